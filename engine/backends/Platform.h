@@ -1,0 +1,99 @@
+#pragma once
+// The services the frame loop asks of the machine it runs on: a window or none, the frame
+// clock and its pacing, events into the input state, a render device and an audio device,
+// presenting, screenshots. Two implementations: sdl/ (a real window with GL 3.3 and OpenAL)
+// and headless/ (no window, null devices, a fixed frame time). Nothing above the backends
+// knows which one runs.
+//
+// One frame, as the loop drives it:
+//
+//   platform.WaitForFrame(targetFrameRate);          // no sooner than 1/n s after the last
+//   FrameEvents ev = platform.PollEvents(input);     // events queued into the InputState
+//   if (ev.quit) stop;
+//   if (ev.wentToBackground) { deliver paused; if (!platform.WaitWhileInBackground(input))
+//                              stop; }                // blocks; the next poll says resumed
+//   if (ev.resumed) deliver resumed;
+//   input.BeginFrame();  ... physics, updates ...
+//   RenderDevice& d = platform.BeginRender();  ... cameras draw ...
+//   platform.Present();
+//   at the end: platform.SaveScreenshot(file)        // the last presented picture
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/InputState.h"
+#include "engine/render/RenderDevice.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class PlatformKind { IOS, Android, Other };
+
+struct ScreenInfo {
+    // Pixels of the picture, fixed for the run: the drawable's size at start-up.
+    int width = 1136;
+    int height = 640;
+    // Always above 0; 96 when the platform does not know.
+    float dpi = 96.0f;
+    // From the bottom left; the whole screen when nothing is cut out.
+    PixelRect safeArea{0, 0, 1136, 640};
+    PlatformKind kind = PlatformKind::Other;
+};
+
+struct PlatformOptions {
+    int width = 1136;
+    int height = 640;
+    bool offscreen = false;     // real GL in a hidden window
+    bool sound = true;          // false: the null audio device
+    bool keepLastFrame = false; // copy each picture before it is presented, for screenshots
+    std::string title = "Skyreel";
+};
+
+struct FrameEvents {
+    bool quit = false;             // the window was closed
+    bool wentToBackground = false; // focus lost or minimised since the last poll
+    bool resumed = false;          // back in front since the last poll
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual const ScreenInfo& screen() const = 0;
+    // Seconds of real time since start-up. Headless: advanced by the fixed frame time.
+    virtual double realTime() const = 0;
+    // True when frames have a fixed length (1 / target frame rate) instead of the clock's.
+    virtual bool fixedFrameTime() const = 0;
+
+    // Returns once a frame may start: 1/n s of real time after the previous start for n > 0.
+    virtual void WaitForFrame(int targetFrameRate) = 0;
+    // Moves the events that arrived since the last poll into `input` (not yet applied).
+    virtual FrameEvents PollEvents(InputState& input) = 0;
+    // Blocks while the application is in the background. False when it was closed meanwhile.
+    virtual bool WaitWhileInBackground(InputState& input) = 0;
+
+    // Starts a picture and returns the device to draw it with.
+    virtual RenderDevice& BeginRender() = 0;
+    virtual void Present() = 0;
+    // Writes the last picture as a PNG. False (with the reason) when there is none.
+    virtual bool SaveScreenshot(const std::string& file, std::string* error) = 0;
+
+    virtual AudioDevice& audio() = 0;
+    virtual bool OpenURL(const std::string& url) = 0;
+};
+
+// The picture of `runWidth` × `runHeight` scaled uniformly to fit a framebuffer, centred, with
+// bars on the two sides that are left over.
+PixelRect FitPicture(int runWidth, int runHeight, int fbWidth, int fbHeight);
+
+// A point of the window (window units, origin top left, as window systems report them) in the
+// run's pixels (origin bottom left), given the window's size, its drawable's size and where
+// the picture lies in the drawable.
+Vec2 WindowToRunPixels(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth,
+                       int drawableHeight, const PixelRect& picture, int runWidth, int runHeight);
+
+std::unique_ptr<Platform> CreateHeadlessPlatform(const PlatformOptions& options);
+// Null with `error` set (one line) when no display can be opened.
+std::unique_ptr<Platform> CreateSdlPlatform(const PlatformOptions& options, std::string* error);
+
+} // namespace engine

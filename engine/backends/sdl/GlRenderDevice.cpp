@@ -1,0 +1,440 @@
+#include "engine/backends/sdl/GlRenderDevice.h"
+
+#include <array>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+namespace {
+
+// Interleaved vertex: position, uv, colour.
+constexpr int FLOATS_PER_VERTEX = 9;
+constexpr int OVERLAY_SLOTS = 3;
+
+const char* VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModelView;
+uniform mat4 uProjection;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vViewPos;
+void main() {
+    vec4 p = uModelView * vec4(aPos, 1.0);
+    vViewPos = p.xyz;
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uProjection * p;
+}
+)";
+
+const char* UNLIT_FRAGMENT = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex0;
+uniform vec4 uST0;
+uniform vec4 uColor;
+uniform float uOpaque;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
+    fragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
+}
+)";
+
+// The face normal comes from the screen-space derivatives of the view-space position, so the
+// models need no normals and every face is shaded flat. It is turned toward the camera (view
+// space looks along +z), which keeps it right under mirrored projections too.
+const char* FLAT_FRAGMENT = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vViewPos;
+uniform sampler2D uTex0;
+uniform vec4 uST0;
+uniform vec4 uColor;
+uniform float uOpaque;
+uniform vec3 uLightView;
+uniform float uAmbient;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(cross(dFdx(vViewPos), dFdy(vViewPos)));
+    if (n.z > 0.0) n = -n;
+    float light = uAmbient + (1.0 - uAmbient) * max(dot(n, uLightView), 0.0);
+    vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
+    fragColor = vec4(c.rgb * light, mix(c.a, 1.0, uOpaque));
+}
+)";
+
+// Film overlay: each named slot is laid over the main texture by its own alpha, in slot order;
+// the result is then tinted like any other material.
+const char* OVERLAY_FRAGMENT = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+uniform vec4 uST0;
+uniform vec4 uST1;
+uniform vec4 uST2;
+uniform vec4 uST3;
+uniform int uSlotCount;
+uniform vec4 uColor;
+uniform float uOpaque;
+out vec4 fragColor;
+vec4 over(vec4 base, vec4 top) {
+    return vec4(mix(base.rgb, top.rgb, top.a), max(base.a, top.a));
+}
+void main() {
+    vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw);
+    if (uSlotCount > 0) c = over(c, texture(uTex1, vUV * uST1.xy + uST1.zw));
+    if (uSlotCount > 1) c = over(c, texture(uTex2, vUV * uST2.xy + uST2.zw));
+    if (uSlotCount > 2) c = over(c, texture(uTex3, vUV * uST3.xy + uST3.zw));
+    c = c * uColor * vColor;
+    fragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
+}
+)";
+
+struct Program {
+    GLuint id = 0;
+    GLint modelView = -1, projection = -1, color = -1, opaque = -1;
+    GLint lightView = -1, ambient = -1, slotCount = -1;
+    std::array<GLint, 4> tex{-1, -1, -1, -1};
+    std::array<GLint, 4> st{-1, -1, -1, -1};
+};
+
+GLuint Compile(GLenum type, const char* src, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader compile failed: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool Link(Program& p, const char* fragment, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        error = std::string("shader link failed: ") + log;
+        return false;
+    }
+    p.modelView = glGetUniformLocation(p.id, "uModelView");
+    p.projection = glGetUniformLocation(p.id, "uProjection");
+    p.color = glGetUniformLocation(p.id, "uColor");
+    p.opaque = glGetUniformLocation(p.id, "uOpaque");
+    p.lightView = glGetUniformLocation(p.id, "uLightView");
+    p.ambient = glGetUniformLocation(p.id, "uAmbient");
+    p.slotCount = glGetUniformLocation(p.id, "uSlotCount");
+    for (int i = 0; i < 4; ++i) {
+        std::string n = std::to_string(i);
+        p.tex[i] = glGetUniformLocation(p.id, ("uTex" + n).c_str());
+        p.st[i] = glGetUniformLocation(p.id, ("uST" + n).c_str());
+    }
+    glUseProgram(p.id);
+    for (int i = 0; i < 4; ++i)
+        if (p.tex[i] >= 0) glUniform1i(p.tex[i], i);
+    return true;
+}
+
+// GPU copies die with their asset; `alive` says whether the context that owns the names is
+// still there (assets may outlive the device).
+struct GlMesh : GpuResource {
+    std::shared_ptr<bool> alive;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+    ~GlMesh() override {
+        if (alive && *alive) {
+            glDeleteBuffers(1, &vbo);
+            glDeleteBuffers(1, &ebo);
+            glDeleteVertexArrays(1, &vao);
+        }
+    }
+};
+
+struct GlTexture : GpuResource {
+    std::shared_ptr<bool> alive;
+    GLuint id = 0;
+    ~GlTexture() override {
+        if (alive && *alive) glDeleteTextures(1, &id);
+    }
+};
+
+} // namespace
+
+struct GlRenderDevice::Impl {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    Program unlit, flat, overlay;
+    GLuint white = 0;
+    bool offscreen = false;
+    GLuint fbo = 0, colorRb = 0, depthRb = 0;
+    int fboWidth = 0, fboHeight = 0;
+    PixelRect picture;
+    std::vector<float> scratch;
+
+    void EnsureFbo(int w, int h) {
+        if (fbo && w == fboWidth && h == fboHeight) return;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &colorRb);
+            glGenRenderbuffers(1, &depthRb);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depthRb);
+        fboWidth = w;
+        fboHeight = h;
+    }
+
+    GlMesh* Upload(const Mesh& mesh) {
+        auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
+        if (!gm) {
+            auto fresh = std::make_unique<GlMesh>();
+            fresh->alive = alive;
+            glGenVertexArrays(1, &fresh->vao);
+            glGenBuffers(1, &fresh->vbo);
+            glGenBuffers(1, &fresh->ebo);
+            glBindVertexArray(fresh->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
+            const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(5 * sizeof(float)));
+            gm = fresh.get();
+            mesh.gpu = std::move(fresh);
+        }
+        if (gm->version == mesh.version()) return gm;
+
+        const auto& v = mesh.vertices();
+        const auto& uv = mesh.uv();
+        const auto& col = mesh.colors();
+        scratch.resize(v.size() * FLOATS_PER_VERTEX);
+        for (size_t i = 0; i < v.size(); ++i) {
+            float* f = &scratch[i * FLOATS_PER_VERTEX];
+            f[0] = v[i].x;
+            f[1] = v[i].y;
+            f[2] = v[i].z;
+            Vec2 t = i < uv.size() ? uv[i] : Vec2(0.0f);
+            f[3] = t.x;
+            f[4] = t.y;
+            Color c = i < col.size() ? col[i] : Color{1, 1, 1, 1};
+            f[5] = c.r;
+            f[6] = c.g;
+            f[7] = c.b;
+            f[8] = c.a;
+        }
+        glBindVertexArray(gm->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+        glBufferData(GL_ARRAY_BUFFER, scratch.size() * sizeof(float), scratch.data(),
+                     GL_DYNAMIC_DRAW);
+        const auto& tri = mesh.triangles();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, tri.size() * sizeof(int), tri.data(),
+                     GL_DYNAMIC_DRAW);
+        gm->count = static_cast<GLsizei>(tri.size());
+        gm->version = mesh.version();
+        return gm;
+    }
+
+    GLuint Upload(const Texture* tex) {
+        if (!tex || !tex->valid()) return white;
+        auto* gt = dynamic_cast<GlTexture*>(tex->gpu.get());
+        if (!gt) {
+            auto fresh = std::make_unique<GlTexture>();
+            fresh->alive = alive;
+            glGenTextures(1, &fresh->id);
+            gt = fresh.get();
+            tex->gpu = std::move(fresh);
+        }
+        if (gt->version != tex->version()) {
+            glBindTexture(GL_TEXTURE_2D, gt->id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, tex->pixels().data());
+            GLint filter = tex->filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+            GLint wrap = tex->wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            gt->version = tex->version();
+        }
+        return gt->id;
+    }
+
+    void BindTexture(const Program& p, int unit, const Texture* tex, Vec2 scale, Vec2 offset) {
+        GLuint id = Upload(tex);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, id);
+        if (p.st[unit] >= 0) glUniform4f(p.st[unit], scale.x, scale.y, offset.x, offset.y);
+    }
+};
+
+GlRenderDevice::GlRenderDevice(bool offscreen) : impl_(std::make_unique<Impl>()) {
+    impl_->offscreen = offscreen;
+    ok_ = Link(impl_->unlit, UNLIT_FRAGMENT, error_) && Link(impl_->flat, FLAT_FRAGMENT, error_) &&
+          Link(impl_->overlay, OVERLAY_FRAGMENT, error_);
+    glGenTextures(1, &impl_->white);
+    glBindTexture(GL_TEXTURE_2D, impl_->white);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    *impl_->alive = false;
+    for (Program* p : {&impl_->unlit, &impl_->flat, &impl_->overlay})
+        if (p->id) glDeleteProgram(p->id);
+    glDeleteTextures(1, &impl_->white);
+    if (impl_->fbo) {
+        glDeleteFramebuffers(1, &impl_->fbo);
+        glDeleteRenderbuffers(1, &impl_->colorRb);
+        glDeleteRenderbuffers(1, &impl_->depthRb);
+    }
+}
+
+void GlRenderDevice::BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) {
+    drawCalls_ = 0;
+    if (impl_->offscreen) {
+        // The hidden window's own pixels are undefined; the picture is the whole FBO.
+        impl_->EnsureFbo(picture.width, picture.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, impl_->fbo);
+        impl_->picture = PixelRect{0, 0, picture.width, picture.height};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        impl_->picture = picture;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, impl_->offscreen ? picture.width : fbWidth,
+               impl_->offscreen ? picture.height : fbHeight);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const PixelRect& p = impl_->picture;
+    glViewport(p.x, p.y, p.width, p.height);
+    glScissor(p.x, p.y, p.width, p.height);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    // Equal depths pass, so of two things at one depth the later drawn is seen.
+    glDepthFunc(GL_LEQUAL);
+}
+
+void GlRenderDevice::Clear(bool color, const Color& c, bool depth) {
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (bits) glClear(bits);
+}
+
+void GlRenderDevice::Draw(const DrawItem& item) {
+    if (!ok_ || !item.mesh || !item.material || item.mesh->triangles().empty()) return;
+    const Material& m = *item.material;
+    const Program& p = m.shader == ShaderKind::FlatLit   ? impl_->flat
+                       : m.shader == ShaderKind::Overlay ? impl_->overlay
+                                                         : impl_->unlit;
+    GlMesh* gm = impl_->Upload(*item.mesh);
+    glUseProgram(p.id);
+    Mat4 mv = item.view * item.model;
+    glUniformMatrix4fv(p.modelView, 1, GL_FALSE, glm::value_ptr(mv));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(item.projection));
+    glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1f(p.opaque, m.transparent() ? 0.0f : 1.0f);
+    if (p.lightView >= 0) {
+        Vec3 l = Vec3(item.view * Vec4(lightDirection, 0.0f));
+        float len = glm::length(l);
+        l = len > 1e-6f ? l / len : Vec3(0.0f, 0.0f, -1.0f);
+        glUniform3f(p.lightView, l.x, l.y, l.z);
+        glUniform1f(p.ambient, lightAmbient);
+    }
+    impl_->BindTexture(p, 0, m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset);
+    if (m.shader == ShaderKind::Overlay) {
+        int n = 0;
+        for (const TextureSlot& s : m.slots()) {
+            if (n == OVERLAY_SLOTS) break;
+            ++n;
+            impl_->BindTexture(p, n, s.texture.get(), s.scale, s.offset);
+        }
+        glUniform1i(p.slotCount, n);
+    }
+
+    if (m.transparent()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    if (m.cull == CullMode::Back) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(item.frontFacesCounterClockwise ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindVertexArray(gm->vao);
+    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+}
+
+void GlRenderDevice::EndFrame() {
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool GlRenderDevice::ReadPicture(std::vector<uint8_t>& rgba, int& width, int& height) {
+    const PixelRect& p = impl_->picture;
+    if (p.width <= 0 || p.height <= 0) return false;
+    width = p.width;
+    height = p.height;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
+    glReadPixels(p.x, p.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/backends/sdl/SdlPlatform.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+namespace {
+
+constexpr float UNKNOWN_DPI = 96.0f;
+
+std::string SdlError(const char* what) {
+    return std::string(what) + " (" + SDL_GetError() + ")";
+}
+
+} // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options,
+                                                 std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    // Fingers and the mouse report themselves; no synthesised copies of either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(SdlError("no display could be opened") +
+                    "; run with --headless, or under xvfb-run for a virtual display");
+    // Controllers and sensors are extras: the game plays without them.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    p->options_ = options;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    int w = options.width > 0 ? options.width : 1136;
+    int h = options.height > 0 ? options.height : 640;
+    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!p->window_) return fail(SdlError("cannot open a window"));
+    p->context_ = SDL_GL_CreateContext(p->window_);
+    if (!p->context_) return fail(SdlError("cannot create an OpenGL 3.3 core context"));
+    SDL_GL_MakeCurrent(p->window_, p->context_);
+    if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
+    // Vsync where the display has it; a hidden window has nothing to wait for.
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+
+    p->device_ = std::make_unique<GlRenderDevice>(options.offscreen);
+    if (!p->device_->ok()) return fail(p->device_->error());
+
+    int dw = w, dh = h;
+    SDL_GL_GetDrawableSize(p->window_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) dw = w, dh = h;
+    p->screen_.width = dw;
+    p->screen_.height = dh;
+    p->screen_.safeArea = PixelRect{0, 0, dw, dh};
+    p->screen_.kind = PlatformKind::Other;
+    float ddpi = 0.0f;
+    int display = SDL_GetWindowDisplayIndex(p->window_);
+    if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
+        ddpi = UNKNOWN_DPI;
+    // The display's figure is per window unit; the drawable may have more pixels per unit.
+    p->screen_.dpi = ddpi * static_cast<float>(dw) / static_cast<float>(w);
+
+    p->audio_ = CreateAudioDevice(options.sound);
+    p->input_.IgnoreFocus(options.offscreen);
+    p->UpdateView();
+
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            p->sensor_ = SDL_SensorOpen(i);
+            if (p->sensor_) break;
+        }
+    }
+    p->startCounter_ = SDL_GetPerformanceCounter();
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    input_.CloseControllers();
+    if (sensor_) SDL_SensorClose(sensor_);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        device_.reset();
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+double SdlPlatform::realTime() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::WaitForFrame(int targetFrameRate) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (started_ && targetFrameRate > 0) {
+        const Uint64 due = lastFrameStart_ + freq / static_cast<Uint64>(targetFrameRate);
+        // Sleep the bulk, spin the last two milliseconds: sleeps overshoot.
+        while (now < due) {
+            Uint64 left = due - now;
+            Uint64 ms = left * 1000 / freq;
+            if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    started_ = true;
+    lastFrameStart_ = now;
+}
+
+void SdlPlatform::UpdateView() {
+    SdlInput::View v;
+    SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
+    SDL_GL_GetDrawableSize(window_, &v.drawableWidth, &v.drawableHeight);
+    v.runWidth = screen_.width;
+    v.runHeight = screen_.height;
+    v.picture = FitPicture(v.runWidth, v.runHeight, v.drawableWidth, v.drawableHeight);
+    input_.SetView(v);
+}
+
+FrameEvents SdlPlatform::PollEvents(InputState& input) {
+    FrameEvents ev;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateView();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat &&
+            !options_.offscreen)
+            ToggleFullscreen();
+        input_.Process(e, input, ev);
+    }
+    input.SetSensorPresent(sensor_ != nullptr);
+    return ev;
+}
+
+bool SdlPlatform::WaitWhileInBackground(InputState& input) {
+    while (input_.inBackground()) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
+        FrameEvents ev;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateView();
+        input_.Process(e, input, ev);
+        if (ev.quit) return false;
+    }
+    return true;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateView();
+}
+
+RenderDevice& SdlPlatform::BeginRender() {
+    const SdlInput::View& v = input_.view();
+    device_->BeginFrame(v.drawableWidth, v.drawableHeight,
+                        options_.offscreen ? PixelRect{0, 0, screen_.width, screen_.height}
+                                           : v.picture);
+    return *device_;
+}
+
+void SdlPlatform::Present() {
+    device_->EndFrame();
+    if (options_.offscreen) {
+        glFlush(); // the picture stays in the device's framebuffer; nothing to show
+        return;
+    }
+    // After the swap the back buffer is undefined: take the picture first if it is wanted.
+    if (options_.keepLastFrame) device_->ReadPicture(lastFrame_, lastFrameWidth_, lastFrameHeight_);
+    SDL_GL_SwapWindow(window_);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& file, std::string* error) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    bool have = false;
+    if (options_.offscreen) {
+        have = device_->ReadPicture(px, w, h);
+    } else if (!lastFrame_.empty()) {
+        px = lastFrame_;
+        w = lastFrameWidth_;
+        h = lastFrameHeight_;
+        have = true;
+    } else {
+        have = device_->ReadPicture(px, w, h);
+    }
+    if (!have) {
+        if (error) *error = "no picture has been drawn yet";
+        return false;
+    }
+    if (!WritePng(file, w, h, px)) {
+        if (error) *error = file + ": cannot write the PNG";
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::unique_ptr<Platform> CreateSdlPlatform(const PlatformOptions& options, std::string* error) {
+    return SdlPlatform::Create(options, error);
+}
+
+} // namespace engine

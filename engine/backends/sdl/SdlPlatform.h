@@ -1,0 +1,62 @@
+#pragma once
+// A real window: SDL2 with a GL 3.3 core context (through libepoxy), vsync, HiDPI, F11 for
+// full screen, OpenAL sound. The picture keeps the drawable's start-up size for the whole run;
+// a resized window shows it scaled to fit, centred with black bars, at the window's own
+// resolution.
+
+#include "engine/backends/Platform.h"
+#include "engine/backends/sdl/GlRenderDevice.h"
+#include "engine/backends/sdl/SdlInput.h"
+
+#include <SDL.h>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+public:
+    // Null with `error` set when no display, no window or no GL 3.3 context can be had.
+    static std::unique_ptr<SdlPlatform> Create(const PlatformOptions& options, std::string* error);
+    ~SdlPlatform() override;
+
+    const ScreenInfo& screen() const override { return screen_; }
+    double realTime() const override;
+    bool fixedFrameTime() const override { return false; }
+
+    void WaitForFrame(int targetFrameRate) override;
+    FrameEvents PollEvents(InputState& input) override;
+    bool WaitWhileInBackground(InputState& input) override;
+
+    RenderDevice& BeginRender() override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& file, std::string* error) override;
+
+    AudioDevice& audio() override { return *audio_; }
+    bool OpenURL(const std::string& url) override;
+
+    void ToggleFullscreen();
+    SDL_Window* window() const { return window_; }
+    GlRenderDevice& gl() { return *device_; }
+
+private:
+    SdlPlatform() = default;
+    void UpdateView();
+
+    PlatformOptions options_;
+    ScreenInfo screen_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderDevice> device_;
+    std::unique_ptr<AudioDevice> audio_;
+    SdlInput input_;
+    SDL_Sensor* sensor_ = nullptr;
+    Uint64 startCounter_ = 0;
+    Uint64 lastFrameStart_ = 0;
+    bool started_ = false;
+    bool fullscreen_ = false;
+    std::vector<uint8_t> lastFrame_;
+    int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
+};
+
+} // namespace engine

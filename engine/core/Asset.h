@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+struct Asset {
+    std::string path;
+    virtual ~Asset() = default;
+};
+} // namespace engine

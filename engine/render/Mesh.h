@@ -1,0 +1,66 @@
+#pragma once
+// Triangle meshes: the vertex lists a renderer draws. Plain data on the CPU; the render device
+// keeps its own GPU copy and refreshes it whenever `version()` has moved on since its upload.
+
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Whatever a render device keeps for an asset (buffers, texture names). Owned by the asset so
+// that it dies with it; the device tells from `version` whether it is stale.
+struct GpuResource {
+    uint64_t version = 0;
+    virtual ~GpuResource() = default;
+};
+
+class Mesh : public Asset {
+public:
+    Mesh() = default;
+    // A copy is a separate mesh: same lists, no GPU copy yet.
+    Mesh(const Mesh& o);
+    Mesh& operator=(const Mesh& o);
+
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    const std::vector<Vec2>& uv() const { return uv_; }
+    // Empty means white everywhere.
+    const std::vector<Color>& colors() const { return colors_; }
+    // Index triples; every index is below the vertex count.
+    const std::vector<int>& triangles() const { return triangles_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const Bounds& bounds() const { return bounds_; }
+
+    // Assign vertices before triangles that use them: triangles with an index out of range are
+    // refused (the call returns false and leaves the triangles as they were).
+    void SetVertices(std::vector<Vec3> v);
+    void SetUV(std::vector<Vec2> uv);
+    void SetColors(std::vector<Color> c);
+    bool SetTriangles(std::vector<int> t);
+    void Clear();
+
+    void RecalculateBounds();
+    // Face normals averaged per vertex, by the clockwise-is-front rule of the renderer.
+    void RecalculateNormals();
+
+    // Bumped by every change; a device re-uploads when its copy is older.
+    uint64_t version() const { return version_; }
+    void MarkChanged() { ++version_; }
+
+    mutable std::unique_ptr<GpuResource> gpu;
+
+private:
+    std::vector<Vec3> vertices_;
+    std::vector<Vec2> uv_;
+    std::vector<Color> colors_;
+    std::vector<int> triangles_;
+    std::vector<Vec3> normals_;
+    Bounds bounds_;
+    uint64_t version_ = 1;
+};
+
+} // namespace engine
