@@ -1,0 +1,179 @@
+// The GL device on its own: colours, blending and face culling of single quads, read back from
+// an offscreen picture.
+
+#include "engine/backends/sdl/SdlPlatform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 64, H = 32;
+
+class GlDevice : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        PlatformOptions o;
+        o.width = W;
+        o.height = H;
+        o.offscreen = true;
+        o.sound = false;
+        std::string err;
+        platform = SdlPlatform::Create(o, &err).release();
+        ASSERT_NE(platform, nullptr) << err;
+    }
+    static void TearDownTestSuite() {
+        delete platform;
+        platform = nullptr;
+    }
+
+    // A camera looking along +z that sees x in [-2, 2], y in [-1, 1].
+    static DrawItem Item(const Mesh& m, const Material& mat) {
+        DrawItem d;
+        d.mesh = &m;
+        d.material = &mat;
+        d.projection = glm::orthoLH_NO(-2.0f, 2.0f, -1.0f, 1.0f, 0.1f, 100.0f);
+        d.view = glm::translate(Mat4(1.0f), Vec3(0, 0, 10));
+        return d;
+    }
+    // Corners bottom-left, top-left, top-right, bottom-right; (0,1,2),(2,3,0): clockwise.
+    static Mesh Quad(float x0, float y0, float x1, float y1, bool clockwise = true) {
+        Mesh m;
+        m.SetVertices({{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
+        m.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        if (clockwise)
+            m.SetTriangles({0, 1, 2, 2, 3, 0});
+        else
+            m.SetTriangles({0, 2, 1, 2, 0, 3});
+        return m;
+    }
+    static std::array<int, 4> Pixel(int x, int y) {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(platform->gl().ReadPicture(px, w, h));
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    static SdlPlatform* platform;
+};
+
+SdlPlatform* GlDevice::platform = nullptr;
+
+::testing::AssertionResult Near(std::array<int, 4> got, std::array<int, 3> want, int tol = 3) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(got[i] - want[i]) > tol)
+            return ::testing::AssertionFailure()
+                   << "got (" << got[0] << ", " << got[1] << ", " << got[2] << ") want (" << want[0]
+                   << ", " << want[1] << ", " << want[2] << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(GlDevice, ColourIsTextureTimesMaterialTimesVertexColourOverBlack) {
+    // The worked example: white texture, material (1, .5, 1, 1), vertex alpha .5, transparent.
+    Mesh m = Quad(-2, -1, 2, 1);
+    m.SetColors(std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
+    Material mat;
+    mat.blend = BlendMode::Transparent;
+    mat.color = Color{1, 0.5f, 1, 1};
+    mat.mainTexture = Texture::Solid(Color{1, 1, 1, 1});
+    RenderDevice& d = platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_TRUE(Near(Pixel(W / 2, H / 2), {128, 64, 128}));
+}
+
+TEST_F(GlDevice, TransparentBlendsOverOpaqueAndOpaqueIgnoresAlpha) {
+    Mesh left = Quad(-2, -1, 0, 1);
+    Mesh all = Quad(-2, -1, 2, 1);
+    Material red;
+    red.color = Color{1, 0, 0, 0.2f}; // opaque: its alpha does not count
+    Material blue;
+    blue.blend = BlendMode::Transparent;
+    blue.color = Color{0, 0, 1, 0.5f};
+    RenderDevice& d = platform->BeginRender();
+    d.Clear(true, Color{0, 1, 0, 1}, true);
+    DrawItem r = Item(left, red);
+    r.model = glm::translate(Mat4(1.0f), Vec3(0, 0, 1)); // behind the blue quad
+    d.Draw(r);
+    d.Draw(Item(all, blue));
+    platform->Present();
+    EXPECT_TRUE(Near(Pixel(W / 4, H / 2), {128, 0, 128}));     // blue over red
+    EXPECT_TRUE(Near(Pixel(3 * W / 4, H / 2), {0, 128, 128})); // blue over the green clear
+}
+
+TEST_F(GlDevice, CullingFollowsWindingFlipAndMaterial) {
+    struct Case {
+        const char* name;
+        bool clockwise;
+        bool flip;
+        CullMode cull;
+        bool drawn;
+    } cases[] = {
+        {"clockwise front", true, false, CullMode::Back, true},
+        {"counter-clockwise back", false, false, CullMode::Back, false},
+        {"clockwise under a flip", true, true, CullMode::Back, false},
+        {"counter-clockwise under a flip", false, true, CullMode::Back, true},
+        {"back face on both-faces material", false, false, CullMode::Off, true},
+        {"both-faces material under a flip", true, true, CullMode::Off, true},
+    };
+    for (const Case& c : cases) {
+        Mesh m = Quad(-2, -1, 2, 1, c.clockwise);
+        Material mat;
+        mat.cull = c.cull;
+        RenderDevice& d = platform->BeginRender();
+        d.Clear(true, Color{0, 0, 0, 1}, true);
+        DrawItem item = Item(m, mat);
+        item.frontFacesCounterClockwise = c.flip;
+        d.Draw(item);
+        platform->Present();
+        EXPECT_EQ(Pixel(W / 2, H / 2)[0] > 200, c.drawn) << c.name;
+    }
+}
+
+TEST_F(GlDevice, MainTextureOffsetAndScaleRepeat) {
+    // 2 × 1 texture: left texel red, right texel blue, sampled point-wise.
+    auto tex =
+        std::make_shared<Texture>(2, 1, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    tex->filter = FilterMode::Point;
+    Mesh m = Quad(-2, -1, 2, 1);
+    Material mat;
+    mat.mainTexture = tex;
+    RenderDevice& d = platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_TRUE(Near(Pixel(W / 8, H / 2), {255, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(7 * W / 8, H / 2), {0, 0, 255}));
+    // Shifted by half: u + 0.5 wraps around, so the halves swap.
+    mat.mainTextureOffset = Vec2(0.5f, 0.0f);
+    platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_TRUE(Near(Pixel(W / 8, H / 2), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(7 * W / 8, H / 2), {255, 0, 0}));
+}
+
+TEST_F(GlDevice, EditedMeshIsUploadedAgain) {
+    Mesh m = Quad(-2, -1, 0, 1);
+    Material mat;
+    RenderDevice& d = platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_GT(Pixel(W / 4, H / 2)[0], 200);
+    EXPECT_LT(Pixel(3 * W / 4, H / 2)[0], 50);
+    m.SetVertices({{0, -1, 0}, {0, 1, 0}, {2, 1, 0}, {2, -1, 0}});
+    platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_LT(Pixel(W / 4, H / 2)[0], 50);
+    EXPECT_GT(Pixel(3 * W / 4, H / 2)[0], 200);
+}
+
+} // namespace
