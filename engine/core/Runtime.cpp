@@ -27,6 +27,7 @@ Runtime::Runtime() : active_(std::make_unique<Scene>(Scene::Kind::Active, "", -1
 
 Runtime::~Runtime() {
     DestroyAll();
+    services_.clear();
     g_current = previous_;
 }
 

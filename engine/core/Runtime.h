@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -146,6 +147,24 @@ public:
     enum class Hook { Input, PhysicsStep, Render, EndOfFrame };
     void AddHook(Hook hook, std::function<void()> fn);
 
+    // --- services: per-runtime subsystems (physics world, render world, audio) made on first
+    // use. They outlive every object, so components may unregister from them when destroyed.
+    template <class S>
+    S& Service() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        if (it != services_.end()) return *static_cast<S*>(it->second.get());
+        auto* s = new S(*this);
+        services_[std::type_index(typeid(S))] = std::shared_ptr<void>(s, [](void* p) {
+            delete static_cast<S*>(p);
+        });
+        return *s;
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
     // --- delayed calls (Behaviour::Invoke forwards here)
     void Schedule(Behaviour& target, const std::string& method, float delay);
     void CancelScheduled(const Behaviour& target, const std::string* method);
@@ -217,6 +236,7 @@ private:
     bool resumePending_ = false;
     std::map<Hook, std::vector<std::function<void()>>> hooks_;
     std::map<const Component*, Component*> lastCopyMap_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
     Runtime* previous_ = nullptr;
 };
 
