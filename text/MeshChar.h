@@ -2,13 +2,14 @@
 // top-left, top-right, bottom-right; triangles (0, 1, 2), (2, 3, 0).
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <array>
-#include <glm/glm.hpp>
 
 class MeshChar {
 public:
-    std::array<glm::vec3, 4> vertices{};
-    std::array<glm::vec2, 4> uv{};
+    std::array<engine::Vec3, 4> vertices{};
+    std::array<engine::Vec2, 4> uv{};
     std::array<int, 6> triangles{0, 1, 2, 2, 3, 0};
     float width = 0;  // advance: size × kerning
     float height = 0; // the font size
@@ -19,5 +20,5 @@ public:
     MeshChar(float size, float kerning, float x, float y, float w, float h);
 
     // Moves the glyph by `by` (a translation, not a position).
-    void offset(const glm::vec3& by);
+    void offset(const engine::Vec3& by);
 };

@@ -4,7 +4,8 @@
 // centre. The achievement buttons bend their titles this way.
 #pragma once
 
-#include <glm/glm.hpp>
+#include "engine/core/Math.h"
+
 #include <vector>
 
 class RoundText {
@@ -17,5 +18,5 @@ public:
     // Bends the text's vertices in place. The first and last vertex decide the extent, so the
     // text must be one line laid out left to right. Bending twice bends twice. No vertices: no
     // change.
-    void Bend(std::vector<glm::vec3>& vertices) const;
+    void Bend(std::vector<engine::Vec3>& vertices) const;
 };

@@ -44,7 +44,7 @@ char32_t NextCodePoint(std::string_view text, size_t& pos) {
 } // namespace
 
 void TextParser::Word::AddChar(MeshChar glyph) {
-    glyph.offset(glm::vec3(width + glyph.width / 2.0f, 0, 0));
+    glyph.offset(engine::Vec3(width + glyph.width / 2.0f, 0, 0));
     width += glyph.width;
     chars.push_back(std::move(glyph));
 }
@@ -53,7 +53,7 @@ float TextParser::Word::height() const {
     return chars.empty() ? 0.0f : chars.front().height;
 }
 
-void TextParser::Word::offset(const glm::vec3& by) {
+void TextParser::Word::offset(const engine::Vec3& by) {
     for (MeshChar& glyph : chars)
         glyph.offset(by);
 }
@@ -62,19 +62,19 @@ void TextParser::Line::AddWord(Word word) {
     if (words.empty()) {
         width += word.width;
     } else {
-        word.offset(glm::vec3(width + wordOffset, 0, 0));
+        word.offset(engine::Vec3(width + wordOffset, 0, 0));
         width += word.width + wordOffset;
     }
     words.push_back(std::move(word));
 }
 
-void TextParser::Line::offset(const glm::vec3& by) {
+void TextParser::Line::offset(const engine::Vec3& by) {
     for (Word& word : words)
         word.offset(by);
 }
 
 void TextParser::Page::AddLine(Line line) {
-    if (!lines.empty()) line.offset(glm::vec3(0, -height, 0));
+    if (!lines.empty()) line.offset(engine::Vec3(0, -height, 0));
     height += lineOffset;
     lines.push_back(std::move(line));
 }
@@ -98,18 +98,18 @@ void TextParser::Page::SetAnchor(Anchor anchor) {
     if (anchor == Anchor::Middle) shift = n * l / 2.0f - l / 2.0f;
     if (anchor == Anchor::Bottom) shift = n * l - l / 2.0f;
     for (Line& line : lines)
-        line.offset(glm::vec3(0, shift, 0));
+        line.offset(engine::Vec3(0, shift, 0));
 }
 
 void TextParser::Page::SetAlignment(Alignment alignment) {
     if (alignment == Alignment::Left) return;
     for (Line& line : lines) {
         const float shift = alignment == Alignment::Center ? line.width / 2.0f : line.width;
-        line.offset(glm::vec3(-shift, 0, 0));
+        line.offset(engine::Vec3(-shift, 0, 0));
     }
 }
 
-TextParser::TextParser(const UIFont& font, bool wrapWords, glm::vec2 rect, float lineSpace,
+TextParser::TextParser(const UIFont& font, bool wrapWords, engine::Vec2 rect, float lineSpace,
                        float spaceWidth, float fontSize)
     : font(font), rect(rect), wrapWords(wrapWords), fontSize(fontSize), lineSpace(lineSpace),
       spaceWidth(spaceWidth) {}

@@ -4,10 +4,10 @@
 // object's origin. Everything here is a short-lived value made for one rendering.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "text/MeshChar.h"
 #include "text/UIFont.h"
 
-#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +28,7 @@ public:
         void AddChar(MeshChar glyph);
         // The first glyph's height; 0 for an empty word.
         float height() const;
-        void offset(const glm::vec3& by);
+        void offset(const engine::Vec3& by);
     };
 
     class Line {
@@ -40,7 +40,7 @@ public:
         // Appends the word one space after the line's end (the first word stays at x = 0). An
         // empty word therefore adds just a space gap.
         void AddWord(Word word);
-        void offset(const glm::vec3& by);
+        void offset(const engine::Vec3& by);
     };
 
     class Page {
@@ -61,13 +61,13 @@ public:
 
     // The font must outlive the parser.
     const UIFont& font;
-    glm::vec2 rect; // text box; x is the wrap width, y is not used by layout
+    engine::Vec2 rect; // text box; x is the wrap width, y is not used by layout
     bool wrapWords;
     float fontSize;   // glyph height
     float lineSpace;  // distance between line centres
     float spaceWidth; // gap per space
 
-    TextParser(const UIFont& font, bool wrapWords, glm::vec2 rect, float lineSpace,
+    TextParser(const UIFont& font, bool wrapWords, engine::Vec2 rect, float lineSpace,
                float spaceWidth, float fontSize);
 
     // The glyph of font cell `index` at fontSize. An index outside the font's cells gives a

@@ -4,13 +4,13 @@
 
 namespace {
 
-void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+void ExpectVec(const engine::Vec3& actual, const engine::Vec3& expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
     EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
 }
 
-void ExpectVec(const glm::vec2& actual, const glm::vec2& expected, const char* what) {
+void ExpectVec(const engine::Vec2& actual, const engine::Vec2& expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-6f) << what;
 }

@@ -21,11 +21,11 @@ TEST(RoundTextArc, AngleIsTheShareOfTheCircumference) {
 TEST(RoundTextBend, LineOfHalfTheCircumferenceWrapsOverTheTop) {
     // First and last vertex 2π × 10 apart on a circle of radius 20: 180 degrees.
     const float length = 2 * pi * 10;
-    std::vector<glm::vec3> vertices = {
+    std::vector<engine::Vec3> vertices = {
         {0, 0, 0},          {0, 3, 0},      {length / 2, 0, 0},
         {length / 2, 5, 0}, {length, 3, 0}, {length, 0, 0},
     };
-    const std::vector<glm::vec3> expected = {
+    const std::vector<engine::Vec3> expected = {
         {-20, -20, 0}, {-23, -20, 0}, {0, 0, 0}, {0, 5, 0}, {23, -20, 0}, {20, -20, 0},
     };
     RoundText round;
@@ -40,7 +40,7 @@ TEST(RoundTextBend, LineOfHalfTheCircumferenceWrapsOverTheTop) {
 TEST(RoundTextBend, QuarterArcOfAShiftedLine) {
     // Only the distance from the first vertex counts: a line starting at x = 100 bends the same.
     const float r = 20, quarter = 2 * pi * r / 4;
-    std::vector<glm::vec3> vertices = {{100, 0, 7}, {100 + quarter, 0, 7}};
+    std::vector<engine::Vec3> vertices = {{100, 0, 7}, {100 + quarter, 0, 7}};
     RoundText round;
     round.Bend(vertices);
     const float s = r * std::sqrt(0.5f);
@@ -52,7 +52,7 @@ TEST(RoundTextBend, QuarterArcOfAShiftedLine) {
 }
 
 TEST(RoundTextBend, NoVerticesIsNoChange) {
-    std::vector<glm::vec3> vertices;
+    std::vector<engine::Vec3> vertices;
     RoundText().Bend(vertices);
     EXPECT_TRUE(vertices.empty());
 }
