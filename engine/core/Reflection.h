@@ -97,6 +97,9 @@ public:
     Component* (*create)() = nullptr; // null for abstract kinds
     std::vector<FieldInfo> fields;    // this class's own, in declaration order
     std::vector<MethodInfo> methods;
+    // Data checks beyond field types (an empty list picked by random index, a zero health):
+    // appends one message per problem. Run by the data checker on every loaded component.
+    std::function<void(const Component&, std::vector<std::string>&)> validate;
 
     bool Is(const TypeInfo& other) const;
     const FieldInfo* FindField(const std::string& field) const; // own or inherited
@@ -122,6 +125,14 @@ public:
         static_assert(std::is_base_of_v<B, C>);
         info_.methods.push_back(
             {name, [method](Component* c) { (static_cast<C*>(c)->*method)(); }});
+    }
+
+    // A check of loaded data for this class: fn(const C&, std::vector<std::string>& problems).
+    template <class F>
+    void Validator(F fn) {
+        info_.validate = [fn](const Component& c, std::vector<std::string>& problems) {
+            fn(static_cast<const C&>(c), problems);
+        };
     }
 
 private:

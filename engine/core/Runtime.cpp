@@ -70,6 +70,19 @@ void Runtime::Keep(GameObject* object) {
     kept_.roots.push_back(&root);
 }
 
+void Runtime::MoveRoot(GameObject* root, Scene& scene) {
+    if (!root || root->transform().parent() || root->scene_ == &scene) return;
+    if (root->scene_) {
+        auto& roots = root->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    }
+    root->scene_ = &scene;
+    scene.roots.push_back(root);
+    bool before = root->activeInHierarchy_;
+    root->RefreshActiveInHierarchy(false);
+    if (before != root->activeInHierarchy_) OnActivationChanged(*root, root->activeInHierarchy_);
+}
+
 void Runtime::ForEachInHierarchyOrder(const std::function<bool(GameObject&)>& visit) const {
     std::function<bool(GameObject&)> walk = [&](GameObject& o) {
         if (!visit(o)) return false;

@@ -72,6 +72,8 @@ public:
     void DestroyImmediate(Object* target);
     // The object's root tree survives scene switches.
     void Keep(GameObject* object);
+    // Moves a root object (and its tree) to the roots of another scene or the template store.
+    void MoveRoot(GameObject* root, Scene& scene);
 
     // Copies of templates. References inside the copied tree are remapped to the copies; the
     // copy's root is named "<name>(Copy)". With inactive set, the copy's root starts inactive so

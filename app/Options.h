@@ -1,0 +1,28 @@
+// The engine options of the command line (for tools and tests; the game itself reads no
+// configuration).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool offscreen = false;
+    std::optional<long> frames;
+    std::string scene;      // empty: the first scene of the build list
+    std::string dataDir;    // empty: the compiled-in content folder
+    std::string saveDir;    // empty: the XDG data home's skyreel/
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string screenshot;
+    bool report = false;
+    bool checkData = false;
+    bool autoplay = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error` to one line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

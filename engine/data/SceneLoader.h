@@ -1,0 +1,59 @@
+// Engine data: builds objects from scene and template files (format in docs/DATA.md).
+//
+// A file is parsed, its objects are made (template instances are copies of the loaded template
+// with their overrides applied), every component's fields are read through the reflection table,
+// and references by path are resolved once every object of the file exists. Errors name the file
+// and the JSON pointer; a broken value keeps the class default and loading goes on.
+#pragma once
+
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneLoader {
+public:
+    // Inert: objects go to the template store (never active, no callbacks) — for templates and
+    // for checking scenes without running them.
+    SceneLoader(Runtime& runtime, bool inert);
+
+    // A scene file {"objects": [...]}: top-level objects become roots of the active scene
+    // (or of the template store when inert). Returns false when the file can't be read.
+    bool LoadScene(const std::filesystem::path& file, const std::string& displayName);
+    // A template file (one object). Returns its root in the template store, or null.
+    GameObject* LoadTemplate(const std::filesystem::path& file, const std::string& displayName);
+
+    const std::vector<DataError>& errors() const { return errors_; }
+    // Top-level objects made by the last load.
+    const std::vector<GameObject*>& roots() const { return tops_; }
+    // Runs the classes' validators over everything made (the data checker does this).
+    void Validate();
+
+    // The scene files' folder under a content root, and the build list file.
+    static std::filesystem::path ScenePath(const std::filesystem::path& root,
+                                           const std::string& name);
+    // Reads "<root>/build.json" {"scenes": [...]}; errors go to `errors`.
+    static std::vector<std::string> ReadBuildList(const std::filesystem::path& root,
+                                                  std::vector<DataError>* errors = nullptr);
+    // Installs a scene builder on the runtime that loads "<root>/scenes/<name>.json".
+    static void Install(Runtime& runtime, const std::filesystem::path& root);
+
+private:
+    class Context;
+    Runtime& runtime_;
+    bool inert_;
+    std::vector<DataError> errors_;
+    std::vector<GameObject*> tops_;
+    struct Made {
+        Component* component;
+        std::string file;
+        std::string pointer;
+    };
+    std::vector<Made> made_; // components read from data, with where they were read
+};
+
+} // namespace engine

@@ -1,0 +1,64 @@
+// The game's save: a KeyValueStore kept in one SQLite file, every write its own durable
+// transaction, every read served from an in-memory copy loaded at open.
+#pragma once
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteStore : public KeyValueStore {
+public:
+    // Opens (creating folders and file as needed) <folder>/<fileName>. A file that is not a valid
+    // store (not a database, damaged, a foreign schema, unreadable) is moved aside as
+    // "<fileName>.corrupt-<UTC YYYYMMDD-HHMMSS>" (its -wal/-journal sidecars go with it), reported
+    // on stderr in one line naming both files, and a fresh store is created so the game starts.
+    // When nothing can be written (folder cannot be created, file cannot be opened, read-only),
+    // the problem is reported and the store keeps values for this run only; whatever the file
+    // held is still loaded. Never returns null.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder,
+                                             const std::string& fileName = "save.db");
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    bool HasKey(const std::string& key) override;
+    int GetInt(const std::string& key, int defaultValue = 0) override;
+    float GetFloat(const std::string& key, float defaultValue = 0) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+
+    // False when this store fell back to memory and the run's progress will not be saved.
+    bool IsPersistent() const { return db != nullptr; }
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    explicit SqliteStore(std::filesystem::path path);
+    struct Attempt;
+    // Checks the file and loads it into the cache; unless readOnly, also readies it for writes.
+    Attempt TryOpen(bool readOnly);
+    void CloseDatabase();
+    // Binds the key and runs the prepared upsert or delete; valueBound is the result of binding
+    // the value (0 = SQLITE_OK). Reports a failure on stderr.
+    void Commit(sqlite3_stmt* statement, const std::string& key, int valueBound = 0);
+
+    std::filesystem::path path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    // Write-through copy of the whole file: some screens read keys many times per frame, and
+    // the file is only ever changed by this store.
+    MemoryStore cache;
+};
+
+} // namespace engine
