@@ -1,5 +1,10 @@
 #include "engine/backends/Platform.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderWorld.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +30,53 @@ Vec2 WindowToRunPixels(Vec2 p, int windowWidth, int windowHeight, int drawableWi
     double rx = (dx - picture.x) * runWidth / picture.width;
     double ry = (dy - picture.y) * runHeight / picture.height;
     return Vec2(static_cast<float>(rx), static_cast<float>(ry));
+}
+
+namespace {
+Platform* g_urlPlatform = nullptr;
+void OpenThroughPlatform(const std::string& url) {
+    if (g_urlPlatform) g_urlPlatform->OpenURL(url);
+}
+} // namespace
+
+void ConnectPlatform(Runtime& runtime, Platform& platform) {
+    const ScreenInfo& s = platform.screen();
+    Screen::Configure(s.width, s.height, s.dpi);
+    Screen::SetSafeArea(Rect{static_cast<float>(s.safeArea.x), static_cast<float>(s.safeArea.y),
+                             static_cast<float>(s.safeArea.width),
+                             static_cast<float>(s.safeArea.height)});
+    Application::SetPlatform(s.kind);
+    Application::SetHeadless(platform.headless());
+    g_urlPlatform = &platform;
+    Application::SetUrlOpener(&OpenThroughPlatform);
+    runtime.Service<AudioWorld>().SetDevice(&platform.audio());
+
+    Platform* p = &platform;
+    Runtime* rt = &runtime;
+    runtime.AddHook(Runtime::Hook::Input, [] { Input::state().BeginFrame(); });
+    auto lastSound = std::make_shared<double>(platform.realTime());
+    runtime.AddHook(Runtime::Hook::Render, [p, rt, lastSound] {
+        RenderDevice& device = p->BeginRender();
+        rt->Service<RenderWorld>().Render(device);
+        p->Present();
+        const double now = p->realTime();
+        rt->Service<AudioWorld>().Update(now - *lastSound);
+        *lastSound = now;
+    });
+}
+
+bool RunFrame(Runtime& runtime, Platform& platform) {
+    InputState& input = Input::state();
+    platform.WaitForFrame(Application::targetFrameRate());
+    FrameEvents ev = platform.PollEvents(input);
+    if (ev.quit) return false;
+    if (ev.wentToBackground) runtime.EnterBackground();
+    if (platform.inBackground() && !platform.WaitWhileInBackground(input)) return false;
+    if (!platform.inBackground() && runtime.inBackground()) runtime.ReturnFromBackground();
+    // A headless run stays away until a return is injected: no frames meanwhile.
+    if (runtime.inBackground()) return true;
+    runtime.Frame(platform.realTime());
+    return !Application::quitRequested();
 }
 
 } // namespace engine

@@ -5,20 +5,21 @@
 // and headless/ (no window, null devices, a fixed frame time). Nothing above the backends
 // knows which one runs.
 //
-// One frame, as the loop drives it:
+// The loop, with the two helpers at the end of this file:
 //
-//   platform.WaitForFrame(targetFrameRate);          // no sooner than 1/n s after the last
-//   FrameEvents ev = platform.PollEvents(input);     // events queued into the InputState
-//   if (ev.quit) stop;
-//   if (ev.wentToBackground) { deliver paused; if (!platform.WaitWhileInBackground(input))
-//                              stop; }                // blocks; the next poll says resumed
-//   if (ev.resumed) deliver resumed;
-//   input.BeginFrame();  ... physics, updates ...
-//   RenderDevice& d = platform.BeginRender();  ... cameras draw ...
-//   platform.Present();
-//   at the end: platform.SaveScreenshot(file)        // the last presented picture
+//   auto platform = CreateSdlPlatform(options, &error);   // or CreateHeadlessPlatform
+//   Runtime runtime;  ConnectPlatform(runtime, *platform);
+//   runtime.LoadFirstScene(...);
+//   while (RunFrame(runtime, *platform)) {}
+//   platform->SaveScreenshot(file, &error);               // the last picture
+//
+// RunFrame: wait until the frame may start (1/n s after the previous one), poll events into
+// the input state, go to the background (paused, frames stop) or come back (resumed), then the
+// runtime's frame, whose input hook applies the events and whose render hook draws every
+// camera, presents and pushes sound to the device.
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/input/InputState.h"
 #include "engine/render/RenderDevice.h"
 
@@ -26,8 +27,6 @@
 #include <string>
 
 namespace engine {
-
-enum class PlatformKind { IOS, Android, Other };
 
 struct ScreenInfo {
     // Pixels of the picture, fixed for the run: the drawable's size at start-up.
@@ -64,6 +63,10 @@ public:
     virtual double realTime() const = 0;
     // True when frames have a fixed length (1 / target frame rate) instead of the clock's.
     virtual bool fixedFrameTime() const = 0;
+    // No window and no GL at all (not the same as an offscreen window).
+    virtual bool headless() const = 0;
+    // Focus lost or minimised, and not back yet.
+    virtual bool inBackground() const = 0;
 
     // Returns once a frame may start: 1/n s of real time after the previous start for n > 0.
     virtual void WaitForFrame(int targetFrameRate) = 0;
@@ -91,6 +94,13 @@ PixelRect FitPicture(int runWidth, int runHeight, int fbWidth, int fbHeight);
 // the picture lies in the drawable.
 Vec2 WindowToRunPixels(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth,
                        int drawableHeight, const PixelRect& picture, int runWidth, int runHeight);
+
+class Runtime;
+// Screen and application facts, the input, render and sound hooks; the platform must outlive
+// the runtime's frames.
+void ConnectPlatform(Runtime& runtime, Platform& platform);
+// One frame. False when the run should end (window closed, quit requested).
+bool RunFrame(Runtime& runtime, Platform& platform);
 
 std::unique_ptr<Platform> CreateHeadlessPlatform(const PlatformOptions& options);
 // Null with `error` set (one line) when no display can be opened.

@@ -15,6 +15,8 @@ public:
 
     const ScreenInfo& screen() const override { return screen_; }
     double realTime() const override { return time_; }
+    bool headless() const override { return true; }
+    bool inBackground() const override { return background_; }
     bool fixedFrameTime() const override { return true; }
 
     void WaitForFrame(int targetFrameRate) override;

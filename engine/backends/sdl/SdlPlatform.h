@@ -22,6 +22,8 @@ public:
 
     const ScreenInfo& screen() const override { return screen_; }
     double realTime() const override;
+    bool headless() const override { return false; }
+    bool inBackground() const override { return input_.inBackground(); }
     bool fixedFrameTime() const override { return false; }
 
     void WaitForFrame(int targetFrameRate) override;

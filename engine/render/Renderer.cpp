@@ -1,0 +1,64 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+SKY_REFLECT(MeshFilter) {
+    r.Field("sharedMesh", &MeshFilter::sharedMesh_);
+}
+
+Mesh& MeshFilter::mesh() {
+    if (!own_) {
+        sharedMesh_ = sharedMesh_ ? std::make_shared<Mesh>(*sharedMesh_) : std::make_shared<Mesh>();
+        own_ = true;
+    }
+    return *sharedMesh_;
+}
+
+SKY_REFLECT(Renderer) {
+    r.Field("sharedMaterial", &Renderer::sharedMaterial_);
+}
+
+Material& Renderer::material() {
+    if (!ownMaterial_) {
+        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
+                                          : std::make_shared<Material>();
+        ownMaterial_ = true;
+    }
+    return *sharedMaterial_;
+}
+
+bool Renderer::isVisible() const {
+    Runtime* rt = Runtime::CurrentOrNull();
+    RenderWorld* world = rt ? rt->FindService<RenderWorld>() : nullptr;
+    return world && drawnInRender_ != 0 && drawnInRender_ == world->renderCount();
+}
+
+void Renderer::OnEnable() {
+    Runtime::Current().Service<RenderWorld>().Register(this);
+}
+void Renderer::OnDisable() {
+    Runtime::Current().Service<RenderWorld>().Unregister(this);
+}
+
+SKY_REFLECT(MeshRenderer) {}
+
+Bounds MeshRenderer::worldBounds() const {
+    auto* f = GetComponent<MeshFilter>();
+    if (!f || !f->sharedMesh()) return Bounds{};
+    return f->sharedMesh()->bounds().Transformed(transform().localToWorldMatrix());
+}
+
+const Mesh* MeshRenderer::PrepareMesh(const CameraView&) {
+    auto* f = GetComponent<MeshFilter>();
+    return f ? f->sharedMesh().get() : nullptr;
+}
+
+Mat4 MeshRenderer::drawMatrix() const {
+    return transform().localToWorldMatrix();
+}
+
+} // namespace engine
