@@ -47,6 +47,8 @@ class AudioSource : public Behaviour {
 
     // The volume it is heard at now (master, volume, rolloff from the listener).
     float heardVolume() const;
+    // The device voice of its own clip (0 when stopped).
+    VoiceId voice() const { return voice_; }
 
     void OnEnable() override;
     void OnDisable() override;

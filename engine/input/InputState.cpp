@@ -126,7 +126,9 @@ void InputState::BeginFrame() {
     for (Button& b : padButtons_)
         b.held = b.raw;
 
-    mouseDelta_ = mouseSeen_ ? mousePos_ - lastMousePos_ : Vec2(0.0f);
+    // Until the pointer has been seen once there is nothing to move from.
+    mouseDelta_ = mouseTracked_ ? mousePos_ - lastMousePos_ : Vec2(0.0f);
+    mouseTracked_ = mouseSeen_;
     lastMousePos_ = mousePos_;
 
     touches_.clear();

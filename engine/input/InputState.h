@@ -147,6 +147,7 @@ private:
     Button mouse_;
     Vec2 mousePos_{0.0f}, mouseDelta_{0.0f}, lastMousePos_{0.0f};
     bool mouseSeen_ = false;
+    bool mouseTracked_ = false;
     std::array<Button, static_cast<size_t>(KeyCode::Count)> keys_{};
     std::array<Button, static_cast<size_t>(PadButton::Count)> padButtons_{};
     Vec2 stick_{0.0f};
