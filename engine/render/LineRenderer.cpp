@@ -144,8 +144,13 @@ void TrailRenderer::LateUpdate() {
     DropOld(now);
     if (!emitting) return;
     const Vec3 p = transform().position();
-    if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance)
+    // Measured from the last recorded point even after it expired, so a trail that stands
+    // still fades away instead of renewing itself.
+    if (!hasLast_ || glm::distance(last_, p) >= minVertexDistance) {
         points_.push_back(Point{p, now});
+        last_ = p;
+        hasLast_ = true;
+    }
 }
 
 Bounds TrailRenderer::worldBounds() const {

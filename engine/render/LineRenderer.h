@@ -54,7 +54,10 @@ class TrailRenderer : public Renderer {
     float minVertexDistance = 0.1f;
     bool emitting = true;
 
-    void Clear() { points_.clear(); }
+    void Clear() {
+        points_.clear();
+        hasLast_ = false;
+    }
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vec3 GetPosition(int i) const { return points_.at(static_cast<size_t>(i)).position; }
 
@@ -69,6 +72,8 @@ private:
     };
     void DropOld(double now);
     std::vector<Point> points_;
+    Vec3 last_{0.0f};
+    bool hasLast_ = false;
     Mesh mesh_;
 };
 

@@ -1,0 +1,384 @@
+// Cameras, culling and draw order on the null render device (no GPU): what is drawn, in
+// which order, with which winding; screen and world conversions; the world-space renderers.
+
+#include "engine/render/RenderWorld.h"
+
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Mesh> QuadMesh(float w = 1, float h = 1) {
+    auto m = std::make_shared<Mesh>();
+    m->SetVertices(
+        {{-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}});
+    m->SetTriangles({0, 1, 2, 2, 3, 0});
+    return m;
+}
+
+std::shared_ptr<Material> Mat(bool transparent) {
+    auto m = std::make_shared<Material>();
+    m->blend = transparent ? BlendMode::Transparent : BlendMode::Opaque;
+    return m;
+}
+
+class RenderWorldTest : public ::testing::Test {
+protected:
+    RenderWorldTest() : platform(PlatformOptions{}) { ConnectPlatform(rt, platform); }
+    ~RenderWorldTest() override { Graphics::invertCulling = false; }
+
+    Camera* MakeCamera(const char* name, Vec3 pos, Vec3 euler, float size = 5) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().setPosition(pos);
+        o->transform().setEulerAngles(euler);
+        Camera* c = o->AddComponent<Camera>();
+        c->orthographicSize = size;
+        c->nearClipPlane = 0.1f;
+        c->farClipPlane = 100;
+        return c;
+    }
+    // The side camera: looks along -x from x = 10, screen right = world +z.
+    Camera* SideCamera(float z = 0) { return MakeCamera("Side", {10, 0, z}, {0, 270, 0}); }
+    MeshRenderer* Quad(const char* name, Vec3 pos, bool transparent = false,
+                       Transform* parent = nullptr, std::shared_ptr<Mesh> mesh = QuadMesh()) {
+        GameObject* o = GameObject::Create(name);
+        if (parent) o->transform().SetParent(parent, false);
+        o->transform().setPosition(pos);
+        o->AddComponent<MeshFilter>()->setSharedMesh(std::move(mesh));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->setSharedMaterial(Mat(transparent));
+        return r;
+    }
+    void Frame() { ASSERT_TRUE(RunFrame(rt, platform)); }
+    std::vector<std::string> Drawn() {
+        std::vector<std::string> names;
+        for (auto& d : platform.nullRenderer().draws)
+            for (Renderer* r : rt.Service<RenderWorld>().renderers())
+                if (r->sharedMaterial().get() == d.material) names.push_back(r->name());
+        return names;
+    }
+
+    HeadlessPlatform platform;
+    Runtime rt;
+};
+
+TEST_F(RenderWorldTest, CullingByViewBoxTouchingIncluded) {
+    SideCamera(); // a·s = 1.775 · 5 = 8.875
+    struct Case {
+        const char* name;
+        float zFrom, zTo;
+        bool visible;
+    } cases[] = {
+        {"spans 8..10", 8, 10, true},
+        {"spans 9..10", 9, 10, false},
+        {"spans -10..-8.875 (touching)", -10, -8.875f, true},
+        {"spans -10..-8.9", -10, -8.9f, false},
+    };
+    std::vector<MeshRenderer*> rs;
+    for (const Case& c : cases)
+        rs.push_back(Quad(c.name, {0, 0, (c.zFrom + c.zTo) / 2}, false, nullptr, [&] {
+            auto m = QuadMesh(1, 1);
+            float h = (c.zTo - c.zFrom) / 2;
+            m->SetVertices({{0, -1, -h}, {0, 1, -h}, {0, 1, h}, {0, -1, h}});
+            return m;
+        }()));
+    Frame();
+    for (size_t i = 0; i < rs.size(); ++i)
+        EXPECT_EQ(rs[i]->isVisible(), cases[i].visible) << cases[i].name;
+}
+
+TEST_F(RenderWorldTest, LayerMaskAndDisabledRenderers) {
+    Camera* cam = SideCamera();
+    cam->cullingMask = ~(1 << 8);
+    MeshRenderer* shown = Quad("Shown", {0, 0, 0});
+    MeshRenderer* ui = Quad("UI", {0, 0, 1});
+    ui->gameObject().setLayer(8);
+    MeshRenderer* off = Quad("Off", {0, 0, 2});
+    off->setEnabled(false);
+    MeshRenderer* inactive = Quad("Inactive", {0, 0, 3});
+    inactive->gameObject().SetActive(false);
+    Frame();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(ui->isVisible());
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_FALSE(inactive->isVisible());
+    // Visibility is of the last rendering only.
+    shown->gameObject().transform().setPosition(Vec3(0, 0, 50));
+    Frame();
+    EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(RenderWorldTest, OpaqueFirstThenTransparentFarthestFirst) {
+    SideCamera();
+    // Along the side camera's forward (-x) a smaller x is farther.
+    Quad("NearGlass", {2, 0, 0}, true);
+    Quad("Wall", {0, 0, 1});
+    Quad("FarGlass", {-3, 0, 0}, true);
+    Quad("MidGlass", {0, 0, 0}, true);
+    Frame();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Wall", "FarGlass", "MidGlass", "NearGlass"}));
+}
+
+TEST_F(RenderWorldTest, EqualDistancesDrawInHierarchyOrderSoAChildIsOnTop) {
+    MakeCamera("UICamera", {0, 0, -10}, {0, 0, 0});
+    struct Case {
+        float labelZ;
+        std::vector<std::string> order;
+    } cases[] = {
+        {0.0f, {"Button", "Label"}},
+        {-0.01f, {"Button", "Label"}},
+        {0.01f, {"Label", "Button"}},
+    };
+    MeshRenderer* button = Quad("Button", {0, 0, 0}, true);
+    MeshRenderer* label = Quad("Label", {0, 0, 0}, true, &button->transform());
+    for (const Case& c : cases) {
+        label->transform().setPosition(Vec3(0, 0, c.labelZ));
+        Frame();
+        EXPECT_EQ(Drawn(), c.order) << "label at z " << c.labelZ;
+    }
+}
+
+TEST_F(RenderWorldTest, CamerasDrawByDepthThenCreationAndClearAsTheySay) {
+    Camera* a = MakeCamera("A", {0, 0, -10}, {0, 0, 0});
+    Camera* b = MakeCamera("B", {0, 0, -10}, {0, 0, 0});
+    Camera* c = MakeCamera("C", {0, 0, -10}, {0, 0, 0});
+    a->depth = 1;
+    b->depth = 0;
+    c->depth = 0;
+    c->clearFlags = CameraClearFlags::Nothing;
+    auto sorted = rt.Service<RenderWorld>().SortedCameras();
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0], b);
+    EXPECT_EQ(sorted[1], c);
+    EXPECT_EQ(sorted[2], a);
+    Frame();
+    EXPECT_EQ(platform.nullRenderer().clears, 2) << "the camera that clears nothing does not";
+}
+
+// A behaviour on a camera's object hears the camera's callbacks in order.
+class CameraListener : public Behaviour {
+    SKY_COMPONENT(CameraListener, Behaviour)
+    std::vector<std::string>* log = nullptr;
+    NullRenderDevice* device = nullptr;
+    void OnPreCull() override { log->push_back("cull@" + std::to_string(device->draws.size())); }
+    void OnPreRender() override { log->push_back("pre@" + std::to_string(device->draws.size())); }
+    void OnPostRender() override { log->push_back("post@" + std::to_string(device->draws.size())); }
+};
+SKY_REFLECT(CameraListener) {}
+
+TEST_F(RenderWorldTest, CameraCallbacksWrapTheCameraDrawing) {
+    Camera* cam = SideCamera();
+    std::vector<std::string> log;
+    auto* l = cam->gameObject().AddComponent<CameraListener>();
+    l->log = &log;
+    l->device = &platform.nullRenderer();
+    Quad("Q", {0, 0, 0});
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"cull@0", "pre@0", "post@1"}));
+}
+
+TEST_F(RenderWorldTest, NegativeScaleAndTheInvertSwitchFlipTheWinding) {
+    SideCamera();
+    MeshRenderer* q = Quad("Q", {0, 0, 0});
+    struct Case {
+        Vec3 scale;
+        bool invert;
+        bool ccw;
+    } cases[] = {
+        {{1, 1, 1}, false, false},
+        {{1, 1, -1}, false, true},
+        {{1, 1, 1}, true, true},
+        {{1, 1, -1}, true, false}, // a mirrored object under a mirrored camera
+    };
+    for (const Case& c : cases) {
+        q->transform().setLocalScale(c.scale);
+        Graphics::invertCulling = c.invert;
+        Frame();
+        ASSERT_EQ(platform.nullRenderer().draws.size(), 1u);
+        EXPECT_EQ(platform.nullRenderer().draws[0].frontFacesCounterClockwise, c.ccw);
+    }
+}
+
+TEST_F(RenderWorldTest, ScreenToWorldOnAnUnrotatedCamera) {
+    Camera* cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 0}, 320);
+    struct Case {
+        Vec2 pixel;
+        Vec3 world;
+    } cases[] = {
+        {{568, 320}, {0, 0, 0}},
+        {{1136, 640}, {568, 320, 0}},
+        {{44, 0}, {-524, -320, 0}},
+        {{1092, 640}, {524, 320, 0}},
+    };
+    for (const Case& c : cases) {
+        Vec3 w = cam->ScreenToWorldPoint(Vec3(c.pixel, 0));
+        EXPECT_NEAR(w.x, c.world.x, 1e-2f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-2f);
+        EXPECT_NEAR(w.z, 0.0f, 1e-3f);
+        Vec3 back = cam->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(back.x, c.pixel.x, 1e-2f);
+        EXPECT_NEAR(back.y, c.pixel.y, 1e-2f);
+    }
+    Ray r = cam->ScreenPointToRay(Vec2(1136, 640));
+    EXPECT_NEAR(r.origin.x, 568, 1e-2f);
+    EXPECT_NEAR(r.origin.z, cam->nearClipPlane, 1e-3f);
+    EXPECT_NEAR(r.direction.z, 1.0f, 1e-5f);
+}
+
+TEST_F(RenderWorldTest, MirroredProjectionMovesAPointToTheOtherSide) {
+    Screen::Configure(1000, 500, 96);
+    Camera* cam = MakeCamera("Side", {10, 0, 50}, {0, 270, 0}, 5);
+    EXPECT_NEAR(cam->WorldToScreenPoint(Vec3(0, 0, 55)).x, 750.0f, 1e-2f);
+    cam->setProjectionMatrix(cam->MirroredProjectionMatrix());
+    EXPECT_NEAR(cam->WorldToScreenPoint(Vec3(0, 0, 55)).x, 250.0f, 1e-2f);
+    // Screen to world follows the mirror too.
+    EXPECT_NEAR(cam->ScreenToWorldPoint(Vec3(250, 250, 10)).z, 55.0f, 1e-3f);
+    cam->ResetProjectionMatrix();
+    EXPECT_NEAR(cam->WorldToScreenPoint(Vec3(0, 0, 55)).x, 750.0f, 1e-2f);
+    Screen::Configure(1136, 640, 96);
+}
+
+TEST_F(RenderWorldTest, MainCameraIsTheFirstEnabledTaggedOne) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* untagged = SideCamera();
+    Camera* first = SideCamera();
+    first->gameObject().setTag(Camera::MAIN_TAG);
+    Camera* second = SideCamera();
+    second->gameObject().setTag(Camera::MAIN_TAG);
+    EXPECT_EQ(Camera::main(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    (void)untagged;
+}
+
+TEST(MeshTest, TrianglesMustIndexAssignedVerticesAndBoundsFollow) {
+    Mesh m;
+    EXPECT_FALSE(m.SetTriangles({0, 1, 2})) << "no vertices yet";
+    m.SetVertices({{0, 0, 0}, {0, 2, 0}, {3, 2, 1}});
+    EXPECT_TRUE(m.SetTriangles({0, 1, 2}));
+    EXPECT_FALSE(m.SetTriangles({0, 1, 3}));
+    EXPECT_FALSE(m.SetTriangles({0, 1}));
+    EXPECT_EQ(m.triangles().size(), 3u) << "a refused list leaves the old one";
+    EXPECT_EQ(m.bounds().min, Vec3(0, 0, 0));
+    EXPECT_EQ(m.bounds().max, Vec3(3, 2, 1));
+    m.RecalculateNormals();
+    // (b - a) x (c - a) = (2, 0, -6), normalised.
+    EXPECT_NEAR(m.normals()[0].x, 0.3162f, 1e-3f);
+    EXPECT_NEAR(m.normals()[0].z, -0.9487f, 1e-3f);
+    m.Clear();
+    EXPECT_TRUE(m.vertices().empty());
+    EXPECT_TRUE(m.bounds().empty());
+}
+
+TEST(MeshTest, ClockwiseQuadNormalFacesTheViewer) {
+    Mesh m;
+    m.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    m.SetTriangles({0, 1, 2, 2, 3, 0});
+    m.RecalculateNormals();
+    for (const Vec3& n : m.normals())
+        EXPECT_NEAR(n.z, -1.0f, 1e-6f);
+}
+
+TEST_F(RenderWorldTest, SharedMeshAndMaterialVersusOwnCopies) {
+    auto mesh = QuadMesh();
+    MeshRenderer* a = Quad("A", {0, 0, 0}, false, nullptr, mesh);
+    MeshRenderer* b = Quad("B", {0, 0, 0}, false, nullptr, mesh);
+    auto material = a->sharedMaterial();
+    b->setSharedMaterial(material);
+    MeshFilter* fa = a->GetComponent<MeshFilter>();
+    MeshFilter* fb = b->GetComponent<MeshFilter>();
+    mesh->Clear(); // an edit of the asset shows on both
+    EXPECT_TRUE(fa->sharedMesh()->vertices().empty());
+    EXPECT_TRUE(fb->sharedMesh()->vertices().empty());
+    fa->mesh().SetVertices({{1, 1, 1}}); // a's own copy from now on
+    EXPECT_EQ(fa->sharedMesh()->vertices().size(), 1u);
+    EXPECT_TRUE(fb->sharedMesh()->vertices().empty());
+    EXPECT_EQ(&fa->mesh(), fa->sharedMesh().get()) << "kept, not copied again";
+    a->material().color = Color{1, 0, 0, 1};
+    EXPECT_EQ(b->sharedMaterial()->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(material->color, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(RenderWorldTest, TrailRecordsAfterTheMinimumDistanceAndDropsOldPoints) {
+    SideCamera();
+    GameObject* o = GameObject::Create("Trail");
+    auto* t = o->AddComponent<TrailRenderer>();
+    t->setSharedMaterial(Mat(true));
+    t->time = 0.1f;
+    t->minVertexDistance = 0.5f;
+    Frame(); // time 0: first point
+    EXPECT_EQ(t->positionCount(), 1);
+    o->transform().setPosition(Vec3(0, 0, 0.3f));
+    Frame();
+    EXPECT_EQ(t->positionCount(), 1) << "moved less than the minimum";
+    o->transform().setPosition(Vec3(0, 0, 0.6f));
+    Frame();
+    EXPECT_EQ(t->positionCount(), 2);
+    EXPECT_TRUE(t->isVisible());
+    for (int i = 0; i < 7; ++i)
+        Frame(); // over 0.1 s later, standing still
+    EXPECT_EQ(t->positionCount(), 0);
+    t->Clear();
+    EXPECT_EQ(t->positionCount(), 0);
+}
+
+TEST_F(RenderWorldTest, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
+    GameObject* o = GameObject::Create("Smoke");
+    auto* e = o->AddComponent<ParticleEmitter>();
+    e->speed = 0;
+    e->lifetime = 5;
+    e->emissionRate = 0;
+    e->Emit(1);
+    for (int i = 0; i < 60; ++i)
+        Frame(); // a second
+    o->transform().setPosition(Vec3(0, 0, 5));
+    Frame();
+    ASSERT_EQ(e->particleCount(), 1);
+    EXPECT_EQ(e->particlePosition(0), Vec3(0, 0, 0));
+}
+
+TEST_F(RenderWorldTest, EmitterPlayStopClearAndRate) {
+    GameObject* o = GameObject::Create("Smoke");
+    auto* e = o->AddComponent<ParticleEmitter>();
+    EXPECT_TRUE(e->isPlaying()) << "plays when enabled";
+    e->emissionRate = 10;
+    e->lifetime = 0.5f;
+    e->Stop();
+    e->Clear();
+    e->Play();
+    for (int i = 0; i < 12; ++i)
+        e->Simulate(1.0f / 60); // 0.2 s at 10 per second
+    EXPECT_EQ(e->particleCount(), 2);
+    e->Stop();
+    EXPECT_FALSE(e->isPlaying());
+    e->Simulate(0.2f);
+    EXPECT_EQ(e->particleCount(), 2) << "live particles run out their lives";
+    e->Simulate(0.4f);
+    EXPECT_EQ(e->particleCount(), 0);
+    e->Emit(3);
+    e->Clear();
+    EXPECT_EQ(e->particleCount(), 0);
+}
+
+TEST_F(RenderWorldTest, LineBoundsCoverItsPointsAndWidth) {
+    SideCamera();
+    auto* l = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    l->setSharedMaterial(Mat(false));
+    EXPECT_TRUE(l->worldBounds().empty());
+    l->SetPositions({{0, 0, 0}, {0, 1, 2}});
+    l->SetWidth(0.2f, 0.2f);
+    Bounds b = l->worldBounds();
+    EXPECT_NEAR(b.min.z, -0.1f, 1e-5f);
+    EXPECT_NEAR(b.max.y, 1.1f, 1e-5f);
+    Frame();
+    ASSERT_EQ(platform.nullRenderer().draws.size(), 1u);
+    EXPECT_EQ(platform.nullRenderer().draws[0].mesh->triangles().size(), 6u);
+}
+
+} // namespace
