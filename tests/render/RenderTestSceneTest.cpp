@@ -1,0 +1,113 @@
+// The RenderTest picture, drawn offscreen with real GL, saved beside the build and probed.
+
+#include "engine/testbed/RenderTestScene.h"
+
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderWorld.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::render_test;
+
+namespace {
+
+class RenderTestScene : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        PlatformOptions o;
+        o.offscreen = true;
+        o.sound = false;
+        std::string err;
+        platform = SdlPlatform::Create(o, &err).release();
+        ASSERT_NE(platform, nullptr) << err;
+        std::filesystem::create_directories(SKYREEL_SHOTS_DIR);
+    }
+    static void TearDownTestSuite() {
+        delete platform;
+        platform = nullptr;
+    }
+
+    // Builds the scene in a fresh runtime, runs a few frames and keeps the last picture.
+    void Render(const RenderTestOptions& options, const std::string& shot, int frames = 12) {
+        Runtime rt;
+        ConnectPlatform(rt, *platform);
+        // Real frames of 1/60 s, so the trail and the burst have moved when the shot is taken.
+        Application::setTargetFrameRate(60);
+        BuildRenderTestScene(rt, options);
+        for (int i = 0; i < frames; ++i)
+            ASSERT_TRUE(RunFrame(rt, *platform));
+        Application::setTargetFrameRate(-1);
+        std::string err;
+        ASSERT_TRUE(platform->SaveScreenshot(std::string(SKYREEL_SHOTS_DIR) + "/" + shot, &err))
+            << err;
+        ASSERT_TRUE(platform->gl().ReadPicture(pixels, w, h));
+        ASSERT_EQ(w, WIDTH);
+        ASSERT_EQ(h, HEIGHT);
+    }
+    Color At(Probe p) const {
+        const uint8_t* px = &pixels[(static_cast<size_t>(p.y) * w + p.x) * 4];
+        return Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1.0f};
+    }
+    ::testing::AssertionResult Is(Probe p, Color want, float tol = 0.03f) const {
+        Color got = At(p);
+        if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol &&
+            std::abs(got.b - want.b) <= tol)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "pixel (" << p.x << ", " << p.y << ") is (" << got.r << ", " << got.g << ", "
+               << got.b << "), expected (" << want.r << ", " << want.g << ", " << want.b << ")";
+    }
+
+    static SdlPlatform* platform;
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+};
+
+SdlPlatform* RenderTestScene::platform = nullptr;
+
+TEST_F(RenderTestScene, EachPieceShowsWhereItShould) {
+    Render({}, "RenderTest.png");
+    EXPECT_TRUE(Is(UI_QUAD_AT, UI_QUAD)) << "the UI camera draws layer 8 after the main camera";
+    EXPECT_TRUE(Is(HIDDEN_UI_AT, SKY)) << "the main camera skips layer 8";
+    EXPECT_TRUE(Is(GROUND_AT, GROUND)) << "ground below the horizon line";
+    EXPECT_TRUE(Is(SKY_AT, SKY));
+    EXPECT_TRUE(Is(RED_ONLY_AT, Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Is(BLEND_AT, BLEND)) << "the transparent quad blends over the opaque one";
+    EXPECT_TRUE(Is(MARKER_AT, MARKER));
+    EXPECT_TRUE(Is(MARKER_MIRRORED_AT, SKY));
+}
+
+TEST_F(RenderTestScene, MirroringMovesTheMarkerToTheOtherHalf) {
+    Render({.mirrored = true}, "RenderTest-mirrored.png");
+    EXPECT_TRUE(Is(MARKER_MIRRORED_AT, MARKER));
+    EXPECT_TRUE(Is(MARKER_AT, SKY));
+    // Front faces stay front under the mirror: the ground and the UI still draw.
+    EXPECT_TRUE(Is(GROUND_AT, GROUND));
+    EXPECT_TRUE(Is(UI_QUAD_AT, UI_QUAD)) << "the UI camera is not mirrored";
+}
+
+TEST_F(RenderTestScene, FlatLitModelShadesItsFacesDifferently) {
+    Render({}, "RenderTest-model.png");
+    // The gem spans z -2.75 .. -1.25 and y 0.25 .. 1.75 around (1, -2): pixels (440, 384).
+    std::vector<Color> seen;
+    for (int dx = -30; dx <= 30; dx += 10)
+        for (int dy = -30; dy <= 30; dy += 10)
+            seen.push_back(At(Probe{440 + dx, 384 + dy}));
+    int distinct = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        bool fresh = true;
+        for (size_t j = 0; j < i; ++j)
+            if (std::abs(seen[i].r - seen[j].r) + std::abs(seen[i].g - seen[j].g) +
+                    std::abs(seen[i].b - seen[j].b) <
+                0.02f)
+                fresh = false;
+        distinct += fresh;
+    }
+    EXPECT_GE(distinct, 3) << "several faces with several shades";
+    EXPECT_FALSE(Is(Probe{440, 384}, SKY)) << "the model covers its centre";
+}
+
+} // namespace
