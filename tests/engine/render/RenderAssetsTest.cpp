@@ -1,0 +1,130 @@
+// Render and sound assets by resource path: PNG textures (rows kept bottom first), WAV clips,
+// material and mesh files, and the errors of bad ones.
+
+#include "engine/render/RenderAssets.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RenderAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root =
+            fs::temp_directory_path() /
+            ("skyreel-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "resources" / "Textures");
+        fs::create_directories(root / "resources" / "Materials");
+        fs::create_directories(root / "resources" / "Meshes");
+        fs::create_directories(root / "resources" / "Sounds");
+        // 2 × 2: bottom row red, green; top row blue, white.
+        std::vector<uint8_t> px = {255, 0, 0,   255, 0,   255, 0,   255,
+                                   0,   0, 255, 255, 255, 255, 255, 128};
+        ASSERT_TRUE(WritePng((root / "resources/Textures/Quad.png").string(), 2, 2, px));
+        Resources::SetQuiet(true);
+        Resources::ClearErrors();
+        Resources::SetRoots({root});
+    }
+    void TearDown() override {
+        Resources::SetRoots({});
+        Resources::ClearErrors();
+        Resources::SetQuiet(false);
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(root / "resources" / rel) << text;
+    }
+
+    fs::path root;
+    Runtime rt;
+};
+
+TEST_F(RenderAssetsTest, PngKeepsItsBottomRowFirst) {
+    auto t = Resources::LoadAsset<Texture>("Textures/Quad");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(t->GetPixel(0, 0).r, 1.0f);
+    EXPECT_EQ(t->GetPixel(1, 0).g, 1.0f);
+    EXPECT_EQ(t->GetPixel(0, 1).b, 1.0f);
+    EXPECT_NEAR(t->GetPixel(1, 1).a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(t, Resources::LoadAsset<Texture>("Textures/Quad")) << "the same object every time";
+    EXPECT_FALSE(Resources::LoadAsset<AudioClip>("Textures/Quad")) << "not a sound";
+}
+
+TEST_F(RenderAssetsTest, MaterialFileWithSlots) {
+    Write("Materials/Film.material", R"({
+        "shader": "Overlay", "blend": "Transparent", "cull": "Off", "color": [1, 0.5, 1],
+        "mainTexture": "Textures/Quad", "mainTextureScale": [2, 3],
+        "textures": [{"name": "_LineTex", "texture": "Textures/Quad", "offset": [0.25, 0]},
+                     {"name": "_DustTex"}]
+    })");
+    auto m = Resources::LoadAsset<Material>("Materials/Film");
+    ASSERT_TRUE(m) << (Resources::errors().empty() ? "" : Resources::errors()[0].Format());
+    EXPECT_EQ(m->shader, ShaderKind::Overlay);
+    EXPECT_TRUE(m->transparent());
+    EXPECT_EQ(m->cull, CullMode::Off);
+    EXPECT_EQ(m->color, (Color{1, 0.5f, 1, 1}));
+    EXPECT_EQ(m->mainTexture, Resources::LoadAsset<Texture>("Textures/Quad"));
+    EXPECT_EQ(m->mainTextureScale, Vec2(2, 3));
+    ASSERT_EQ(m->slots().size(), 2u);
+    EXPECT_EQ(m->slots()[0].name, "_LineTex");
+    EXPECT_EQ(m->GetTextureOffset("_LineTex"), Vec2(0.25f, 0));
+    EXPECT_FALSE(m->GetTexture("_DustTex"));
+    EXPECT_EQ(m->GetTexture("_MainTex"), m->mainTexture);
+}
+
+TEST_F(RenderAssetsTest, BadFilesAreRefusedWithThePlace) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"Materials/A.material", R"({"shader": "Glow"})", "/shader"},
+        {"Materials/B.material", R"({"colour": [1, 1, 1]})", "/colour: unknown field"},
+        {"Materials/C.material", R"({"mainTexture": "Textures/Missing"})", "Textures/Missing"},
+        {"Materials/D.material", R"({"textures": [{"texture": "Textures/Quad"}]})", "/textures/0"},
+        {"Meshes/E.mesh", R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})", "/triangles"},
+        {"Meshes/F.mesh", R"({"vertices": [[0, 0]]})", "/vertices/0"},
+        {"Meshes/G.mesh", R"({"vertices": [[0, 0, 0]], "uv": [[0, 0], [1, 1]]})",
+         "one entry per vertex"},
+        {"Meshes/H.mesh", R"({"vertices": [[0, 0, 0]],)", "parse"},
+    };
+    for (const Case& c : cases) {
+        Write(c.file, c.text);
+        Resources::ClearErrors();
+        std::string path = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+        bool isMesh = std::string(c.file).find(".mesh") != std::string::npos;
+        std::shared_ptr<Asset> a =
+            isMesh ? std::shared_ptr<Asset>(Resources::LoadAsset<Mesh>(path))
+                   : std::shared_ptr<Asset>(Resources::LoadAsset<Material>(path));
+        EXPECT_FALSE(a) << c.file;
+        std::string all;
+        for (auto& e : Resources::errors())
+            all += e.Format() + "\n";
+        EXPECT_NE(all.find(c.says), std::string::npos) << c.file << " said: " << all;
+        EXPECT_NE(all.find(c.file), std::string::npos) << c.file << " said: " << all;
+    }
+}
+
+TEST_F(RenderAssetsTest, MeshFileWithColoursAndBounds) {
+    Write("Meshes/Tri.mesh", R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 1, 2]],
+        "colors": [[1, 0, 0], [0, 1, 0, 0.5], [0, 0, 1]], "triangles": [0, 1, 2]})");
+    auto m = Resources::LoadAsset<Mesh>("Meshes/Tri");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->triangles().size(), 3u);
+    EXPECT_EQ(m->colors()[0], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(m->colors()[1].a, 0.5f);
+    EXPECT_EQ(m->bounds().max, Vec3(1, 1, 2));
+}
+
+} // namespace
