@@ -3,6 +3,7 @@
 #include "engine/testbed/RenderTestScene.h"
 
 #include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/input/Input.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 
@@ -108,6 +109,61 @@ TEST_F(RenderTestScene, FlatLitModelShadesItsFacesDifferently) {
     }
     EXPECT_GE(distinct, 3) << "several faces with several shades";
     EXPECT_FALSE(Is(Probe{440, 384}, SKY)) << "the model covers its centre";
+}
+
+} // namespace
+
+namespace {
+
+// A visible window (under the virtual X server) resized after start-up: the run keeps its
+// size, the picture is scaled to fit with bars, and a click maps back to the run's pixels.
+TEST(WindowedPlatform, ResizedWindowScalesThePictureAndMapsInputBack) {
+    PlatformOptions o;
+    o.sound = false;
+    o.keepLastFrame = true;
+    std::string err;
+    auto platform = SdlPlatform::Create(o, &err);
+    ASSERT_TRUE(platform) << err;
+    SDL_SetWindowPosition(platform->window(), 0, 0);
+    SDL_SetWindowSize(platform->window(), 1200, 700); // fits the 1280 × 720 virtual screen
+    SDL_PumpEvents();
+    {
+        Runtime rt;
+        ConnectPlatform(rt, *platform);
+        BuildRenderTestScene(rt);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(RunFrame(rt, *platform));
+        EXPECT_EQ(Screen::width(), WIDTH) << "the run's size does not follow the window";
+        EXPECT_EQ(Screen::height(), HEIGHT);
+
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(platform->window(), &dw, &dh);
+        ASSERT_EQ(dw, 1200) << "the window manager refused the resize";
+        const std::string file = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-resized.png";
+        ASSERT_TRUE(platform->SaveScreenshot(file, &err)) << err;
+        auto shot = Texture::LoadFile(file);
+        ASSERT_TRUE(shot);
+        PixelRect pic = FitPicture(WIDTH, HEIGHT, dw, dh);
+        EXPECT_EQ(shot->width(), pic.width);
+        const float scale = static_cast<float>(pic.width) / WIDTH;
+        Color c = shot->GetPixel(static_cast<int>(UI_QUAD_AT.x * scale),
+                                 static_cast<int>(UI_QUAD_AT.y * scale));
+        EXPECT_NEAR(c.r, UI_QUAD.r, 0.03f);
+        EXPECT_NEAR(c.g, UI_QUAD.g, 0.03f);
+        EXPECT_NEAR(c.b, UI_QUAD.b, 0.03f);
+
+        // A click at the window's centre is the run's centre.
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.windowID = SDL_GetWindowID(platform->window());
+        e.button.x = 600;
+        e.button.y = 350;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(RunFrame(rt, *platform));
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        EXPECT_NEAR(Input::mousePosition().x, 568.0f, 1.0f);
+        EXPECT_NEAR(Input::mousePosition().y, 320.0f, 1.0f);
+    }
 }
 
 } // namespace
