@@ -32,6 +32,11 @@ Vec2 WindowToRunPixels(Vec2 p, int windowWidth, int windowHeight, int drawableWi
     return Vec2(static_cast<float>(rx), static_cast<float>(ry));
 }
 
+double NextFrameStart(double previousStart, double now, int targetFrameRate) {
+    if (targetFrameRate <= 0) return now;
+    return std::max(now, previousStart + 1.0 / targetFrameRate);
+}
+
 namespace {
 Platform* g_urlPlatform = nullptr;
 void OpenThroughPlatform(const std::string& url) {

@@ -95,6 +95,10 @@ PixelRect FitPicture(int runWidth, int runHeight, int fbWidth, int fbHeight);
 Vec2 WindowToRunPixels(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth,
                        int drawableHeight, const PixelRect& picture, int runWidth, int runHeight);
 
+// When the next frame may start: 1/n s of real time after the previous start for n > 0 (later
+// if it is already later), at once for n <= 0. Seconds.
+double NextFrameStart(double previousStart, double now, int targetFrameRate);
+
 class Runtime;
 // Screen and application facts, the input, render and sound hooks; the platform must outlive
 // the runtime's frames.

@@ -3,6 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -71,8 +74,26 @@ struct OpenAlAudioDevice::Impl {
     }
 };
 
-std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* error) {
+// OpenAL and the sound libraries under it print their own complaints when no device opens; the
+// player gets our one line instead. Their stderr is muted for the open call only.
+static ALCdevice* OpenQuietly() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
     ALCdevice* dev = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (devNull >= 0) close(devNull);
+    return dev;
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* error) {
+    ALCdevice* dev = OpenQuietly();
     if (!dev) {
         if (error) *error = "no audio output device";
         return nullptr;

@@ -102,16 +102,14 @@ double SdlPlatform::realTime() const {
 }
 
 void SdlPlatform::WaitForFrame(int targetFrameRate) {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (started_ && targetFrameRate > 0) {
-        const Uint64 due = lastFrameStart_ + freq / static_cast<Uint64>(targetFrameRate);
+    double now = realTime();
+    if (started_) {
+        const double due = NextFrameStart(lastFrameStart_, now, targetFrameRate);
         // Sleep the bulk, spin the last two milliseconds: sleeps overshoot.
         while (now < due) {
-            Uint64 left = due - now;
-            Uint64 ms = left * 1000 / freq;
-            if (ms > 2) SDL_Delay(static_cast<Uint32>(ms - 2));
-            now = SDL_GetPerformanceCounter();
+            const double left = due - now;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.002) * 1000.0));
+            now = realTime();
         }
     }
     started_ = true;

@@ -54,7 +54,7 @@ private:
     SdlInput input_;
     SDL_Sensor* sensor_ = nullptr;
     Uint64 startCounter_ = 0;
-    Uint64 lastFrameStart_ = 0;
+    double lastFrameStart_ = 0.0; // real seconds
     bool started_ = false;
     bool fullscreen_ = false;
     std::vector<uint8_t> lastFrame_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,29 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_TRUE(s->isPlaying()) << "looping";
     s->gameObject().SetActive(false);
     EXPECT_FALSE(s->isPlaying());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioDeviceTest, WithoutAnOutputDeviceTheRunPlaysOnSilentlyAfterOneLine) {
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<AudioDevice> d = CreateAudioDevice(true);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(d);
+    if (!d->isNull()) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("without sound"), std::string::npos) << said;
+    auto clip = std::make_shared<AudioClip>(1, 100, std::vector<int16_t>(100));
+    EXPECT_NE(d->Play(clip, VoiceParams{}), 0u);
+}
+
+TEST(AudioDeviceTest, NoSoundAskedMeansTheNullDeviceAndNoMessage) {
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<AudioDevice> d = CreateAudioDevice(false);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(d->isNull());
 }
 
 } // namespace

@@ -50,6 +50,23 @@ TEST(FitPictureTest, WindowPointsMapBackToTheRunsPixels) {
     }
 }
 
+TEST(FramePacingTest, NextFrameStartsNoSoonerThanOneOverNAfterThePrevious) {
+    struct Case {
+        double previous, now;
+        int rate;
+        double start;
+    } cases[] = {
+        {1.0, 1.01, 30, 1.0 + 1.0 / 30}, // early: wait
+        {1.0, 1.05, 30, 1.05},           // late already: at once
+        {1.0, 1.0 + 1.0 / 60, 60, 1.0 + 1.0 / 60},
+        {1.0, 1.001, 0, 1.001}, // no target: as fast as the display allows
+        {1.0, 1.001, -1, 1.001},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(NextFrameStart(c.previous, c.now, c.rate), c.start)
+            << c.rate << " fps at " << c.now;
+}
+
 class Pauser : public Behaviour {
     SKY_COMPONENT(Pauser, Behaviour)
     std::vector<std::string> log;
