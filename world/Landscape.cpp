@@ -79,6 +79,25 @@ void Landscape::CalculateHeightMap() {
     if (!(steps >= 1)) return; // reversed (negative) or shorter than one step: no samples
     auto count = static_cast<size_t>(steps);
     heightMap.assign(count, 0.0f);
+
+    bool inOrder = true;
+    for (const Segment& s : segments)
+        inOrder = inOrder && s.lenght >= 0;
+    if (inOrder) {
+        // Sample z only grows, and with the points in order the first segment containing z is
+        // the first whose right end is not below it: a cursor finds it in one pass.
+        size_t k = 0;
+        for (size_t i = 0; i < count; ++i) {
+            float z = static_cast<float>(i) * ACCURACY + offset;
+            while (k < segments.size() && segments[k].rightPoint.z < z)
+                ++k;
+            if (k == segments.size()) break; // past the end by rounding: no segment holds it
+            heightMap[i] = segments[k].Interp(z).y;
+        }
+        return;
+    }
+    // Children out of order: the first segment in child order that contains z gives the
+    // sample; a z no segment contains stays 0.
     for (size_t i = 0; i < count; ++i) {
         float z = static_cast<float>(i) * ACCURACY + offset;
         for (const Segment& s : segments)

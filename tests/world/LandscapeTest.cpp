@@ -68,6 +68,37 @@ TEST_F(LandscapeTest, ChildrenOutOfOrderTakeTheFirstSegmentInChildOrder) {
     EXPECT_FALSE(backwards.Contains(10));
 }
 
+TEST_F(LandscapeTest, InOrderTablesMatchTheFirstContainingSegmentRule) {
+    // The in-order build walks a cursor; it must give what searching every segment in child
+    // order gives, vertical steps and repeated points included.
+    engine::Random::Seed(11);
+    for (int profile = 0; profile < 20; ++profile) {
+        SCOPED_TRACE(profile);
+        engine::GameObject* root = Make("Landscape");
+        float z = engine::Random::Range(-50.0f, 50.0f);
+        for (int i = 0; i < 12; ++i) {
+            engine::GameObject* p = Make("P", root);
+            p->transform().setPosition({0, engine::Random::Range(-5.0f, 5.0f), z});
+            z += engine::Random::Value() < 0.2f ? 0.0f : engine::Random::Range(0.05f, 7.0f);
+        }
+        auto* l = root->AddComponent<Landscape>();
+        l->CalculateHeightMap();
+        auto points = l->childrenPosition();
+        for (size_t i = 0; i < l->heightMap.size(); ++i) {
+            float sz = static_cast<float>(i) * Landscape::ACCURACY + l->offset;
+            float expected = 0;
+            for (size_t k = 0; k + 1 < points.size(); ++k) {
+                Landscape::Segment s(points[k], points[k + 1]);
+                if (s.Contains(sz)) {
+                    expected = s.Interp(sz).y;
+                    break;
+                }
+            }
+            ASSERT_EQ(l->heightMap[i], expected) << "sample " << i;
+        }
+    }
+}
+
 TEST_F(LandscapeTest, FewerThanTwoPointsGiveAnEmptyTableAndHeightOffsetOnly) {
     for (int points : {0, 1}) {
         SCOPED_TRACE(points);
