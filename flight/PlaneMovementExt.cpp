@@ -37,10 +37,8 @@ void PlaneMovementExt::Update() {
     Transform* visible = plane.get();
     if (!leader || !visible) return;
     float t = std::clamp(dt * SMOOTH, 0.f, 1.f);
-    Vec3 p = visible->position();
-    visible->setPosition(p + (leader->position() - p) * t);
-    visible->setRotation(
-        engine::math::Normalized(glm::slerp(visible->rotation(), leader->rotation(), t)));
+    visible->setPosition(engine::math::Lerp(visible->position(), leader->position(), t));
+    visible->setRotation(engine::math::Slerp(visible->rotation(), leader->rotation(), t));
 }
 
 void PlaneMovementExt::Interpolation(bool value) {
