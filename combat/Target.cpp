@@ -6,6 +6,10 @@ SKY_REFLECT(Target) {
     r.Field("id", &Target::id);
     r.Field("armor", &Target::armor);
     r.Field("limit", &Target::limit);
+    r.Validator([](const Target& target, std::vector<std::string>& problems) {
+        for (const std::string& problem : Armor::Validate(target.armor))
+            problems.push_back("armor." + problem);
+    });
 }
 
 bool Target::isAlive() const {

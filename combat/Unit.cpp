@@ -7,6 +7,10 @@ SKY_REFLECT(Unit) {
     r.Field("movement", &Unit::movement);
     r.Field("weapon", &Unit::weapon);
     r.Field("view", &Unit::view);
+    r.Validator([](const Unit& unit, std::vector<std::string>& problems) {
+        if (!unit.movement.get()) problems.push_back("movement: a unit needs its Movement");
+        if (!unit.weapon.get()) problems.push_back("weapon: a unit needs its Weapon");
+    });
 }
 
 Unit* Unit::Instantiate(engine::Vec3 position, engine::Quat rotation) {
