@@ -3,10 +3,10 @@
 #pragma once
 
 #include "combat/Hitable.h"
-#include "engine/core/Component.h"
+#include "core/AObject.h"
 
-class MountCollision : public engine::Behaviour {
-    SKY_COMPONENT(MountCollision, engine::Behaviour)
+class MountCollision : public AObject {
+    SKY_COMPONENT(MountCollision, AObject)
 
 public:
     virtual void Collide(Hitable& hitable, engine::Vec3 point, int weaponId) = 0;

@@ -5,11 +5,11 @@
 
 #include "combat/Armor.h"
 #include "combat/Hitable.h"
-#include "engine/core/Component.h"
+#include "core/AObject.h"
 #include "engine/core/Event.h"
 
-class Target : public engine::Behaviour, public Hitable {
-    SKY_COMPONENT(Target, engine::Behaviour)
+class Target : public AObject, public Hitable {
+    SKY_COMPONENT(Target, AObject)
 
 public:
     engine::Event<Target&, const Damage&> onHit;

@@ -1,6 +1,6 @@
 #include "combat/Unit.h"
 
-#include "combat/UnitPool.h"
+#include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Unit) {
@@ -14,8 +14,7 @@ SKY_REFLECT(Unit) {
 }
 
 Unit* Unit::Instantiate(engine::Vec3 position, engine::Quat rotation) {
-    engine::GameObject* object = UnitPool::Pop(gameObject(), position, rotation);
-    Unit* unit = object->GetComponent<Unit>();
+    Unit* unit = SceneResources::Pop<Unit>(*this, position, rotation);
     if (unit) unit->Init(position, rotation);
     return unit;
 }
@@ -53,7 +52,7 @@ void Unit::Remove() {
     if (Movement* m = movement.get()) m->Stop();
     armor.ResetInjury();
     gameObject().SetActive(false);
-    UnitPool::Push(gameObject());
+    SceneResources::Push(&gameObject());
 }
 
 void Unit::Explode() {

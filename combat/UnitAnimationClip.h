@@ -1,10 +1,10 @@
 // One animation of a unit's view (a shot, an explosion, a run); the kinds play it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/AObject.h"
 
-class UnitAnimationClip : public engine::Behaviour {
-    SKY_COMPONENT(UnitAnimationClip, engine::Behaviour)
+class UnitAnimationClip : public AObject {
+    SKY_COMPONENT(UnitAnimationClip, AObject)
 
 public:
     virtual void Play() {}

@@ -5,8 +5,8 @@
 #include "combat/UnitAnimationClip.h"
 #include "engine/core/Ref.h"
 
-class UnitView : public engine::Behaviour {
-    SKY_COMPONENT(UnitView, engine::Behaviour)
+class UnitView : public AObject {
+    SKY_COMPONENT(UnitView, AObject)
 
 public:
     engine::Ref<UnitAnimationClip> fireClip;

@@ -2,11 +2,11 @@
 // loaded, fire it. The kinds (machine gun, bomb launcher, cannons) shoot in Fire.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/AObject.h"
 #include "engine/core/Math.h"
 
-class Weapon : public engine::Behaviour {
-    SKY_COMPONENT(Weapon, engine::Behaviour)
+class Weapon : public AObject {
+    SKY_COMPONENT(Weapon, AObject)
 
 public:
     // Loaded and allowed to shoot.

@@ -4,15 +4,15 @@
 // are those of something that does not move.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/AObject.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 #include <utility>
 #include <vector>
 
-class Movement : public engine::Behaviour {
-    SKY_COMPONENT(Movement, engine::Behaviour)
+class Movement : public AObject {
+    SKY_COMPONENT(Movement, AObject)
 
 public:
     // The values are stored in data and compared by views; keep them.

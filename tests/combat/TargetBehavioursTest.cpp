@@ -5,6 +5,7 @@
 #include "combat/TargetLifeTime.h"
 #include "combat/TargetStatus.h"
 #include "combat/Unit.h"
+#include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -92,6 +93,7 @@ TEST_F(TargetBehavioursTest, LifeTimeStartsAgainWhenEnabledAgain) {
 }
 
 TEST_F(TargetBehavioursTest, LifeTimeOfAUnitSendsItBackToThePool) {
+    auto* pool = rt.CreateObject("Pool")->AddComponent<SceneResources>();
     GameObject* o = rt.CreateObject("Tank");
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 10;
@@ -103,6 +105,8 @@ TEST_F(TargetBehavioursTest, LifeTimeOfAUnitSendsItBackToThePool) {
     Steps(1);
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(unit->isAlive());
+    ASSERT_EQ(pool->resources["Tank"].size(), 1u);
+    EXPECT_EQ(pool->resources["Tank"].front().get(), o);
 }
 
 // Records what reached it.

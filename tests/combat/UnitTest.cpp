@@ -2,7 +2,7 @@
 #include "combat/Unit.h"
 
 #include "combat/SplashDamage.h"
-#include "combat/UnitPool.h"
+#include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -76,6 +76,7 @@ class UnitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_log.clear();
+        rt.CreateObject("Pool")->AddComponent<SceneResources>();
         tank = rt.CreateTemplateObject("Tank");
         auto* movement = tank->AddComponent<LogMovement>();
         auto* weapon = tank->AddComponent<ProbeWeapon>();
@@ -114,6 +115,13 @@ protected:
         rt.Frame(now);
         now += 0.02;
     }
+    // Idle objects queued in the scene's pool under a template name.
+    static size_t Idle(const std::string& name) {
+        size_t n = 0;
+        for (auto& ref : SceneResources::current()->resources[name])
+            if (ref.get()) ++n;
+        return n;
+    }
     static long Count(const std::string& prefix) {
         return std::count_if(g_log.begin(), g_log.end(),
                              [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
@@ -134,7 +142,7 @@ TEST_F(UnitTest, DestructionRunsInTheOrderEveryListenerReliesOn) {
     Unit& u = Spawn();
     ClipOf(u, "explode").detail = [&] {
         return "active=" + std::to_string(u.gameObject().activeSelf()) +
-               " idle=" + std::to_string(UnitPool::Idle("Tank"));
+               " idle=" + std::to_string(Idle("Tank"));
     };
     u.Hit(Damage(0, 0, 150, 0, 1), {0, 0, 10});
     EXPECT_EQ(g_log, (Log{
@@ -186,7 +194,7 @@ TEST_F(UnitTest, AreaExplosionOverTwoCollidersDestroysPaysAndPoolsOnce) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "hit rate=0% by 1"), 1);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "explode.play"), 1);
-    EXPECT_EQ(UnitPool::Idle("Tank"), 1u);
+    EXPECT_EQ(Idle("Tank"), 1u);
     EXPECT_EQ(u.armor.injury(), 0); // the pooled armor was not hurt again
     // Pooled once: two spawns give the pooled unit and then a fresh copy.
     Unit* first = templateUnit->Instantiate({}, math::Identity());
