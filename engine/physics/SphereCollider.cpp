@@ -14,6 +14,9 @@ SKY_REFLECT(SphereCollider) {
 }
 
 Vec3 SphereCollider::worldCenter() const {
+    // Most spheres sit on their node; its position skips a full matrix product, which is the
+    // larger part of a bullet's cost in the contact test.
+    if (center == Vec3(0)) return transform().position();
     return transform().TransformPoint(center);
 }
 

@@ -2,6 +2,8 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/ColliderShape.h"
 
+#include <cmath>
+
 namespace physics_test {
 namespace {
 
@@ -102,32 +104,42 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-ShapeCase Boxes(const char* name, Vec3 ea, Vec3 pb, Vec3 eb, bool touch) {
+ShapeCase Boxes(const char* name, Quat qa, Vec3 pb, Quat qb, bool touch) {
     return {name,
             [=](PhysicsTest& t, GameObject* a, GameObject* b) {
-                auto& s = t;
-                a->transform().setEulerAngles(ea);
-                s.Box(a, {1, 1, 1});
+                a->transform().setRotation(qa);
+                t.Box(a, {1, 1, 1});
                 b->transform().setPosition(pb);
-                b->transform().setEulerAngles(eb);
-                s.Box(b, {1, 1, 1});
+                b->transform().setRotation(qb);
+                t.Box(b, {1, 1, 1});
             },
             touch};
 }
 
+Quat E(float x, float y, float z) {
+    return math::Euler(x, y, z);
+}
+
+// A's edge along z, B's edge along x, crossing one above the other with a gap of 0.05 (or an
+// overlap of 0.05). No face normal separates them, only the cross product of the two edges; the
+// whole pair is turned 30 degrees about z so that the world axes of the bounds do not either.
+ShapeCase CrossedEdges(const char* name, float gap) {
+    const Quat turn = E(0, 0, 30);
+    const Vec3 pb = math::Rotate(turn, Vec3(0, std::sqrt(2.0f) + gap, 0));
+    return Boxes(name, turn * E(0, 0, 45), pb, turn * E(45, 0, 0), gap <= 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BoxBox, ShapePairs,
-    ::testing::Values(Boxes("SharingAFace", {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, true),
-                      Boxes("Apart", {0, 0, 0}, {0, 0, 1.05f}, {0, 0, 0}, false),
-                      // B's corner (turned 45 about x) reaches 0.707 toward A's face.
-                      Boxes("TurnedCornerIntoFace", {0, 0, 0}, {0, 0, 1.15f}, {45, 0, 0}, true),
-                      Boxes("TurnedCornerShort", {0, 0, 0}, {0, 0, 1.25f}, {45, 0, 0}, false),
-                      // A's edge along z, B's edge along x, crossing one above the other:
-                      // no face normal separates them, only the cross product of the edges.
-                      Boxes("CrossedEdgesApart", {0, 0, 45}, {0, 1.4642f, 0}, {45, 0, 0}, false),
-                      Boxes("CrossedEdgesMeeting", {0, 0, 45}, {0, 1.3642f, 0}, {45, 0, 0}, true),
+    ::testing::Values(Boxes("SharingAFace", E(0, 0, 0), {0, 0, 1}, E(0, 0, 0), true),
+                      Boxes("Apart", E(0, 0, 0), {0, 0, 1.05f}, E(0, 0, 0), false),
+                      // B's edge (turned 45 about x) reaches 0.707 toward A's face.
+                      Boxes("TurnedEdgeIntoFace", E(0, 0, 0), {0, 0, 1.15f}, E(45, 0, 0), true),
+                      Boxes("TurnedEdgeShort", E(0, 0, 0), {0, 0, 1.25f}, E(45, 0, 0), false),
+                      CrossedEdges("CrossedEdgesApart", 0.05f),
+                      CrossedEdges("CrossedEdgesMeeting", -0.05f),
                       // Out of the play plane: boxes are 3D.
-                      Boxes("ApartInX", {0, 0, 0}, {1.1f, 0, 0}, {0, 0, 0}, false)),
+                      Boxes("ApartInX", E(0, 0, 0), {1.1f, 0, 0}, E(0, 0, 0), false)),
     [](const auto& info) { return std::string(info.param.name); });
 
 ShapeCase SphereGround(const char* name, Vec3 at, bool touch) {
