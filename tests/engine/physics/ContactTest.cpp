@@ -154,6 +154,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeactivatingHandler,
                                            HandlerCase{"ActiveAgainAtOnce", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsTest, ColliderRemovedAtOnceByAHandlerGetsNoFurtherEntries) {
+    GameObject* a = Target("A", {0, 0, 0});
+    Target("B", {0, 0, 0.5f});
+    GameObject* c = Target("C", {0, 0, -0.5f});
+    // B < C in id: A's pair with B comes first; its handler removes C's collider outright.
+    LogOf(a).onEnter = [&](Collider& other) {
+        if (other.gameObject().name() == "B") rt.DestroyImmediate(c->GetComponent<Collider>());
+    };
+    Step();
+    EXPECT_EQ(Take(), (Log{"A<-B", "B<-A"}));
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(world().colliderCount(), 2u);
+}
+
 TEST_F(PhysicsTest, BulletOverlappingTwoCollidersOfOneTargetEndsOnTheFirst) {
     // The target's wing and body are one root tree, made before the bullet.
     GameObject* target = Object("Target", {0, 0, 0});

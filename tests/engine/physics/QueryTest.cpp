@@ -208,3 +208,45 @@ TEST(Bounds, ContainsAndClosestPoint) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, CopiesOfATemplateCarryTheColliderSettingsAndNewIds) {
+    GameObject* tpl = rt.CreateTemplateObject("Bomb");
+    auto* sphere = tpl->AddComponent<SphereCollider>();
+    sphere->radius = 2;
+    sphere->center = {0, 1, 0};
+    sphere->isTrigger = true;
+    auto* box = tpl->AddComponent<BoxCollider>();
+    box->size = {3, 4, 5};
+    box->center = {0, 0, 1};
+    EXPECT_EQ(world().colliderCount(), 0u); // templates are never present
+
+    GameObject* copy = rt.Instantiate(*tpl, Vec3(0, 0, 30));
+    auto* s = copy->GetComponent<SphereCollider>();
+    auto* b = copy->GetComponent<BoxCollider>();
+    EXPECT_EQ(s->radius, 2);
+    EXPECT_EQ(s->center, Vec3(0, 1, 0));
+    EXPECT_TRUE(s->isTrigger);
+    EXPECT_EQ(b->size, Vec3(3, 4, 5));
+    EXPECT_EQ(b->center, Vec3(0, 0, 1));
+    EXPECT_GT(s->colliderId(), box->colliderId());
+    EXPECT_LT(s->colliderId(), b->colliderId());
+    EXPECT_EQ(world().colliderCount(), 2u);
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 3, 30}, 0)), (Log{"Bomb(Copy)"}));
+}
+
+TEST(ColliderFields, AreDeclaredForData) {
+    const TypeInfo* sphere = TypeInfo::Find("SphereCollider");
+    const TypeInfo* box = TypeInfo::Find("BoxCollider");
+    ASSERT_TRUE(sphere && box && TypeInfo::Find("ProfileCollider"));
+    for (const char* f : {"isTrigger", "center", "radius"})
+        EXPECT_TRUE(sphere->FindField(f)) << f;
+    for (const char* f : {"isTrigger", "center", "size"})
+        EXPECT_TRUE(box->FindField(f)) << f;
+    EXPECT_EQ(TypeInfo::Find("Collider")->create, nullptr); // abstract: not for data
+}
+
+} // namespace
+} // namespace physics_test
