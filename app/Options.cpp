@@ -36,12 +36,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             return &args[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--offscreen") o.offscreen = true;
-        else if (a == "--report") o.report = true;
-        else if (a == "--check-data") o.checkData = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--offscreen")
+            o.offscreen = true;
+        else if (a == "--report")
+            o.report = true;
+        else if (a == "--check-data")
+            o.checkData = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             auto v = value("a number of frames");
             long n = 0;

@@ -11,9 +11,9 @@ struct Options {
     bool headless = false;
     bool offscreen = false;
     std::optional<long> frames;
-    std::string scene;      // empty: the first scene of the build list
-    std::string dataDir;    // empty: the compiled-in content folder
-    std::string saveDir;    // empty: the XDG data home's skyreel/
+    std::string scene;   // empty: the first scene of the build list
+    std::string dataDir; // empty: the compiled-in content folder
+    std::string saveDir; // empty: the XDG data home's skyreel/
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string screenshot;

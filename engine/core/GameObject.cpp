@@ -16,6 +16,7 @@ const TypeInfo& Component::StaticType() {
 void Component::ReflectFields(Reflector<Component>&) {}
 
 SKY_REFLECT(Behaviour) {
+    r.Abstract();
     r.Field("enabled", &Behaviour::enabled_);
 }
 

@@ -127,6 +127,9 @@ public:
             {name, [method](Component* c) { (static_cast<C*>(c)->*method)(); }});
     }
 
+    // A base kind that is never placed on an object by itself, though C++ could make one.
+    void Abstract() { info_.create = nullptr; }
+
     // A check of loaded data for this class: fn(const C&, std::vector<std::string>& problems).
     template <class F>
     void Validator(F fn) {

@@ -156,9 +156,8 @@ public:
         auto it = services_.find(std::type_index(typeid(S)));
         if (it != services_.end()) return *static_cast<S*>(it->second.get());
         auto* s = new S(*this);
-        services_[std::type_index(typeid(S))] = std::shared_ptr<void>(s, [](void* p) {
-            delete static_cast<S*>(p);
-        });
+        services_[std::type_index(typeid(S))] =
+            std::shared_ptr<void>(s, [](void* p) { delete static_cast<S*>(p); });
         return *s;
     }
     template <class S>

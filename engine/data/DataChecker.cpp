@@ -63,7 +63,8 @@ std::vector<DataError> DataChecker::Check(const std::filesystem::path& root,
 
     // Problems met inside templates and assets loaded on the way (each once).
     std::set<std::string> seen;
-    for (auto& e : errors) seen.insert(e.Format());
+    for (auto& e : errors)
+        seen.insert(e.Format());
     for (auto& e : Resources::errors())
         if (seen.insert(e.Format()).second) errors.push_back(e);
 

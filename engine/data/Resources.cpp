@@ -40,7 +40,9 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
     globals().roots = std::move(roots);
 }
 
-const std::vector<std::filesystem::path>& Resources::roots() { return globals().roots; }
+const std::vector<std::filesystem::path>& Resources::roots() {
+    return globals().roots;
+}
 
 std::string Resources::CheckPath(const std::string& path) {
     if (path.empty()) return "empty resource path";
@@ -49,8 +51,8 @@ std::string Resources::CheckPath(const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find_first_of("/\\", start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                          : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == "..") return "resource path \"" + path + "\" leaves the resources folder";
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -93,7 +95,8 @@ GameObject* Resources::Load(const std::string& path) {
     SceneLoader loader(rt, true);
     GameObject* root = loader.LoadTemplate(file, "resources/" + path + ".json");
     cache.loading.erase(path);
-    for (auto& e : loader.errors()) ReportError(e);
+    for (auto& e : loader.errors())
+        ReportError(e);
     if (!root) {
         cache.missingTemplates.insert(path);
         return nullptr;
@@ -113,7 +116,8 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, std::type_i
         ReportError({path, "", bad});
     } else {
         std::vector<std::string> exts;
-        for (auto& [ext, loader] : globals().loaders) exts.push_back(ext);
+        for (auto& [ext, loader] : globals().loaders)
+            exts.push_back(ext);
         // Each extension in turn, so a kind that several loaders can make picks the first file.
         for (auto& ext : exts) {
             std::filesystem::path file = Locate(path, {ext});
@@ -135,7 +139,9 @@ void Resources::RegisterAssetLoader(const std::string& extension, AssetLoader lo
     globals().loaders[extension] = std::move(loader);
 }
 
-const std::vector<DataError>& Resources::errors() { return globals().errors; }
+const std::vector<DataError>& Resources::errors() {
+    return globals().errors;
+}
 
 void Resources::ReportError(const DataError& e) {
     Globals& g = globals();
@@ -149,6 +155,8 @@ void Resources::ClearErrors() {
     globals().printed.clear();
 }
 
-void Resources::SetQuiet(bool quiet) { globals().quiet = quiet; }
+void Resources::SetQuiet(bool quiet) {
+    globals().quiet = quiet;
+}
 
 } // namespace engine

@@ -21,7 +21,9 @@ struct DataError {
     std::string file;    // relative to the content root, e.g. "scenes/Boot.json"
     std::string pointer; // JSON pointer, "" for the whole file
     std::string message;
-    std::string Format() const { return file + ": " + (pointer.empty() ? "/" : pointer) + ": " + message; }
+    std::string Format() const {
+        return file + ": " + (pointer.empty() ? "/" : pointer) + ": " + message;
+    }
 };
 
 class Resources {

@@ -10,9 +10,12 @@ namespace {
 std::string EscapePointer(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -57,7 +60,8 @@ public:
     void Pop() override { path_.pop_back(); }
     std::string Pointer() const {
         std::string p;
-        for (auto& s : path_) p += "/" + EscapePointer(s);
+        for (auto& s : path_)
+            p += "/" + EscapePointer(s);
         return p;
     }
 
@@ -75,8 +79,10 @@ public:
         size_t before = Resources::errors().size();
         auto asset = Resources::LoadAsset(path, type);
         if (!asset) {
-            if (Resources::errors().size() > before) Error(Resources::errors().back().Format());
-            else Error("no asset \"" + path + "\" of the expected kind");
+            if (Resources::errors().size() > before)
+                Error(Resources::errors().back().Format());
+            else
+                Error("no asset \"" + path + "\" of the expected kind");
         }
         return asset;
     }
@@ -88,8 +94,10 @@ public:
         for (auto& r : refs_) {
             std::string error;
             Object* target = Resolve(r, tops, error);
-            if (!error.empty()) ErrorAt(r.pointer, error);
-            else r.request.assign(target);
+            if (!error.empty())
+                ErrorAt(r.pointer, error);
+            else
+                r.request.assign(target);
         }
         refs_.clear();
     }
@@ -107,8 +115,8 @@ private:
         GameObject* o = from;
         while (o && start < rest.size()) {
             size_t slash = rest.find('/', start);
-            std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos
-                                                                              : slash - start);
+            std::string part =
+                rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             if (part == "..") {
                 Transform* p = o->transform().parent();
                 o = p ? &p->gameObject() : nullptr;
@@ -167,8 +175,9 @@ private:
         switch (r.request.kind) {
         case RefRequest::Kind::GameObject:
         case RefRequest::Kind::Transform:
-            if (!typeName.empty()) error = "a " + std::string(r.request.typeName) +
-                                           " reference names no component type";
+            if (!typeName.empty())
+                error =
+                    "a " + std::string(r.request.typeName) + " reference names no component type";
             return o;
         case RefRequest::Kind::Component: {
             const TypeInfo* want = nullptr;
@@ -180,11 +189,9 @@ private:
                 }
             }
             for (auto& c : o->components())
-                if ((!want || c->GetType().Is(*want)) && r.request.accepts(c.get()))
-                    return c.get();
+                if ((!want || c->GetType().Is(*want)) && r.request.accepts(c.get())) return c.get();
             error = "\"" + path + "\" has no " +
-                    (typeName.empty() ? std::string(r.request.typeName) : typeName) +
-                    " component" +
+                    (typeName.empty() ? std::string(r.request.typeName) : typeName) + " component" +
                     (typeName.empty() ? "" : " that is a " + std::string(r.request.typeName));
             return nullptr;
         }
@@ -230,7 +237,8 @@ public:
 
     void ReadObjectFlags(const Json& j, GameObject& o) {
         if (j.contains("name")) {
-            if (j["name"].is_string()) o.setName(j["name"].get<std::string>());
+            if (j["name"].is_string())
+                o.setName(j["name"].get<std::string>());
             else {
                 Push("name");
                 Error("expected a string");
@@ -238,7 +246,8 @@ public:
             }
         }
         if (j.contains("tag")) {
-            if (j["tag"].is_string()) o.setTag(j["tag"].get<std::string>());
+            if (j["tag"].is_string())
+                o.setTag(j["tag"].get<std::string>());
             else {
                 Push("tag");
                 Error("expected a string");
@@ -249,8 +258,10 @@ public:
             Push("layer");
             int layer = o.layer();
             Codec<int>::Read(j["layer"], layer, *this);
-            if (layer < 0 || layer > 31) Error("a layer is 0 to 31");
-            else o.setLayer(layer);
+            if (layer < 0 || layer > 31)
+                Error("a layer is 0 to 31");
+            else
+                o.setLayer(layer);
             Pop();
         }
         if (j.contains("active")) {
@@ -268,8 +279,10 @@ public:
             if (skipType && it.key() == "type") continue;
             Push(it.key());
             const FieldInfo* f = type.FindField(it.key());
-            if (!f) Error("\"" + type.name + "\" has no field \"" + it.key() + "\"");
-            else f->codec->Read(it.value(), f->access(&c), *this);
+            if (!f)
+                Error("\"" + type.name + "\" has no field \"" + it.key() + "\"");
+            else
+                f->codec->Read(it.value(), f->access(&c), *this);
             Pop();
         }
     }
@@ -349,16 +362,20 @@ public:
                     Pop();
                 } else if (oj.contains("fields")) {
                     Push("fields");
-                    if (!oj["fields"].is_object()) Error("expected an object of fields");
-                    else ReadFields(oj["fields"], *c, false);
+                    if (!oj["fields"].is_object())
+                        Error("expected an object of fields");
+                    else
+                        ReadFields(oj["fields"], *c, false);
                     Pop();
                 }
             }
             for (auto it = oj.begin(); it != oj.end(); ++it) {
-                static const char* known[] = {"path", "type", "index", "fields", "name", "tag",
-                                              "layer", "active", "position", "rotation", "scale"};
+                static const char* known[] = {"path",     "type",     "index", "fields",
+                                              "name",     "tag",      "layer", "active",
+                                              "position", "rotation", "scale"};
                 bool ok = false;
-                for (auto* k : known) ok = ok || it.key() == k;
+                for (auto* k : known)
+                    ok = ok || it.key() == k;
                 if (!ok) {
                     Push(it.key());
                     Error("unknown override key \"" + it.key() + "\"");
@@ -389,11 +406,14 @@ public:
             std::string path = j["template"].get<std::string>();
             std::string bad = Resources::CheckPath(path);
             GameObject* tmpl = bad.empty() ? Resources::Load(path) : nullptr;
-            if (!bad.empty()) Error(bad);
-            else if (!tmpl) Error("no template \"" + path + "\"");
+            if (!bad.empty())
+                Error(bad);
+            else if (!tmpl)
+                Error("no template \"" + path + "\"");
             Pop();
             if (!tmpl) return nullptr;
-            o = loader_.runtime_.Instantiate(*tmpl, {}, {}, parent ? &parent->transform() : nullptr);
+            o = loader_.runtime_.Instantiate(*tmpl, {}, {},
+                                             parent ? &parent->transform() : nullptr);
             o->setName(tmpl->name());
             // Instantiate places the copy in world space; an instance keeps the template's pose
             // relative to its new parent.
@@ -404,7 +424,8 @@ public:
             // The copy's components were read in the template's own file: validate them there.
         } else {
             std::string name = j.value("name", std::string("GameObject"));
-            if (!parent && inert) o = loader_.runtime_.CreateTemplateObject(name);
+            if (!parent && inert)
+                o = loader_.runtime_.CreateTemplateObject(name);
             else {
                 o = loader_.runtime_.CreateObject(name);
                 if (parent) o->transform().SetParent(&parent->transform(), false);
@@ -426,7 +447,8 @@ public:
         }
         if (j.contains("children")) {
             Push("children");
-            if (!j["children"].is_array()) Error("expected a list of objects");
+            if (!j["children"].is_array())
+                Error("expected a list of objects");
             else
                 for (size_t i = 0; i < j["children"].size(); ++i) {
                     Push(std::to_string(i));
@@ -436,11 +458,12 @@ public:
             Pop();
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
-            static const char* known[] = {"name",     "tag",      "layer", "active",
-                                          "position", "rotation", "scale", "components",
+            static const char* known[] = {"name",     "tag",      "layer",    "active",
+                                          "position", "rotation", "scale",    "components",
                                           "children", "template", "overrides"};
             bool ok = false;
-            for (auto* k : known) ok = ok || it.key() == k;
+            for (auto* k : known)
+                ok = ok || it.key() == k;
             if (!ok) {
                 Push(it.key());
                 Error("unknown key \"" + it.key() + "\" in an object");
@@ -486,7 +509,8 @@ bool SceneLoader::LoadScene(const std::filesystem::path& file, const std::string
     ctx.Push("objects");
     for (size_t i = 0; i < j["objects"].size(); ++i) {
         ctx.Push(std::to_string(i));
-        if (GameObject* o = ctx.BuildObject(j["objects"][i], nullptr, inert_, 0)) tops_.push_back(o);
+        if (GameObject* o = ctx.BuildObject(j["objects"][i], nullptr, inert_, 0))
+            tops_.push_back(o);
         ctx.Pop();
     }
     ctx.Pop();
@@ -521,7 +545,8 @@ void SceneLoader::Validate() {
         std::vector<std::string> problems;
         for (; t; t = t->base)
             if (t->validate) t->validate(*c, problems);
-        for (auto& p : problems) errors_.push_back({file, pointer, p});
+        for (auto& p : problems)
+            errors_.push_back({file, pointer, p});
     }
 }
 
@@ -544,7 +569,8 @@ std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path&
         return list;
     }
     for (size_t i = 0; i < j["scenes"].size(); ++i) {
-        if (j["scenes"][i].is_string()) list.push_back(j["scenes"][i].get<std::string>());
+        if (j["scenes"][i].is_string())
+            list.push_back(j["scenes"][i].get<std::string>());
         else if (errors)
             errors->push_back({"build.json", "/scenes/" + std::to_string(i), "expected a name"});
     }
@@ -558,7 +584,8 @@ void SceneLoader::Install(Runtime& runtime, const std::filesystem::path& root) {
         if (!std::filesystem::exists(file)) return false;
         SceneLoader loader(rt, false);
         bool ok = loader.LoadScene(file, "scenes/" + name + ".json");
-        for (auto& e : loader.errors()) Resources::ReportError(e);
+        for (auto& e : loader.errors())
+            Resources::ReportError(e);
         return ok;
     });
 }

@@ -1,0 +1,325 @@
+// Nodes, lookups, copies of templates, scene switches, events and clocks.
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+void ExpectVec(Vec3 got, Vec3 want) {
+    EXPECT_NEAR(got.x, want.x, kTol);
+    EXPECT_NEAR(got.y, want.y, kTol);
+    EXPECT_NEAR(got.z, want.z, kTol);
+}
+
+std::vector<std::string> g_calls;
+
+class Gun : public Behaviour {
+    SKY_COMPONENT(Gun, Behaviour)
+    Ref<Transform> point;
+    Ref<GameObject> mount;
+    int rounds = 10;
+    int fired = 0; // runtime state, not scene data
+    Event<int> onFired;
+    void OnDisable() override { g_calls.push_back(gameObject().name() + ".disabled"); }
+    void OnDestroy() override { g_calls.push_back(gameObject().name() + ".destroyed"); }
+};
+SKY_REFLECT(Gun) {
+    r.Field("point", &Gun::point);
+    r.Field("mount", &Gun::mount);
+    r.Field("rounds", &Gun::rounds);
+}
+
+class Listener : public Behaviour {
+    SKY_COMPONENT(Listener, Behaviour)
+    std::vector<int> heard;
+    void OnFired(int n) { heard.push_back(n); }
+    void Other(int n) { heard.push_back(-n); }
+    void Awake() override {
+        Runtime::Current().sceneLoaded.Subscribe(this, &Listener::OnSceneLoaded);
+    }
+    void Start() override { g_calls.push_back("start"); }
+    void OnSceneLoaded(const std::string& name, int index) {
+        g_calls.push_back("loaded " + name + " " + std::to_string(index));
+    }
+    void OnDisable() override { g_calls.push_back(gameObject().name() + ".disabled"); }
+    void OnDestroy() override {
+        g_calls.push_back(gameObject().name() + ".destroyed" +
+                          (Runtime::Current().Find("M") ? " M-found" : ""));
+    }
+};
+SKY_REFLECT(Listener) {}
+
+class SceneGraphTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
+        GameObject* o = rt.CreateObject(name);
+        if (parent) o->transform().SetParent(&parent->transform(), false);
+        return o;
+    }
+    Runtime rt;
+};
+
+TEST_F(SceneGraphTest, RotatingAboutOwnAndWorldAxes) {
+    GameObject* a = Make("A");
+    a->transform().setRotation(math::Euler(0, 90, 0));
+    a->transform().Rotate(Vec3(30, 0, 0), Space::Self);
+    ExpectVec(a->transform().forward(), {0.866f, -0.5f, 0});
+    a->transform().setRotation(math::Euler(0, 90, 0));
+    a->transform().Rotate(Vec3(30, 0, 0), Space::World);
+    ExpectVec(a->transform().forward(), {1, 0, 0});
+}
+
+TEST_F(SceneGraphTest, FlightStepAroundACentre) {
+    struct Case {
+        Vec3 centre, axis;
+        float angle;
+        Vec3 position, forward;
+    } cases[] = {
+        {{0, 3, 0}, {-1, 0, 0}, 30, {0, 0.4019f, 1.5f}, {0, 0.5f, 0.866f}},
+        {{0, 1.5f, 0}, {-0.5f, 0, 0}, 30, {0, 0.2010f, 0.75f}, {0, 0.5f, 0.866f}},
+        {{0, 0.09f, 0}, {-0.03f, 0, 0}, 30, {0, 0.0121f, 0.045f}, {0, 0.5f, 0.866f}},
+        {{0, 3, 0}, {0, 0, 0}, 30, {0, 0, 0}, {0, 0, 1}},
+        {{0, 3, 0}, {-1, 0, 0}, 360, {0, 0, 0}, {0, 0, 1}},
+    };
+    for (auto& c : cases) {
+        GameObject* p = Make("Plane");
+        p->transform().RotateAround(c.centre, c.axis, c.angle);
+        ExpectVec(p->transform().position(), c.position);
+        ExpectVec(p->transform().forward(), c.forward);
+    }
+}
+
+TEST_F(SceneGraphTest, DirectionWritesAndLookAt) {
+    GameObject* a = Make("A");
+    a->transform().LookAt({0, 1, 1});
+    ExpectVec(a->transform().forward(), {0, 0.7071f, 0.7071f});
+    ExpectVec(a->transform().up(), {0, 0.7071f, -0.7071f});
+    EXPECT_NEAR(a->transform().eulerAngles().x, 315, 1e-3);
+    Quat before = a->transform().rotation();
+    a->transform().LookAt(a->transform().position()); // too close: nothing changes
+    a->transform().setForward({0, 0, 1e-6f});
+    EXPECT_EQ(a->transform().rotation(), before);
+    a->transform().setRotation(math::Euler(0, 90, 0));
+    a->transform().setUp({0, 1, 0}); // writing up discards the yaw
+    ExpectVec(a->transform().forward(), {0, 0, 1});
+}
+
+TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
+    GameObject* p = Make("P");
+    p->transform().setPosition({0, 1, 2});
+    p->transform().setRotation(math::Euler(0, 90, 0));
+    p->transform().setLocalScale({2, 2, 2});
+    GameObject* c = Make("C");
+    c->transform().setPosition({0, 1, 5});
+    c->transform().SetParent(&p->transform());
+    ExpectVec(c->transform().position(), {0, 1, 5});
+    ExpectVec(c->transform().lossyScale(), {1, 1, 1});
+    ExpectVec(c->transform().localScale(), {0.5f, 0.5f, 0.5f});
+    // Moving the parent carries the child; the local pose is unchanged.
+    p->transform().setPosition({0, 1, 3});
+    ExpectVec(c->transform().position(), {0, 1, 6});
+    ExpectVec(p->transform().InverseTransformPoint(c->transform().position()),
+              c->transform().localPosition());
+    // The explicit keep-local form.
+    GameObject* d = Make("D");
+    d->transform().setLocalPosition({0, 0, 1});
+    d->transform().SetParent(&p->transform(), false);
+    ExpectVec(d->transform().localPosition(), {0, 0, 1});
+    ExpectVec(d->transform().position(), {2, 1, 3}); // parent's yaw 90 turns +z to +x, scale 2
+    // A node can't become its own descendant.
+    p->transform().SetParent(&d->transform());
+    EXPECT_EQ(p->transform().parent(), nullptr);
+}
+
+TEST_F(SceneGraphTest, LookupsInDescendantsFollowHierarchyOrderAndActivity) {
+    GameObject* a = Make("A");
+    GameObject* b = Make("B", a);
+    GameObject* d = Make("D", b);
+    GameObject* c = Make("C", a);
+    for (GameObject* o : {a, b, d, c})
+        o->AddComponent<Gun>()->rounds = o->name()[0];
+    auto names = [&](bool includeInactive) {
+        std::string s;
+        for (Gun* g : a->GetComponentsInChildren<Gun>(includeInactive))
+            s += g->name();
+        return s;
+    };
+    EXPECT_EQ(names(false), "ABDC");
+    c->SetActive(false);
+    EXPECT_EQ(names(false), "ABD");
+    EXPECT_EQ(names(true), "ABDC");
+    c->SetActive(true);
+    b->SetActive(false);
+    EXPECT_EQ(names(false), "AC");
+    // Lookups on the object itself ignore activity; across the scene they don't.
+    EXPECT_NE(b->GetComponent<Gun>(), nullptr);
+    d->setTag("T");
+    EXPECT_EQ(rt.FindWithTag("T"), nullptr);
+    b->SetActive(true);
+    EXPECT_EQ(rt.FindWithTag("T"), d);
+    EXPECT_EQ(rt.FindObjectOfType<Gun>()->name(), "A");
+    EXPECT_EQ(rt.FindObjectOfType<Listener>(), nullptr);
+    EXPECT_EQ(d->GetComponentInParent<Gun>()->name(), "D");
+}
+
+TEST_F(SceneGraphTest, CopiesRemapInsideReferencesAndShareOutsideOnes) {
+    GameObject* mountTemplate = rt.CreateTemplateObject("B");
+    GameObject* plane = rt.CreateTemplateObject("Plane");
+    GameObject* gunObject = Make("G");
+    gunObject->transform().SetParent(&plane->transform(), false);
+    GameObject* muzzle = Make("M");
+    muzzle->transform().SetParent(&gunObject->transform(), false);
+    auto* gun = gunObject->AddComponent<Gun>();
+    gun->point = &muzzle->transform();
+    gun->mount = mountTemplate;
+    gun->rounds = 3;
+    gun->fired = 5;
+    Listener* l = Make("L")->AddComponent<Listener>();
+    gun->onFired.Subscribe(l, &Listener::OnFired);
+
+    GameObject* copy = rt.Instantiate(*plane, Vec3(0, 2, 5));
+    EXPECT_EQ(copy->name(), "Plane(Copy)");
+    EXPECT_TRUE(copy->activeInHierarchy());
+    ExpectVec(copy->transform().position(), {0, 2, 5});
+    Gun* g2 = copy->GetComponentInChildren<Gun>();
+    ASSERT_NE(g2, nullptr);
+    EXPECT_NE(g2, gun);
+    EXPECT_EQ(g2->point.get(), copy->transform().Find("G/M"));
+    EXPECT_EQ(g2->mount.get(), mountTemplate);
+    EXPECT_EQ(g2->rounds, 3);
+    EXPECT_EQ(g2->fired, 0);          // runtime fields start at their defaults
+    EXPECT_TRUE(g2->onFired.empty()); // events start without subscribers
+    g2->onFired.Raise(1);
+    EXPECT_TRUE(l->heard.empty());
+
+    // The component form returns the matching component of the copy; the inactive form runs
+    // nothing until activated.
+    Gun* g3 = rt.Instantiate(*gun);
+    EXPECT_EQ(g3->gameObject().name(), "G(Copy)");
+    EXPECT_EQ(g3->point.get(), g3->transform().Find("M"));
+    GameObject* quiet = rt.Instantiate(*plane, {}, {}, nullptr, true);
+    EXPECT_FALSE(quiet->activeSelf());
+    EXPECT_FALSE(quiet->GetComponentInChildren<Gun>(true)->awoken());
+    EXPECT_TRUE(plane->transform().Find("G")->gameObject().activeSelf());
+}
+
+TEST_F(SceneGraphTest, EventsSnapshotOnRaiseAndDropDestroyedSubscribers) {
+    Gun* gun = Make("G")->AddComponent<Gun>();
+    Listener* a = Make("A")->AddComponent<Listener>();
+    Listener* b = Make("B")->AddComponent<Listener>();
+    gun->onFired.Subscribe(a, &Listener::OnFired);
+    gun->onFired.Subscribe(b, &Listener::OnFired);
+    gun->onFired.Subscribe(a, &Listener::Other);
+    // During a raise, A unsubscribes B and subscribes again: the raise still calls the list
+    // it began with.
+    gun->onFired.Subscribe(nullptr, 1, [&](int) {
+        gun->onFired.Unsubscribe(b, &Listener::OnFired);
+        gun->onFired.Subscribe(b, &Listener::Other);
+    });
+    gun->onFired.Raise(2);
+    EXPECT_EQ(a->heard, (std::vector<int>{2, -2}));
+    EXPECT_EQ(b->heard, (std::vector<int>{2}));
+    gun->onFired.Unsubscribe(nullptr, 1);
+    gun->onFired.Unsubscribe(a, &Listener::Other); // by object and handler: OnFired stays
+    a->heard.clear();
+    b->heard.clear();
+    gun->onFired.Raise(3);
+    EXPECT_EQ(a->heard, (std::vector<int>{3}));
+    EXPECT_EQ(b->heard, (std::vector<int>{-3}));
+    rt.DestroyImmediate(&b->gameObject());
+    gun->onFired.Raise(4);
+    EXPECT_EQ(gun->onFired.count(), 1u);
+}
+
+TEST_F(SceneGraphTest, SceneSwitchDisablesAllThenDestroysAllKeepingKeptObjects) {
+    rt.buildList = {"First", "Next"};
+    rt.SetSceneBuilder([](const std::string& name, Runtime& r) {
+        if (name == "First") {
+            GameObject* m = r.CreateObject("M");
+            GameObject* l = r.CreateObject("L");
+            l->transform().SetParent(&m->transform(), false);
+            GameObject* b = r.CreateObject("B");
+            b->transform().SetParent(&l->transform(), false);
+            for (GameObject* o : {m, l, b})
+                o->AddComponent<Listener>();
+        } else {
+            r.CreateObject("N");
+        }
+        return true;
+    });
+    rt.LoadFirstScene("First");
+    GameObject* kept = rt.CreateObject("Kept");
+    Listener* keptListener = kept->AddComponent<Listener>();
+    rt.Keep(kept);
+    rt.Frame(0);
+    EXPECT_EQ(g_calls.front(), "loaded First 0"); // before Start
+    g_calls.clear();
+    rt.LoadScene("Next");
+    rt.LoadScene("Ignored"); // one request at a time
+    rt.Frame(0.02);
+    std::vector<std::string> expected{
+        "M.disabled",          "L.disabled",          "B.disabled",   "M.destroyed M-found",
+        "L.destroyed M-found", "B.destroyed M-found", "loaded Next 1"};
+    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(rt.activeScene().name, "Next");
+    EXPECT_EQ(rt.activeScene().buildIndex, 1);
+    EXPECT_NE(rt.Find("Kept"), nullptr);
+    EXPECT_TRUE(keptListener->isActiveAndEnabled());
+    rt.Frame(0.04);
+    EXPECT_EQ(rt.clock().unscaledDelta, 0); // the frame after a switch counts no time
+}
+
+TEST(TimeTest, StepCounts) {
+    struct Case {
+        std::vector<double> frames;
+        double scale;
+        std::vector<int> steps;
+    } cases[] = {
+        {std::vector<double>(6, 1.0 / 30), 1, {1, 2, 2, 1, 2, 2}},
+        {std::vector<double>(6, 1.0 / 60), 1, {0, 1, 1, 1, 1, 1}},
+        {std::vector<double>(4, 0.05), 1, {2, 3, 2, 3}},
+        {std::vector<double>(3, 0.1), 0.5, {2, 3, 2}},
+        {std::vector<double>(3, 0.1), 0, {0, 0, 0}},
+        {{0.5}, 1, {16}},
+    };
+    for (auto& c : cases) {
+        StepCounter counter;
+        std::vector<int> got;
+        for (double f : c.frames)
+            got.push_back(counter.Advance(std::min(f, 1.0 / 3) * c.scale));
+        EXPECT_EQ(got, c.steps);
+    }
+}
+
+TEST(TimeTest, ClocksReadAsTheSameFloatWithinAFrame) {
+    Runtime rt;
+    rt.clock().time = 12345.678901 - 0.0; // as if the run had gone on that long
+    rt.clock().zeroNextDelta = true;
+    rt.Frame(0);
+    float first = Time::time();
+    float stored = first;
+    EXPECT_EQ(Time::time(), stored);
+    EXPECT_EQ(stored, 12345.6787109375f);
+    rt.Frame(1.0 / 30);
+    EXPECT_NE(Time::time(), stored);
+}
+
+TEST(TimeTest, TimeScaleTakesEffectNextFrameAndFramesAreCapped) {
+    Runtime rt;
+    rt.Frame(0);
+    Time::setTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    rt.Frame(0.1);
+    EXPECT_NEAR(Time::deltaTime(), 0.05, 1e-6);
+    rt.Frame(1.1); // a long stall: capped at 1/3 s before scaling
+    EXPECT_NEAR(Time::deltaTime(), 0.5 / 3, 1e-6);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0, 1e-6);
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+// Scene and template files: fields through the reflection table, references by path, template
+// instances with overrides, and errors that name the file and the JSON pointer.
+#include "engine/data/SceneLoader.h"
+
+#include "engine/data/DataChecker.h"
+#include "engine/data/Resources.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+enum class Kind { Structure, Infantry, Vehicles, Aircraft };
+
+struct Range {
+    float min = 0, max = 0;
+    Ref<GameObject> anchor;
+    static void Reflect(StructReflector<Range>& r) {
+        r.Field("min", &Range::min);
+        r.Field("max", &Range::max);
+        r.Field("anchor", &Range::anchor);
+    }
+};
+
+class LoaderTarget : public Behaviour {
+    SKY_COMPONENT(LoaderTarget, Behaviour)
+    int value = 7;
+};
+SKY_REFLECT(LoaderTarget) {
+    r.Field("value", &LoaderTarget::value);
+}
+
+class LoaderDerived : public LoaderTarget {
+    SKY_COMPONENT(LoaderDerived, LoaderTarget)
+};
+SKY_REFLECT(LoaderDerived) {}
+
+class LoaderProbe : public Behaviour {
+    SKY_COMPONENT(LoaderProbe, Behaviour)
+    int count = 1;
+    float speed = 2.5f;
+    bool flag = false;
+    std::string label = "default";
+    Vec3 offset{1, 2, 3};
+    Color tint;
+    Kind kind = Kind::Structure;
+    std::vector<float> weights;
+    Range range;
+    Ref<GameObject> object;
+    Ref<Transform> node;
+    Ref<LoaderTarget> target;
+    Ref<GameObject> prefab;
+    std::vector<Ref<Transform>> points;
+};
+SKY_REFLECT(LoaderProbe) {
+    r.Field("count", &LoaderProbe::count);
+    r.Field("speed", &LoaderProbe::speed);
+    r.Field("flag", &LoaderProbe::flag);
+    r.Field("label", &LoaderProbe::label);
+    r.Field("offset", &LoaderProbe::offset);
+    r.Field("tint", &LoaderProbe::tint);
+    r.Field("kind", &LoaderProbe::kind);
+    r.Field("weights", &LoaderProbe::weights);
+    r.Field("range", &LoaderProbe::range);
+    r.Field("object", &LoaderProbe::object);
+    r.Field("node", &LoaderProbe::node);
+    r.Field("target", &LoaderProbe::target);
+    r.Field("prefab", &LoaderProbe::prefab);
+    r.Field("points", &LoaderProbe::points);
+    r.Validator([](const LoaderProbe& p, std::vector<std::string>& problems) {
+        if (p.count < 0) problems.push_back("count must not be negative");
+    });
+}
+
+} // namespace
+
+template <>
+struct engine::EnumNames<Kind> {
+    static const std::vector<std::pair<const char*, int>>& Get() {
+        static const std::vector<std::pair<const char*, int>> names{
+            {"Structure", 0}, {"Infantry", 1}, {"Vehicles", 2}, {"Aircraft", 3}};
+        return names;
+    }
+};
+
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("skyreel-loader-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "resources/templates");
+        oldRoots = Resources::roots();
+        Resources::SetRoots({root});
+        Resources::ClearErrors();
+        Resources::SetQuiet(true);
+    }
+    void TearDown() override {
+        Resources::SetQuiet(false);
+        Resources::ClearErrors();
+        Resources::SetRoots(oldRoots);
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+    // Loads a scene file into the runtime; returns the loader's errors formatted.
+    std::vector<std::string> Load(const std::string& sceneText, bool inert = false) {
+        Write("scenes/Test.json", sceneText);
+        SceneLoader loader(rt, inert);
+        loader.LoadScene(root / "scenes/Test.json", "scenes/Test.json");
+        loader.Validate();
+        std::vector<std::string> out;
+        for (auto& e : loader.errors())
+            out.push_back(e.Format());
+        return out;
+    }
+    Runtime rt;
+    std::filesystem::path root;
+    std::vector<std::filesystem::path> oldRoots;
+};
+
+TEST_F(SceneLoaderTest, ReadsObjectsPosesAndEveryKindOfField) {
+    auto errors = Load(R"({
+      "objects": [
+        { "name": "A", "tag": "Player", "layer": 10, "position": [0, 1, 2], "rotation": [30, 0, 0],
+          "scale": [2, 2, 2],
+          "components": [ { "type": "LoaderProbe", "count": 3, "speed": -1.5, "flag": true,
+              "label": "hi", "offset": {"x": 4, "z": 6}, "tint": "#ff800080", "kind": "Aircraft",
+              "weights": [0.5, 1], "range": {"min": 1, "max": 2, "anchor": "/B"},
+              "object": "/B", "node": "./Child", "target": "/B:LoaderDerived",
+              "points": ["./Child", "/B"] } ],
+          "children": [ { "name": "Child", "active": false } ] },
+        // comments are allowed
+        { "name": "B", "components": [ { "type": "LoaderTarget", "value": 1 },
+                                       { "type": "LoaderDerived", "value": 2 } ] }
+      ]
+    })");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    GameObject* a = rt.activeScene().roots.at(0);
+    GameObject* b = rt.activeScene().roots.at(1);
+    EXPECT_EQ(a->tag(), "Player");
+    EXPECT_EQ(a->layer(), 10);
+    EXPECT_NEAR(a->transform().forward().y, -0.5f, 1e-4);
+    EXPECT_EQ(a->transform().localScale(), Vec3(2));
+    auto* p = a->GetComponent<LoaderProbe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_FLOAT_EQ(p->speed, -1.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->label, "hi");
+    EXPECT_EQ(p->offset, Vec3(4, 2, 6)); // missing members keep the default
+    EXPECT_NEAR(p->tint.g, 128 / 255.0f, 1e-6);
+    EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(p->kind, Kind::Aircraft);
+    EXPECT_EQ(p->weights, (std::vector<float>{0.5f, 1}));
+    EXPECT_EQ(p->range.max, 2);
+    EXPECT_EQ(p->range.anchor.get(), b);
+    EXPECT_EQ(p->object.get(), b);
+    EXPECT_EQ(p->node.get(), &a->transform().GetChild(0)->gameObject().transform());
+    EXPECT_EQ(p->target->value, 2); // the type suffix picks the derived component
+    ASSERT_EQ(p->points.size(), 2u);
+    EXPECT_EQ(p->points[1].get(), &b->transform());
+    EXPECT_FALSE(a->transform().GetChild(0)->gameObject().activeSelf());
+}
+
+TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointerAndKeepDefaults) {
+    auto errors = Load(R"({
+      "objects": [
+        { "name": "A", "components": [
+            { "type": "LoaderProbe", "count": 1.5, "speed": "fast", "nope": 1, "kind": "Tank",
+              "object": "/Missing", "target": "/A", "count2": 0 },
+            { "type": "NoSuchThing" },
+            { "type": "Behaviour" } ] }
+      ]
+    })");
+    std::vector<std::string> expected{
+        "scenes/Test.json: /objects/0/components/0/count: expected an integer, got 1.5",
+        "scenes/Test.json: /objects/0/components/0/count2: \"LoaderProbe\" has no field \"count2\"",
+        "scenes/Test.json: /objects/0/components/0/kind: unknown value \"Tank\"",
+        "scenes/Test.json: /objects/0/components/0/nope: \"LoaderProbe\" has no field \"nope\"",
+        "scenes/Test.json: /objects/0/components/0/speed: expected a number",
+        "scenes/Test.json: /objects/0/components/1/type: unknown component type \"NoSuchThing\"",
+        "scenes/Test.json: /objects/0/components/2/type: \"Behaviour\" is abstract and can't be "
+        "placed on an object",
+        "scenes/Test.json: /objects/0/components/0/object: no object at \"/Missing\"",
+        "scenes/Test.json: /objects/0/components/0/target: \"/A\" has no LoaderTarget component",
+    };
+    EXPECT_EQ(errors, expected);
+    auto* p = rt.activeScene().roots.at(0)->GetComponent<LoaderProbe>();
+    EXPECT_EQ(p->count, 1);
+    EXPECT_FLOAT_EQ(p->speed, 2.5f);
+}
+
+TEST_F(SceneLoaderTest, ReportsInvalidJsonWithLineAndColumn) {
+    auto errors = Load("{\n  \"objects\": [\n    { \"name\": \"A\", }\n  ]\n}");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("scenes/Test.json: /: invalid JSON at line 3"), std::string::npos)
+        << errors[0];
+}
+
+TEST_F(SceneLoaderTest, ValidatorsReportAtTheComponent) {
+    auto errors = Load(R"({"objects": [{"name": "A",
+        "components": [{"type": "LoaderProbe", "count": -2}]}]})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "scenes/Test.json: /objects/0/components/0: count must not be negative");
+}
+
+TEST_F(SceneLoaderTest, TemplateInstancesCopyWithRemappedReferencesAndOverrides) {
+    Write("resources/templates/Plane.json", R"({
+      "name": "Plane", "position": [0, 5, 0],
+      "components": [ { "type": "LoaderProbe", "node": "./Gun", "count": 4, "prefab": "res:templates/Bullet" } ],
+      "children": [ { "name": "Gun", "components": [ { "type": "LoaderTarget", "value": 9 } ] } ]
+    })");
+    Write("resources/templates/Bullet.json", R"({ "name": "Bullet" })");
+    auto errors = Load(R"({
+      "objects": [
+        { "template": "templates/Plane", "name": "Player", "position": [0, 1, 2],
+          "overrides": [ { "type": "LoaderProbe", "fields": { "count": 8, "object": "/Other" } },
+                         { "path": "Gun", "type": "LoaderTarget", "fields": { "value": 3 } },
+                         { "path": "Gun", "active": false } ] },
+        { "template": "templates/Plane" },
+        { "name": "Other" }
+      ]
+    })");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    GameObject* player = rt.activeScene().roots.at(0);
+    GameObject* second = rt.activeScene().roots.at(1);
+    GameObject* tmpl = Resources::Load("templates/Plane");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(player->name(), "Player");
+    EXPECT_EQ(second->name(), "Plane");
+    EXPECT_EQ(player->transform().position(), Vec3(0, 1, 2));
+    EXPECT_EQ(second->transform().position(), Vec3(0, 5, 0));
+    auto* p = player->GetComponent<LoaderProbe>();
+    EXPECT_EQ(p->count, 8);
+    EXPECT_EQ(p->object.get(), rt.activeScene().roots.at(2));
+    // The reference inside the template points at the copy's own child, not the template's.
+    EXPECT_EQ(p->node.get(), player->transform().Find("Gun"));
+    EXPECT_EQ(p->prefab.get(), Resources::Load("templates/Bullet"));
+    EXPECT_EQ(player->transform().Find("Gun")->gameObject().GetComponent<LoaderTarget>()->value, 3);
+    EXPECT_FALSE(player->transform().Find("Gun")->gameObject().activeSelf());
+    EXPECT_EQ(second->GetComponent<LoaderProbe>()->count, 4);
+    // The template itself is untouched and inert.
+    EXPECT_EQ(tmpl->GetComponent<LoaderProbe>()->count, 4);
+    EXPECT_FALSE(tmpl->activeInHierarchy());
+}
+
+TEST_F(SceneLoaderTest, ResourcesLoadOnceAndTypedLoadsFollowTheClassTree) {
+    Write("resources/templates/T.json",
+          R"({ "name": "T", "components": [ { "type": "LoaderDerived" } ] })");
+    GameObject* t = Resources::Load("templates/T");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Resources::Load("templates/T"), t);
+    EXPECT_NE(Resources::Load<LoaderTarget>("templates/T"), nullptr);
+    EXPECT_EQ(Resources::Load<LoaderProbe>("templates/T"), nullptr);
+    EXPECT_EQ(Resources::Load("templates/Missing"), nullptr);
+    EXPECT_EQ(rt.FindObjectOfType<LoaderTarget>(), nullptr); // templates are not in the scene
+}
+
+TEST_F(SceneLoaderTest, PathsOutsideTheResourcesFolderAreRefused) {
+    Write("secret.json", R"({ "name": "Secret" })");
+    struct Case {
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"../secret", "leaves the resources folder"},
+        {"templates/../../secret", "leaves the resources folder"},
+        {"/etc/passwd", "is absolute"},
+        {"", "empty resource path"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_NE(Resources::CheckPath(c.path).find(c.message), std::string::npos);
+        EXPECT_EQ(Resources::Load(c.path), nullptr);
+    }
+    auto errors = Load(R"({"objects": [{"template": "../secret"}]})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/objects/0/template: resource path \"../secret\" leaves"),
+              std::string::npos);
+}
+
+TEST_F(SceneLoaderTest, InertScenesRunNothingAndAreNotFound) {
+    auto errors =
+        Load(R"({"objects": [{"name": "A", "components": [{"type": "LoaderTarget"}]}]})", true);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(rt.FindObjectOfType<LoaderTarget>(), nullptr);
+    EXPECT_FALSE(rt.templateStore().roots.back()->GetComponent<LoaderTarget>()->awoken());
+}
+
+TEST_F(SceneLoaderTest, DataCheckerCoversBuildListScenesAndTemplates) {
+    Write("build.json", R"({"scenes": ["First", "Gone"]})");
+    Write("scenes/First.json",
+          R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "count": -1}]}]})");
+    Write("scenes/Stray.json", R"({"objects": []})");
+    Write("resources/templates/Bad.json", R"({"name": "Bad", "components": [{"type": "X"}]})");
+    std::vector<std::string> got;
+    for (auto& e : DataChecker::Check(root))
+        got.push_back(e.Format());
+    std::vector<std::string> expected{
+        "build.json: /scenes/1: no scene file scenes/Gone.json",
+        "scenes/First.json: /objects/0/components/0: count must not be negative",
+        "scenes/Stray.json: /: scene \"Stray\" is not in build.json",
+        "resources/templates/Bad.json: /components/0/type: unknown component type \"X\"",
+    };
+    EXPECT_EQ(got, expected);
+}
+
+} // namespace
