@@ -80,14 +80,21 @@ void PhysicsWorld::RefreshSweep() {
         s.inSweep = false;
         return true;
     });
-    for (SweepEntry& e : sweep_) {
-        Slot& s = slots_[e.slot];
+    // Shapes in slot order, which is close to the order the colliders were made and so to their
+    // order in memory; reading them in z order instead costs a cache miss per collider.
+    for (Slot& s : slots_) {
+        if (!s.collider) continue;
         s.collider->WriteShape(s.shape);
         s.box = physics::BoundsOf(s.shape);
+        s.layer = s.collider->layer();
+        s.root = &s.collider->transform().root()->gameObject();
+    }
+    for (SweepEntry& e : sweep_) {
+        const Slot& s = slots_[e.slot];
         e.minZ = s.box.center.z - s.box.extents.z;
         e.maxZ = s.box.center.z + s.box.extents.z;
-        e.layer = s.collider->layer();
-        e.root = &s.collider->transform().root()->gameObject();
+        e.layer = s.layer;
+        e.root = s.root;
     }
 }
 

@@ -63,6 +63,8 @@ private:
         bool inSweep = false;         // its index is in sweep_
         physics::ColliderShape shape; // at the last test
         Bounds box;
+        int layer = 0;
+        const GameObject* root = nullptr;
     };
     // The broadphase list, kept contiguous so the sweep's inner loop stays in cache.
     struct SweepEntry {
