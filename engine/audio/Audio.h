@@ -18,6 +18,14 @@ namespace engine {
 
 class Runtime;
 
+// The master volume every sound is heard at, 0..1 (0 silences everything while playback goes
+// on). The same value as AudioListener::volume.
+class Audio {
+public:
+    static void SetMasterVolume(float v);
+    static float masterVolume();
+};
+
 // The share of a 3D source's volume heard at distance d.
 float LinearRolloff(float d, float minDistance, float maxDistance);
 

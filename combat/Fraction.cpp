@@ -1,0 +1,47 @@
+#include "combat/Fraction.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+SKY_REFLECT(Fraction) {
+    r.Field("enemy", &Fraction::enemy);
+}
+
+Fraction* Fraction::Find() {
+    return engine::FindObjectOfType<Fraction>();
+}
+
+Fraction* Fraction::Find(const std::string& tag) {
+    for (Fraction* side : engine::Runtime::Current().FindObjectsOfType<Fraction>())
+        if (side->gameObject().tag() == tag) return side;
+    return nullptr;
+}
+
+const std::vector<engine::Ref<Target>>& Fraction::enemies() const {
+    static const std::vector<engine::Ref<Target>> none;
+    Fraction* side = enemy.get();
+    return side ? side->units_ : none;
+}
+
+void Fraction::AddUnit(Target& unit) {
+    unit.onDestroyed.Subscribe(this, &Fraction::OnUnitDestroyed);
+    units_.push_back(engine::Ref<Target>(&unit));
+    limit_ += unit.limit;
+}
+
+// Only a member is taken off: `limit` stays the sum over the listed members even when a
+// target that never joined (or already left) is removed.
+void Fraction::RemoveUnit(Target& unit) {
+    auto it = std::find_if(units_.begin(), units_.end(),
+                           [&](const engine::Ref<Target>& t) { return t.get() == &unit; });
+    if (it == units_.end()) return;
+    unit.onDestroyed.Unsubscribe(this, &Fraction::OnUnitDestroyed);
+    units_.erase(it);
+    limit_ -= unit.limit;
+}
+
+void Fraction::OnUnitDestroyed(Target& unit) {
+    RemoveUnit(unit);
+}

@@ -1,0 +1,3 @@
+#include "combat/MountCollision.h"
+
+SKY_REFLECT(MountCollision) {}

@@ -1,0 +1,9 @@
+#include "combat/SimpleDamage.h"
+
+SKY_REFLECT(SimpleDamage) {
+    r.Field("damageConfigurator", &SimpleDamage::damageConfigurator);
+}
+
+void SimpleDamage::Collide(Hitable& hitable, engine::Vec3 point, int weaponId) {
+    hitable.Hit(damageConfigurator.GetDamageWithWeapon(weaponId), point);
+}

@@ -1,0 +1,33 @@
+#include "combat/Target.h"
+
+#include "engine/core/GameObject.h"
+
+SKY_REFLECT(Target) {
+    r.Field("id", &Target::id);
+    r.Field("armor", &Target::armor);
+    r.Field("limit", &Target::limit);
+    r.Validator([](const Target& target, std::vector<std::string>& problems) {
+        for (const std::string& problem : Armor::Validate(target.armor))
+            problems.push_back("armor." + problem);
+    });
+}
+
+bool Target::isAlive() const {
+    return gameObject().activeSelf();
+}
+
+void Target::Hit(const Damage& damage, engine::Vec3 point) {
+    (void)point;
+    onHit.Raise(*this, damage);
+}
+
+void Target::Destroy() {
+    onDestroyed.Raise(*this);
+}
+
+bool Target::StandardHit(const Damage& damage, engine::Vec3 point) {
+    if (!isAlive()) return false;
+    if (!armor.Apply(damage)) return false;
+    Target::Hit(damage, point);
+    return armorRate() <= 0;
+}

@@ -1,0 +1,42 @@
+// Everything in a mission that can be shot at. Reports two events that most of the game
+// follows: onHit (sides, status bars, the HUD) and onDestroyed (sides, spawners, scoring,
+// objectives, marks).
+#pragma once
+
+#include "combat/Armor.h"
+#include "combat/Hitable.h"
+#include "core/AObject.h"
+#include "engine/core/Event.h"
+
+class Target : public AObject, public Hitable {
+    SKY_COMPONENT(Target, AObject)
+
+public:
+    engine::Event<Target&, const Damage&> onHit;
+    engine::Event<Target&> onDestroyed;
+    // Owner id: 1 is the player's plane. Passed into the damage its weapons deal.
+    int id = 0;
+    Armor armor;
+    // Weight this target adds to its side's limit while it is a member.
+    int limit = 0;
+
+    // Kinds that stay in the scene as wrecks override this.
+    virtual bool isAlive() const;
+    // Raises onHit only; the armor is applied by the kinds (see StandardHit).
+    void Hit(const Damage& damage, engine::Vec3 point) override;
+    // Raises onDestroyed only; the kinds add their removal.
+    virtual void Destroy();
+    float armorRate() const { return armor.rate(); }
+
+protected:
+    // Abstract: only its kinds exist in a scene.
+    Target() = default;
+
+    // The standard hit of every kind with armor, up to its explode step: offers the damage to
+    // the armor and raises onHit once the armor has taken it. Returns true when the armor has
+    // now run out, and the caller explodes the target.
+    // A target that is no longer alive takes nothing: an area explosion hits each collider of a
+    // target in turn, and after the first hit has destroyed it (and reset its armor for the
+    // pool) the second must not destroy, score or pool it again.
+    bool StandardHit(const Damage& damage, engine::Vec3 point);
+};

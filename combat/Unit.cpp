@@ -1,0 +1,85 @@
+#include "combat/Unit.h"
+
+#include "core/SceneResources.h"
+#include "engine/core/GameObject.h"
+
+SKY_REFLECT(Unit) {
+    r.Field("movement", &Unit::movement);
+    r.Field("weapon", &Unit::weapon);
+    r.Field("view", &Unit::view);
+    r.Validator([](const Unit& unit, std::vector<std::string>& problems) {
+        if (!unit.movement.get()) problems.push_back("movement: a unit needs its Movement");
+        if (!unit.weapon.get()) problems.push_back("weapon: a unit needs its Weapon");
+    });
+}
+
+Unit* Unit::Instantiate(engine::Vec3 position, engine::Quat rotation) {
+    Unit* unit = SceneResources::Pop<Unit>(*this, position, rotation);
+    if (unit) unit->Init(position, rotation);
+    return unit;
+}
+
+void Unit::Init(engine::Vec3 position, engine::Quat rotation) {
+    (void)position;
+    (void)rotation;
+    gameObject().SetActive(true);
+}
+
+void Unit::Move(engine::Vec3 direction) {
+    if (Movement* m = movement.get()) m->Move(direction);
+}
+
+void Unit::Stop() {
+    if (Movement* m = movement.get()) m->Stop();
+}
+
+void Unit::Aim(engine::Vec3 vector) {
+    if (Weapon* w = weapon.get()) w->Aim(vector);
+}
+
+void Unit::ResetAim() {
+    if (Weapon* w = weapon.get()) w->Reset();
+}
+
+void Unit::Fire() {
+    Weapon* w = weapon.get();
+    if (!w || !w->aim() || !w->ready()) return;
+    w->Fire();
+    if (UnitView* v = view.get()) v->Fire();
+}
+
+void Unit::Remove() {
+    if (Movement* m = movement.get()) m->Stop();
+    armor.ResetInjury();
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}
+
+void Unit::Explode() {
+    Destroy();
+    if (UnitView* v = view.get()) v->Explode();
+}
+
+void Unit::Destroy() {
+    Target::Destroy();
+    Remove();
+}
+
+void Unit::Hit(const Damage& damage, engine::Vec3 point) {
+    if (StandardHit(damage, point)) Explode();
+}
+
+// Once per scene object (Start never runs twice), so the subscription survives pooling.
+void Unit::Start() {
+    if (Movement* m = movement.get())
+        m->onStateChanged.Subscribe(this, &Unit::OnMovementStateChanged);
+}
+
+void Unit::OnMovementStateChanged(Movement::State state) {
+    UnitView* v = view.get();
+    if (!v) return;
+    if (state == Movement::State::Move)
+        v->Move();
+    else
+        v->Stop();
+}

@@ -1,0 +1,3 @@
+#include "combat/UnitAnimationClip.h"
+
+SKY_REFLECT(UnitAnimationClip) {}

@@ -1,0 +1,23 @@
+#include "combat/UnitView.h"
+
+SKY_REFLECT(UnitView) {
+    r.Field("fireClip", &UnitView::fireClip);
+    r.Field("explodeClip", &UnitView::explodeClip);
+    r.Field("moveClip", &UnitView::moveClip);
+}
+
+void UnitView::Fire() {
+    if (UnitAnimationClip* clip = fireClip.get()) clip->Play();
+}
+
+void UnitView::Explode() {
+    if (UnitAnimationClip* clip = explodeClip.get()) clip->Play();
+}
+
+void UnitView::Move() {
+    if (UnitAnimationClip* clip = moveClip.get()) clip->Play();
+}
+
+void UnitView::Stop() {
+    if (UnitAnimationClip* clip = moveClip.get()) clip->Stop();
+}

@@ -1,0 +1,3 @@
+#include "combat/Weapon.h"
+
+SKY_REFLECT(Weapon) {}

@@ -1,0 +1,15 @@
+#include "core/Boot.h"
+
+#include "core/Game.h"
+#include "screens/PlayerProfileEditor.h"
+
+SKY_REFLECT(Boot) {
+    r.Field("debugMode", &Boot::debugMode);
+}
+
+void Boot::Start() {
+    // Order matters: the volume first, then the flag, then the scene change.
+    Game::setSound(PlayerProfileEditor::sound());
+    Game::setDebugMode(debugMode);
+    Game::LoadMainMenu();
+}

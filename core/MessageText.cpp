@@ -1,0 +1,6 @@
+#include "core/MessageText.h"
+
+SKY_REFLECT(MessageText) {
+    r.Field("text", &MessageText::text);
+    r.Field("alpha", &MessageText::alpha);
+}

@@ -1,0 +1,28 @@
+// Sizes the UI camera for the screen: half the screen height in pixels, as the screen would be
+// at most maxWidth pixels wide with the same aspect, kept within `size`. On the 1136 x 640
+// reference screen one UI unit is one pixel.
+#pragma once
+
+#include "core/Interval.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class PlatformUIConfigure : public engine::Behaviour {
+    SKY_COMPONENT(PlatformUIConfigure, engine::Behaviour)
+
+public:
+    // SEAM: the UI's orthographic camera; becomes a camera reference with the render module,
+    // which then receives orthographicSize.
+    engine::Ref<engine::GameObject> uiCamera;
+    Interval size{320, 384};
+    int maxWidth = 1136;
+
+    // The size computed when the object was created, UI units.
+    float orthographicSize = 0;
+
+    static float OrthographicSizeFor(int screenWidth, int screenHeight, const Interval& size,
+                                     int maxWidth);
+
+    void Awake() override;
+};

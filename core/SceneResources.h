@@ -1,0 +1,51 @@
+// The scene's object pool. Everything that comes and goes during a mission (units,
+// projectiles, effects, marks, messages) is taken from here and given back instead of being
+// made and destroyed. Queues are keyed by template name, first in first out, so pooled
+// templates need distinct names: two templates of one name would share a queue.
+//
+// Every copy the pool makes is inactive and named exactly as its template, so a new copy and a
+// reused one reach the caller in the same state: the caller moves it, activates it and sets it
+// up; to give it back it deactivates it and pushes it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+class SceneResources : public engine::Behaviour {
+    SKY_COMPONENT(SceneResources, engine::Behaviour)
+
+public:
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::GameObject>>> resources;
+
+    // The pool of the current scene: the last one created, none once it is destroyed.
+    static SceneResources* current();
+
+    // A queued object of the template's name moved to the pose, or a new inactive copy there.
+    // With no pool in the scene every pop is a new copy.
+    static engine::GameObject* Pop(const engine::GameObject& original, engine::Vec3 position,
+                                   engine::Quat rotation);
+    // Pops the template component's object and returns the matching component of the result.
+    template <class T>
+    static T* Pop(const T& original, engine::Vec3 position, engine::Quat rotation) {
+        engine::GameObject* o = Pop(original.gameObject(), position, rotation);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // To the back of its name's queue. With no pool in the scene the object is destroyed, as
+    // nothing could ever take it again.
+    static void Push(engine::GameObject* object);
+    // A new inactive copy, queued at once. With no pool there is nothing to fill: returns none.
+    static engine::GameObject* Buffer(const engine::GameObject& original, engine::Vec3 position,
+                                      engine::Quat rotation);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static engine::GameObject* MakeCopy(const engine::GameObject& original, engine::Vec3 position,
+                                        engine::Quat rotation);
+};

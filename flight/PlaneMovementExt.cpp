@@ -1,0 +1,56 @@
+#include "flight/PlaneMovementExt.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "flight/PlaneFlight.h"
+
+#include <algorithm>
+
+using engine::Transform;
+using engine::Vec3;
+
+SKY_REFLECT(PlaneMovementExt) {
+    r.Field("plane", &PlaneMovementExt::plane);
+    r.Field("speed", &PlaneMovementExt::speed);
+    r.Field("rotateAngle", &PlaneMovementExt::rotateAngle);
+    r.Field("rotateRadius", &PlaneMovementExt::rotateRadius);
+    r.Field("rallyPoint", &PlaneMovementExt::rallyPoint);
+}
+
+Transform* PlaneMovementExt::moved() const {
+    if (Transform* leader = rallyPoint.get()) return leader;
+    return plane.get();
+}
+
+void PlaneMovementExt::OnEnable() {
+    reverse = glm::dot(transform().forward(), Vec3(0, 0, 1)) < 0;
+}
+
+void PlaneMovementExt::Update() {
+    Transform* target = moved();
+    if (!target) return;
+    float dt = engine::Time::deltaTime();
+    PlaneFlight::Step(*target, direction, speed, rotateAngle, rotateRadius, dt);
+
+    Transform* leader = rallyPoint.get();
+    Transform* visible = plane.get();
+    if (!leader || !visible) return;
+    float t = std::clamp(dt * SMOOTH, 0.f, 1.f);
+    visible->setPosition(engine::math::Lerp(visible->position(), leader->position(), t));
+    visible->setRotation(engine::math::Slerp(visible->rotation(), leader->rotation(), t));
+}
+
+void PlaneMovementExt::Interpolation(bool value) {
+    Transform* visible = plane.get();
+    if (value) {
+        if (!visible || rallyPoint.get()) return;
+        auto* leader =
+            engine::GameObject::Create("RallyPoint<" + visible->gameObject().name() + ">");
+        leader->transform().SetPositionAndRotation(visible->position(), visible->rotation());
+        rallyPoint = &leader->transform();
+        return;
+    }
+    if (Transform* leader = rallyPoint.get()) engine::Destroy(&leader->gameObject());
+    rallyPoint.reset();
+}

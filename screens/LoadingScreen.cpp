@@ -1,0 +1,14 @@
+#include "screens/LoadingScreen.h"
+
+#include "engine/core/Runtime.h"
+
+SKY_REFLECT(LoadingScreen) {}
+
+LoadingScreen* LoadingScreen::Find() {
+    engine::GameObject* o = engine::Runtime::Current().FindWithTag(TAG);
+    return o ? o->GetComponent<LoadingScreen>() : nullptr;
+}
+
+void LoadingScreen::Show() {
+    animate = true;
+}

@@ -1,0 +1,17 @@
+// The screen that animates while the next scene loads, found by its tag. Interim: Show only
+// starts the animation flag; the UI controller with its indicator and states replaces it.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class LoadingScreen : public engine::Behaviour {
+    SKY_COMPONENT(LoadingScreen, engine::Behaviour)
+
+public:
+    static constexpr const char* TAG = "LoadingScreen";
+
+    bool animate = false;
+
+    static LoadingScreen* Find();
+    virtual void Show();
+};

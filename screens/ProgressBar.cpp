@@ -1,0 +1,3 @@
+#include "screens/ProgressBar.h"
+
+SKY_REFLECT(ProgressBar) {}

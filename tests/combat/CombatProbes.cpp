@@ -1,0 +1,4 @@
+#include "CombatProbes.h"
+
+SKY_REFLECT(ProbeTarget) {}
+SKY_REFLECT(ProbeBar) {}

@@ -1,0 +1,130 @@
+// The object pool: first in first out by template name, copies made inactive and named as their
+// template, and what happens in a scene without a pool.
+#include "core/SceneResources.h"
+
+#include "GameFixture.h"
+#include "core/BufferingElements.h"
+
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Records its callbacks, so a test sees whether a pool copy ran anything.
+class PoolProbe : public engine::Behaviour {
+    SKY_COMPONENT(PoolProbe, engine::Behaviour)
+public:
+    void Awake() override { g_log.push_back("created"); }
+    void OnEnable() override {
+        g_log.push_back("enabled@" + std::to_string(transform().position().z));
+    }
+};
+
+SKY_REFLECT(PoolProbe) {}
+
+class SceneResourcesTest : public GameFixture {
+protected:
+    void SetUp() override {
+        g_log.clear();
+        pool = Make("Pool")->AddComponent<SceneResources>();
+        shell = rt.CreateTemplateObject("Shell");
+        shell->AddComponent<PoolProbe>();
+        bomb = rt.CreateTemplateObject("Bomb");
+    }
+    SceneResources* pool = nullptr;
+    GameObject* shell = nullptr;
+    GameObject* bomb = nullptr;
+    engine::Quat none = engine::math::Identity();
+};
+
+TEST_F(SceneResourcesTest, NewCopiesAreInactiveNamedAsTheTemplateAndRunNothing) {
+    ASSERT_EQ(SceneResources::current(), pool);
+    GameObject* a = SceneResources::Pop(*shell, {0, 2, 5}, none);
+    EXPECT_EQ(a->name(), "Shell");
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_TRUE(g_log.empty());
+    a->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"created", "enabled@5.000000"}));
+}
+
+TEST_F(SceneResourcesTest, PushThenPopReturnsTheSameObjectMovedAndStillInactive) {
+    GameObject* a = SceneResources::Pop(*shell, {0, 0, 0}, none);
+    SceneResources::Push(a);
+    engine::Quat turned = engine::math::Euler(0, 90, 0);
+    GameObject* b = SceneResources::Pop(*shell, {1, 2, 3}, turned);
+    EXPECT_EQ(b, a);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_NEAR(glm::distance(b->transform().position(), Vec3(1, 2, 3)), 0, 1e-5f);
+    EXPECT_NEAR(engine::math::Angle(b->transform().rotation(), turned), 0, 1e-3f);
+}
+
+TEST_F(SceneResourcesTest, QueuesAreFirstInFirstOutPerTemplateName) {
+    GameObject* s1 = SceneResources::Pop(*shell, {}, none);
+    GameObject* s2 = SceneResources::Pop(*shell, {}, none);
+    GameObject* b1 = SceneResources::Pop(*bomb, {}, none);
+    SceneResources::Push(s1);
+    SceneResources::Push(b1);
+    SceneResources::Push(s2);
+    EXPECT_EQ(SceneResources::Pop(*bomb, {}, none), b1);
+    EXPECT_EQ(SceneResources::Pop(*shell, {}, none), s1);
+    EXPECT_EQ(SceneResources::Pop(*shell, {}, none), s2);
+    GameObject* fresh = SceneResources::Pop(*shell, {}, none); // queue empty: a new copy
+    EXPECT_NE(fresh, s1);
+    EXPECT_NE(fresh, s2);
+    EXPECT_EQ(fresh->name(), "Shell");
+}
+
+TEST_F(SceneResourcesTest, BufferingFillsThePoolAtStartWithoutRunningAnything) {
+    GameObject* holder = Make("Buffer");
+    holder->transform().setPosition({0, 0, 7});
+    auto* buffering = holder->AddComponent<BufferingElements>();
+    buffering->elements = {shell, nullptr, bomb};
+    buffering->count = 2;
+    Frames(1);
+    EXPECT_TRUE(g_log.empty());
+    ASSERT_EQ(pool->resources["Shell"].size(), 2u);
+    ASSERT_EQ(pool->resources["Bomb"].size(), 2u);
+    GameObject* first = pool->resources["Shell"].front().get();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FLOAT_EQ(first->transform().position().z, 7);
+    EXPECT_EQ(SceneResources::Pop(*shell, {}, none), first);
+}
+
+TEST_F(SceneResourcesTest, DestroyedPoolIsNoLongerCurrent) {
+    rt.Destroy(&pool->gameObject());
+    Frames(1);
+    EXPECT_EQ(SceneResources::current(), nullptr);
+    // A later pool becomes current, and destroying an older one would not clear it.
+    auto* second = Make("Pool2")->AddComponent<SceneResources>();
+    EXPECT_EQ(SceneResources::current(), second);
+}
+
+TEST_F(SceneResourcesTest, WithoutAPoolPopCopiesAndPushDestroys) {
+    rt.Destroy(&pool->gameObject());
+    Frames(1);
+    GameObject* a = SceneResources::Pop(*shell, {0, 0, 4}, none);
+    EXPECT_EQ(a->name(), "Shell");
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(SceneResources::Buffer(*shell, {}, none), nullptr);
+    engine::Ref<GameObject> ref = a;
+    SceneResources::Push(a);
+    Frames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_NE(SceneResources::Pop(*shell, {}, none), nullptr);
+}
+
+TEST_F(SceneResourcesTest, QueuedObjectDestroyedElsewhereIsSkipped) {
+    GameObject* a = SceneResources::Pop(*shell, {}, none);
+    GameObject* b = SceneResources::Pop(*shell, {}, none);
+    SceneResources::Push(a);
+    SceneResources::Push(b);
+    rt.Destroy(a);
+    EXPECT_EQ(SceneResources::Pop(*shell, {}, none), b); // a is going: not handed out
+}
+
+} // namespace

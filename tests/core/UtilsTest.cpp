@@ -1,0 +1,128 @@
+// The shared numeric helpers: clamped interpolation, distance tests, the game's own rounding,
+// intervals and the projectile curve.
+#include "core/Utils.h"
+
+#include "core/Interval.h"
+#include "core/QuadBez.h"
+#include "engine/core/Random.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using engine::Vec3;
+
+namespace {
+
+void ExpectVec(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(UtilsLerp, ClampsOutsideTheUnitRange) {
+    struct Case {
+        float from, to, rate, expected;
+    };
+    for (Case c : {Case{2, 4, 1.5f, 4}, Case{2, 4, -0.1f, 2}, Case{2, 4, 0.25f, 2.5f},
+                   Case{4, 2, 0.25f, 3.5f}, Case{2, 4, 1, 4}, Case{2, 4, 0, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.to << " " << c.rate);
+        EXPECT_FLOAT_EQ(Utils::Lerp(c.from, c.to, c.rate), c.expected);
+    }
+    ExpectVec(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 0.5f), {1, 2, -3});
+    ExpectVec(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 7), {2, 4, -6});
+    ExpectVec(Utils::Vector3Lerp({1, 1, 1}, {2, 4, -6}, -3), {1, 1, 1});
+}
+
+TEST(UtilsDistance, ExactlyAtTheDistanceIsNeitherLowNorHigh) {
+    Vec3 a{0, 0, 0}, b{0, 3, 4}; // 5 apart
+    EXPECT_FALSE(Utils::IsDistanceLow(a, b, 5));
+    EXPECT_FALSE(Utils::IsDistanceHigh(a, b, 5));
+    EXPECT_TRUE(Utils::IsDistanceLow(a, b, 5.01f));
+    EXPECT_TRUE(Utils::IsDistanceHigh(a, b, 4.99f));
+}
+
+TEST(UtilsRoundToInt, AddsAHalfAndTruncatesTowardZero) {
+    struct Case {
+        float arg;
+        int expected;
+    };
+    for (Case c : {Case{2.5f, 3}, Case{2.4f, 2}, Case{-0.4f, 0}, Case{-0.6f, 0}, Case{-1.7f, -1},
+                   Case{-2.5f, -2}, Case{3.5f, 4}, Case{0, 0}}) {
+        SCOPED_TRACE(c.arg);
+        EXPECT_EQ(Utils::RoundToInt(c.arg), c.expected);
+    }
+}
+
+TEST(UtilsRoundToInt, SaturatesOutsideTheIntRange) {
+    EXPECT_EQ(Utils::RoundToInt(1e20f), std::numeric_limits<int>::max());
+    EXPECT_EQ(Utils::RoundToInt(-1e20f), std::numeric_limits<int>::min());
+    EXPECT_EQ(Utils::RoundToInt(std::nanf("")), 0);
+}
+
+TEST(UtilsNoiseFilter, SnapsEachComponentTowardZero) {
+    ExpectVec(Utils::NoiseFilter({1.234f, -1.236f, 0.009f}, 100), {1.23f, -1.23f, 0});
+}
+
+TEST(IntervalTest, ContainAndClampIncludeBothEnds) {
+    Interval i(2, 5);
+    EXPECT_TRUE(i.Contain(2));
+    EXPECT_TRUE(i.Contain(5));
+    EXPECT_FALSE(i.Contain(1.999f));
+    EXPECT_FALSE(i.Contain(5.001f));
+    EXPECT_FLOAT_EQ(i.Clamp(-1), 2);
+    EXPECT_FLOAT_EQ(i.Clamp(9), 5);
+    EXPECT_FLOAT_EQ(i.Clamp(3), 3);
+    EXPECT_FLOAT_EQ(i.Lerp(0.5f), 3.5f);
+    EXPECT_FLOAT_EQ(Interval().min, 0);
+    EXPECT_FLOAT_EQ(Interval().max, 0);
+}
+
+TEST(IntervalTest, RandomStaysInTheRange) {
+    engine::Random::Seed(7);
+    Interval i(-2, 3);
+    for (int n = 0; n < 1000; ++n) {
+        float v = i.random();
+        ASSERT_TRUE(i.Contain(v)) << v;
+    }
+}
+
+TEST(IntervalTest, TimedLerpTravelsToMaxInDelayAndBack) {
+    Interval i(10, 20);
+    // Up over a delay of 1 s in steps of 0.25 s, past the end, then back down past the start.
+    struct Step {
+        float delta;
+        int direction;
+        float expected;
+    };
+    const Step steps[] = {{0.25f, 1, 12.5f}, {0.25f, 1, 15}, {0.25f, 1, 17.5f},
+                          {0.25f, 1, 20},    {0.25f, 1, 20}, {0.25f, 0, 17.5f},
+                          {0.5f, -1, 12.5f}, {0.5f, -1, 10}, {0.25f, 1, 12.5f}};
+    int n = 0;
+    for (Step s : steps) {
+        SCOPED_TRACE(n++);
+        EXPECT_FLOAT_EQ(i.Lerp(s.delta, 1, s.direction), s.expected);
+    }
+}
+
+TEST(IntervalTest, TimedLerpWithZeroDelayJumpsToAnEnd) {
+    Interval i(1, 2);
+    EXPECT_FLOAT_EQ(i.Lerp(0.1f, 0, 1), 2);
+    EXPECT_FLOAT_EQ(i.Lerp(0.1f, 0, -1), 1);
+    EXPECT_FLOAT_EQ(i.Lerp(0, 0, 1), 2);
+}
+
+TEST(QuadBezTest, InterpolatesAndDifferentiatesWithoutClamping) {
+    QuadBez b({0, 0, 0}, {0, 10, 5}, {0, 0, 10});
+    ExpectVec(b.Interp(0), {0, 0, 0});
+    ExpectVec(b.Interp(1), {0, 0, 10});
+    ExpectVec(b.Interp(0.5f), {0, 5, 5});
+    ExpectVec(b.Interp(2), {0, -40, 20}); // extrapolated
+    ExpectVec(b.Velocity(0), {0, 20, 10});
+    ExpectVec(b.Velocity(0.5f), {0, 0, 10});
+    // Velocity is the derivative of Interp (a central difference is exact on a quadratic).
+    float t = 0.3f, h = 0.125f;
+    ExpectVec((b.Interp(t + h) - b.Interp(t - h)) / (2 * h), b.Velocity(t));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "world/HeightGenerator.h"
+
+#include "world/Landscape.h"
+
+#include <algorithm>
+
+SKY_REFLECT(HeightGenerator) {
+    r.Field("interval", &HeightGenerator::interval);
+    r.Field("roadBulder", &HeightGenerator::roadBulder);
+    r.Field("landscape", &HeightGenerator::landscape);
+    r.Field("ignorePoints", &HeightGenerator::ignorePoints);
+    r.Field("generateAtStart", &HeightGenerator::generateAtStart);
+    r.Method("Generate", &HeightGenerator::Generate);
+}
+
+void HeightGenerator::Generate() {
+    float baseY = position().y;
+    for (engine::Transform* child : goTransform().children()) {
+        bool ignored = std::any_of(
+            ignorePoints.begin(), ignorePoints.end(),
+            [child](const engine::Ref<engine::Transform>& p) { return p.get() == child; });
+        if (ignored) continue;
+        engine::Vec3 p = child->position();
+        p.y = baseY + interval.random();
+        child->setPosition(p);
+    }
+    // SEAM: roadBulder->BuildRoad() once the road builder exists.
+    if (Landscape* l = landscape.get()) l->CalculateHeightMap();
+}
+
+void HeightGenerator::Start() {
+    if (generateAtStart) Generate();
+}
