@@ -18,8 +18,8 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
-Bounds PointBounds(const std::vector<Vec3>& pts, float pad) {
-    Bounds b;
+Aabb PointBounds(const std::vector<Vec3>& pts, float pad) {
+    Aabb b;
     for (const Vec3& p : pts)
         b.Encapsulate(p);
     b.Expand(pad);
@@ -102,8 +102,8 @@ std::vector<Vec3> LineRenderer::WorldPoints() const {
     return out;
 }
 
-Bounds LineRenderer::worldBounds() const {
-    if (positions.size() < 2) return Bounds{};
+Aabb LineRenderer::worldBounds() const {
+    if (positions.size() < 2) return Aabb{};
     return PointBounds(WorldPoints(), std::max(startWidth, endWidth));
 }
 
@@ -153,9 +153,9 @@ void TrailRenderer::LateUpdate() {
     }
 }
 
-Bounds TrailRenderer::worldBounds() const {
-    if (points_.empty()) return Bounds{};
-    Bounds b;
+Aabb TrailRenderer::worldBounds() const {
+    if (points_.empty()) return Aabb{};
+    Aabb b;
     for (const Point& p : points_)
         b.Encapsulate(p.position);
     if (emitting) b.Encapsulate(transform().position());
@@ -257,9 +257,9 @@ void ParticleEmitter::LateUpdate() {
     Simulate(Time::deltaTime());
 }
 
-Bounds ParticleEmitter::worldBounds() const {
-    if (particles_.empty()) return Bounds{};
-    Bounds b;
+Aabb ParticleEmitter::worldBounds() const {
+    if (particles_.empty()) return Aabb{};
+    Aabb b;
     for (const Particle& p : particles_)
         b.Encapsulate(p.position);
     b.Expand(std::max(startSize, endSize));

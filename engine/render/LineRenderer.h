@@ -32,7 +32,7 @@ class LineRenderer : public Renderer {
     void SetWidth(float start, float end) { startWidth = start, endWidth = end; }
     void SetColors(Color start, Color end) { startColor = start, endColor = end; }
 
-    Bounds worldBounds() const override;
+    Aabb worldBounds() const override;
     const Mesh* PrepareMesh(const CameraView& view) override;
 
 private:
@@ -62,7 +62,7 @@ class TrailRenderer : public Renderer {
     Vec3 GetPosition(int i) const { return points_.at(static_cast<size_t>(i)).position; }
 
     void LateUpdate() override;
-    Bounds worldBounds() const override;
+    Aabb worldBounds() const override;
     const Mesh* PrepareMesh(const CameraView& view) override;
 
 private:
@@ -110,7 +110,7 @@ class ParticleEmitter : public Renderer {
 
     void OnEnable() override;
     void LateUpdate() override;
-    Bounds worldBounds() const override;
+    Aabb worldBounds() const override;
     const Mesh* PrepareMesh(const CameraView& view) override;
 
 private:

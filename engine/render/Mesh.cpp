@@ -51,12 +51,12 @@ void Mesh::Clear() {
     colors_.clear();
     triangles_.clear();
     normals_.clear();
-    bounds_ = Bounds{};
+    bounds_ = Aabb{};
     MarkChanged();
 }
 
 void Mesh::RecalculateBounds() {
-    bounds_ = Bounds{};
+    bounds_ = Aabb{};
     for (const Vec3& v : vertices_)
         bounds_.Encapsulate(v);
 }

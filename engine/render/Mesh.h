@@ -4,7 +4,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     // Index triples; every index is below the vertex count.
     const std::vector<int>& triangles() const { return triangles_; }
     const std::vector<Vec3>& normals() const { return normals_; }
-    const Bounds& bounds() const { return bounds_; }
+    const Aabb& bounds() const { return bounds_; }
 
     // Assign vertices before triangles that use them: triangles with an index out of range are
     // refused (the call returns false and leaves the triangles as they were).
@@ -59,7 +59,7 @@ private:
     std::vector<Color> colors_;
     std::vector<int> triangles_;
     std::vector<Vec3> normals_;
-    Bounds bounds_;
+    Aabb bounds_;
     uint64_t version_ = 1;
 };
 

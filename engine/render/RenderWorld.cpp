@@ -22,7 +22,7 @@ void Remove(std::vector<T*>& list, T* item) {
 
 // Clip-space test of a world box: outside when all eight corners lie beyond one clip plane.
 // Conservative for perspective, exact for orthographic boxes; touching counts as inside.
-bool BoxInView(const Bounds& b, const Mat4& viewProj) {
+bool BoxInView(const Aabb& b, const Mat4& viewProj) {
     if (b.empty()) return false;
     Vec4 c[8];
     for (int i = 0; i < 8; ++i)
@@ -118,7 +118,7 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         if (((mask >> r->gameObject().layer()) & 1u) == 0) continue;
         const Material* m = r->sharedMaterial().get();
         if (!m) continue;
-        const Bounds b = r->worldBounds();
+        const Aabb b = r->worldBounds();
         if (!BoxInView(b, viewProj)) continue;
         Candidate c{r, glm::dot(b.center() - cv.position, cv.forward), r->hierarchyIndex_};
         (m->transparent() ? transparent_ : opaque_).push_back(c);

@@ -46,9 +46,9 @@ void Renderer::OnDisable() {
 
 SKY_REFLECT(MeshRenderer) {}
 
-Bounds MeshRenderer::worldBounds() const {
+Aabb MeshRenderer::worldBounds() const {
     auto* f = GetComponent<MeshFilter>();
-    if (!f || !f->sharedMesh()) return Bounds{};
+    if (!f || !f->sharedMesh()) return Aabb{};
     return f->sharedMesh()->bounds().Transformed(transform().localToWorldMatrix());
 }
 

@@ -4,7 +4,7 @@
 // object active in hierarchy); templates never draw.
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -35,7 +35,7 @@ class Renderer : public Behaviour {
     bool isVisible() const;
 
     // Box around what is drawn, in world space; empty when there is nothing.
-    virtual Bounds worldBounds() const = 0;
+    virtual Aabb worldBounds() const = 0;
     // The mesh to draw for this camera (null for none) and the matrix to draw it with.
     virtual const Mesh* PrepareMesh(const CameraView& view) = 0;
     virtual Mat4 drawMatrix() const { return Mat4(1.0f); }
@@ -54,7 +54,7 @@ private:
 class MeshRenderer : public Renderer {
     SKY_COMPONENT(MeshRenderer, Renderer)
 
-    Bounds worldBounds() const override;
+    Aabb worldBounds() const override;
     const Mesh* PrepareMesh(const CameraView& view) override;
     Mat4 drawMatrix() const override;
 };

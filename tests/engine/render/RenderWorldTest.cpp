@@ -373,7 +373,7 @@ TEST_F(RenderWorldTest, LineBoundsCoverItsPointsAndWidth) {
     EXPECT_TRUE(l->worldBounds().empty());
     l->SetPositions({{0, 0, 0}, {0, 1, 2}});
     l->SetWidth(0.2f, 0.2f);
-    Bounds b = l->worldBounds();
+    Aabb b = l->worldBounds();
     EXPECT_NEAR(b.min.z, -0.1f, 1e-5f);
     EXPECT_NEAR(b.max.y, 1.1f, 1e-5f);
     Frame();
