@@ -100,8 +100,8 @@ Vec2 WindowToRunPixels(Vec2 windowPoint, int windowWidth, int windowHeight, int 
 double NextFrameStart(double previousStart, double now, int targetFrameRate);
 
 class Runtime;
-// Screen and application facts, the input, render and sound hooks; the platform must outlive
-// the runtime's frames.
+// Screen and application facts, the input, render and sound hooks. The platform must outlive
+// the runtime: tearing the runtime down still stops its sounds on the platform's device.
 void ConnectPlatform(Runtime& runtime, Platform& platform);
 // One frame. False when the run should end (window closed, quit requested).
 bool RunFrame(Runtime& runtime, Platform& platform);

@@ -136,8 +136,8 @@ protected:
         return voice ? voice->params.gain : -1.0f;
     }
 
+    NullAudioDevice device; // outlives the runtime, whose teardown stops every source
     Runtime rt;
-    NullAudioDevice device;
     AudioWorld* world = nullptr;
     GameObject* listener = nullptr;
     AudioSource* source = nullptr;
