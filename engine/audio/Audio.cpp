@@ -163,3 +163,8 @@ void AudioWorld::Update(double realSeconds) {
 }
 
 } // namespace engine
+
+namespace engine {
+void Audio::SetMasterVolume(float v) { AudioListener::setVolume(v); }
+float Audio::masterVolume() { return AudioListener::volume(); }
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "UITestScene.h"
+
+namespace uitest {
+SKY_REFLECT(ProbeListener) {}
+} // namespace uitest

@@ -1,0 +1,49 @@
+#include "text/MeshEditor.h"
+
+using engine::Mesh;
+using engine::MeshFilter;
+
+SKY_REFLECT(MeshEditor) {
+    r.Field("alphaSource", &MeshEditor::alphaSource);
+}
+
+MeshFilter* MeshEditor::meshFilter() {
+    // A holder added after the first look is still found: only a found one is cached.
+    if (!meshFilterPointer) meshFilterPointer = GetComponent<MeshFilter>();
+    return meshFilterPointer.get();
+}
+
+Mesh* MeshEditor::currentMesh() {
+    MeshFilter* f = meshFilter();
+    return f ? f->sharedMesh().get() : nullptr;
+}
+
+std::shared_ptr<Mesh> MeshEditor::sharedMesh() {
+    MeshFilter* f = meshFilter();
+    if (!f) return nullptr;
+    if (!f->sharedMesh()) RebuildMesh();
+    return f->sharedMesh();
+}
+
+void MeshEditor::setSharedMesh(std::shared_ptr<Mesh> mesh) {
+    if (MeshFilter* f = meshFilter()) f->setSharedMesh(std::move(mesh));
+}
+
+void MeshEditor::setAlpha(float value) {
+    if (value != alphaSource) UpdateAlpha(value);
+}
+
+void MeshEditor::UpdateAlpha(float value) {
+    alphaSource = value;
+    Mesh* mesh = currentMesh();
+    if (!mesh || mesh->colors().empty()) return;
+    auto colors = mesh->colors();
+    for (auto& c : colors)
+        c.a = value;
+    mesh->SetColors(std::move(colors));
+}
+
+void MeshEditor::OnEnable() {
+    if (MeshFilter* f = meshFilter()) f->setSharedMesh(nullptr);
+    RebuildMesh();
+}

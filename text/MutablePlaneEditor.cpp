@@ -1,0 +1,57 @@
+#include "text/MutablePlaneEditor.h"
+
+#include "text/MeshBuilder.h"
+#include "text/PlaneEditor.h"
+
+using engine::Vec2;
+
+SKY_REFLECT(MutablePlaneEditor) {
+    r.Field("uvSource", &MutablePlaneEditor::uvSource);
+    r.Field("sizeSource", &MutablePlaneEditor::sizeSource);
+    r.Field("uvAnchor", &MutablePlaneEditor::uvAnchor);
+}
+
+void MutablePlaneEditor::ApplyWindow(const UVRect& window) {
+    engine::Mesh* mesh = currentMesh();
+    if (!mesh || mesh->uv().size() != 4) return;
+    mesh->SetUV(PlaneEditor::QuadUV(window));
+}
+
+void MutablePlaneEditor::LayOut(float w, float h) {
+    engine::Mesh* mesh = currentMesh();
+    if (!mesh || mesh->vertices().size() != 4) return;
+    auto v = mesh->vertices();
+    const Vec2 corners[4] = {{0, -h / 2}, {0, h / 2}, {w, h / 2}, {w, -h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = corners[i].x;
+        v[i].y = corners[i].y;
+    }
+    mesh->SetVertices(std::move(v));
+}
+
+void MutablePlaneEditor::setUV(const UVRect& value) {
+    uvSource = value;
+    ApplyWindow(value);
+}
+
+void MutablePlaneEditor::setSize(Vec2 value) {
+    sizeSource = value;
+    LayOut(value.x, value.y);
+}
+
+void MutablePlaneEditor::Cut(float ratio) {
+    UVRect window = uvSource;
+    if (uvAnchor == UVAnchor::Right)
+        window.x = uvSource.x + uvSource.width - uvSource.width * ratio;
+    window.width = uvSource.width * ratio;
+    ApplyWindow(window);
+    LayOut(sizeSource.x * ratio, sizeSource.y);
+}
+
+void MutablePlaneEditor::RebuildMesh() {
+    engine::MeshFilter* f = meshFilter();
+    if (!f || f->sharedMesh()) return;
+    f->setSharedMesh(MeshBuilder::CreatePlane());
+    setUV(uvSource);
+    setSize(sizeSource);
+}

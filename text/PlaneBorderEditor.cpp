@@ -1,0 +1,9 @@
+#include "text/PlaneBorderEditor.h"
+
+#include "text/MeshBuilder.h"
+
+SKY_REFLECT(PlaneBorderEditor) {}
+
+std::shared_ptr<engine::Mesh> PlaneBorderEditor::CreateGridMesh() const {
+    return MeshBuilder::CreatePlaneBorder();
+}

@@ -1,0 +1,9 @@
+#include "text/PlaneNineEditor.h"
+
+#include "text/MeshBuilder.h"
+
+SKY_REFLECT(PlaneNineEditor) {}
+
+std::shared_ptr<engine::Mesh> PlaneNineEditor::CreateGridMesh() const {
+    return MeshBuilder::CreatePlaneNine();
+}

@@ -1,0 +1,104 @@
+#include "ui/PageController.h"
+
+#include "engine/input/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "ui/UIStatesController.h"
+
+#include <algorithm>
+
+SKY_REFLECT(PageController) {
+    r.Field("id", &PageController::id);
+    r.Field("buttons", &PageController::buttons);
+    r.Field("leftButton", &PageController::leftButton);
+    r.Field("rightButton", &PageController::rightButton);
+    r.Field("backButton", &PageController::backButton);
+    r.Field("dataProvider", &PageController::dataProvider);
+    r.Field("pageIndicator", &PageController::pageIndicator);
+    r.Validator([](const PageController& c, std::vector<std::string>& problems) {
+        if (c.buttons.empty())
+            problems.push_back("buttons: a page controller needs at least one entry button");
+        if (!c.dataProvider) problems.push_back("dataProvider: a page controller needs one");
+    });
+}
+
+int PageController::page() const {
+    return engine::Store().GetInt(id, 0);
+}
+
+void PageController::setPage(int value) {
+    engine::Store().SetInt(id, value);
+}
+
+int PageController::EntryCount() const {
+    PageDataProvider* p = dataProvider.get();
+    return p ? std::max(0, p->GetElementCount()) : 0;
+}
+
+void PageController::Start() {
+    if (UIButton* b = backButton.get()) b->onClicked.Subscribe(this, &PageController::OnBack);
+    if (UIButton* b = leftButton.get()) b->onClicked.Subscribe(this, &PageController::OnLeft);
+    if (UIButton* b = rightButton.get()) b->onClicked.Subscribe(this, &PageController::OnRight);
+    for (auto& ref : buttons)
+        if (UIButton* b = ref.get()) b->onClicked.Subscribe(this, &PageController::OnButtonClicked);
+}
+
+void PageController::OnButtonClicked(UIButton* button) {
+    if (onElementClicked.empty()) return;
+    auto it = std::find_if(buttons.begin(), buttons.end(),
+                           [&](const engine::Ref<UIButton>& b) { return b.get() == button; });
+    if (it == buttons.end()) return;
+    const int index = page() * elementCount() + static_cast<int>(it - buttons.begin());
+    if (index < 0 || index >= EntryCount()) return; // a button past the end of the list
+    onElementClicked.Raise(this, index);
+}
+
+void PageController::ViewWillAppear() {
+    const int n = elementCount();
+    // No entry buttons: no pages (and no division by zero).
+    pageCount = n > 0 ? (EntryCount() + n - 1) / n : 0;
+}
+
+void PageController::ViewDidAppear() {
+    if (pageCount <= 0) return;
+    SetPage(std::clamp(page(), 0, pageCount - 1));
+}
+
+void PageController::SetPage(int p) {
+    if (p < 0 || p >= pageCount) return;
+    const int n = elementCount();
+    const int count = EntryCount();
+    PageDataProvider* provider = dataProvider.get();
+    for (int i = 0; i < n; ++i) {
+        UIButton* b = buttons[static_cast<size_t>(i)].get();
+        if (!b) continue;
+        const int index = i + p * n;
+        if (index < count) {
+            if (provider) provider->SetElementWithIndex(b, index);
+        } else {
+            b->setShow(false);
+        }
+    }
+    if (UIButton* l = leftButton.get()) l->setShow(p > 0);
+    if (UIButton* r = rightButton.get()) r->setShow(p < pageCount - 1);
+    if (PageIndicator* ind = pageIndicator.get()) ind->SetPage(p);
+    setPage(p);
+    onPageSet.Raise(this, p);
+}
+
+void PageController::Show() {
+    if (auto* root = dynamic_cast<UIStatesController*>(rootControler.get())) root->Show(id);
+}
+
+void PageController::Back() {
+    if (auto* root = dynamic_cast<UIStatesController*>(rootControler.get())) root->Back();
+}
+
+void PageController::Update() {
+    if (!show()) return;
+    const engine::InputState& in = engine::Input::state();
+    if (in.GetKeyDown(engine::KeyCode::Escape)) isFocused = true;
+    if (in.GetKeyUp(engine::KeyCode::Escape) && isFocused) {
+        isFocused = false;
+        Back();
+    }
+}

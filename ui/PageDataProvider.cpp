@@ -1,0 +1,3 @@
+#include "ui/PageDataProvider.h"
+
+SKY_REFLECT(PageDataProvider) {}

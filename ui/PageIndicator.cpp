@@ -1,0 +1,11 @@
+#include "ui/PageIndicator.h"
+
+SKY_REFLECT(PageIndicator) {
+    r.Field("indicators", &PageIndicator::indicators);
+}
+
+void PageIndicator::SetPage(int page) {
+    pageIndex = page;
+    for (size_t i = 0; i < indicators.size(); ++i)
+        if (UIToggle* t = indicators[i].get()) t->SetSelect(static_cast<int>(i) == page);
+}

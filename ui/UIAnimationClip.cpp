@@ -1,0 +1,3 @@
+#include "ui/UIAnimationClip.h"
+
+SKY_REFLECT(UIAnimationClip) {}

@@ -1,0 +1,3 @@
+#include "ui/UIButtonView.h"
+
+SKY_REFLECT(UIButtonView) {}

@@ -1,0 +1,24 @@
+#include "ui/UIToggle.h"
+
+SKY_REFLECT(UIToggle) {
+    r.Field("normalState", &UIToggle::normalState);
+    r.Field("selectedState", &UIToggle::selectedState);
+    r.Field("selected", &UIToggle::selected);
+}
+
+void UIToggle::SetSelect(bool value) {
+    selected = value;
+    if (!show()) return;
+    if (UIElement* n = normalState.get()) n->setShow(!value);
+    if (UIElement* s = selectedState.get()) s->setShow(value);
+}
+
+void UIToggle::setShow(bool value) {
+    UIElement::setShow(value);
+    if (value) {
+        SetSelect(selected);
+        return;
+    }
+    if (UIElement* n = normalState.get()) n->setShow(false);
+    if (UIElement* s = selectedState.get()) s->setShow(false);
+}
