@@ -107,12 +107,6 @@ float AudioListener::volume() {
 void AudioListener::setVolume(float v) {
     AudioWorld::masterVolume = std::clamp(v, 0.0f, 1.0f);
 }
-void Audio::SetMasterVolume(float v) {
-    AudioListener::setVolume(v);
-}
-float Audio::masterVolume() {
-    return AudioListener::volume();
-}
 void AudioListener::OnEnable() {
     World().Register(this);
 }
