@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -28,12 +30,6 @@ int CheckData(const std::filesystem::path& root) {
     return 0;
 }
 
-// The frame time of runs with a fixed frame time: 1 / the target frame rate, 60 when unset.
-double FixedFrameTime() {
-    int n = Application::targetFrameRate();
-    return 1.0 / (n > 0 ? n : 60);
-}
-
 } // namespace
 
 int RunApp(const Options& options) {
@@ -42,48 +38,71 @@ int RunApp(const Options& options) {
                                                : std::filesystem::path(options.dataDir);
     if (options.checkData) return CheckData(dataRoot);
 
-    if (!options.headless) {
-        // The windowed backend arrives with the platform layer; until then say how to run.
-        std::fprintf(stderr, "skyreel: no display backend in this build; run with --headless "
-                             "(or under xvfb-run once the window backend exists)\n");
-        return 1;
+    PlatformOptions po;
+    po.offscreen = options.offscreen;
+    po.sound = !options.headless;
+    po.keepLastFrame = !options.screenshot.empty();
+    std::unique_ptr<Platform> platform;
+    if (options.headless) {
+        platform = CreateHeadlessPlatform(po);
+    } else {
+        std::string error;
+        // A desktop window needs an X or Wayland display. Without one, SDL would fall back to
+        // the console's framebuffer, which is never what someone running the game meant.
+        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+                             std::getenv("SDL_VIDEODRIVER");
+        if (display)
+            platform = CreateSdlPlatform(po, &error);
+        else
+            error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        if (!platform) {
+            std::fprintf(stderr,
+                         "skyreel: no display (%s); run with --headless, or under xvfb-run for "
+                         "a virtual screen\n",
+                         error.c_str());
+            return 1;
+        }
     }
 
-    Application::SetHeadless(true);
     Resources::SetRoots({dataRoot, SKYREEL_GEN_DIR});
     SetStore(SqliteStore::Open(options.saveDir.empty() ? DefaultSaveFolder()
                                                        : std::filesystem::path(options.saveDir)));
     Random::Seed(options.seed);
     RunReport::Clear();
+    if (options.autoplay) RunReport::Set("autoplay", true);
 
     const auto wallStart = std::chrono::steady_clock::now();
     long frames = 0;
-    std::string firstScene;
+    int exitCode = 0;
     {
         Runtime rt;
+        ConnectPlatform(rt, *platform);
         SceneLoader::Install(rt, dataRoot);
         if (rt.buildList.empty()) {
             std::fprintf(stderr, "skyreel: %s has no scenes (build.json)\n",
                          dataRoot.string().c_str());
             return 1;
         }
-        firstScene = options.scene.empty() ? rt.buildList.front() : options.scene;
-        if (!std::filesystem::exists(SceneLoader::ScenePath(dataRoot, firstScene))) {
-            std::fprintf(stderr, "skyreel: no scene \"%s\" in %s\n", firstScene.c_str(),
+        const std::string first = options.scene.empty() ? rt.buildList.front() : options.scene;
+        if (!std::filesystem::exists(SceneLoader::ScenePath(dataRoot, first))) {
+            std::fprintf(stderr, "skyreel: no scene \"%s\" in %s\n", first.c_str(),
                          dataRoot.string().c_str());
             return 1;
         }
-        rt.LoadFirstScene(firstScene);
+        rt.LoadFirstScene(first);
 
-        // Headless: a virtual clock advanced by the fixed frame time, so a run repeats exactly.
-        double realNow = 0;
         while (!options.frames || frames < *options.frames) {
-            rt.Frame(realNow);
+            if (!RunFrame(rt, *platform)) break;
             ++frames;
-            if (Application::quitRequested()) break;
-            realNow += FixedFrameTime();
         }
 
+        if (!options.screenshot.empty()) {
+            std::string error;
+            if (!platform->SaveScreenshot(options.screenshot, &error)) {
+                std::fprintf(stderr, "skyreel: no screenshot: %s\n", error.c_str());
+                exitCode = 1;
+            }
+        }
         if (options.report) {
             nlohmann::json report = RunReport::fields();
             report["scene"] = rt.activeScene().name;
@@ -96,5 +115,5 @@ int RunApp(const Options& options) {
         }
     }
     SetStore(nullptr);
-    return 0;
+    return exitCode;
 }

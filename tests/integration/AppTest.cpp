@@ -16,8 +16,10 @@ struct Result {
     std::string out; // stdout and stderr together
 };
 
+// Runs the game with these arguments; a command that starts with "env " is run as it stands.
 Result RunGame(const std::string& args) {
-    std::string cmd = std::string(SKYREEL_EXE) + " " + args + " 2>&1";
+    std::string cmd =
+        (args.rfind("env ", 0) == 0 ? args : std::string(SKYREEL_EXE) + " " + args) + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -122,6 +124,14 @@ TEST_F(AppTest, BadOptionsAndMissingScenesFailWithOneLine) {
     Result scene = RunGame("--headless --frames 1 --scene Nowhere " + SaveArg());
     EXPECT_EQ(scene.exitCode, 1);
     EXPECT_NE(scene.out.find("no scene \"Nowhere\""), std::string::npos) << scene.out;
+}
+
+TEST_F(AppTest, WithoutADisplayTheWindowedGameSaysWhatToDo) {
+    Result r = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                       std::string(SKYREEL_EXE) + " --frames 1 " + SaveArg());
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("xvfb-run"), std::string::npos) << r.out;
 }
 
 } // namespace
