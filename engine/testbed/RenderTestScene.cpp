@@ -250,4 +250,14 @@ void BuildRenderTestScene(Runtime& runtime, const RenderTestOptions& options) {
     }
 }
 
+SKY_REFLECT(RenderTestScene) {
+    r.Field("mirrored", &RenderTestScene::mirrored);
+    r.Field("extraQuads", &RenderTestScene::extraQuads);
+    r.Field("extraModels", &RenderTestScene::extraModels);
+}
+
+void RenderTestScene::Start() {
+    BuildRenderTestScene(Runtime::Current(), RenderTestOptions{mirrored, extraQuads, extraModels});
+}
+
 } // namespace engine

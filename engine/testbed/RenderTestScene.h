@@ -20,6 +20,16 @@ struct RenderTestOptions {
 
 void BuildRenderTestScene(Runtime& runtime, const RenderTestOptions& options = {});
 
+// The scene file's way in (data/scenes/RenderTest.json holds one of these): builds the picture
+// before the first frame, then stays out of the way.
+class RenderTestScene : public Behaviour {
+    SKY_COMPONENT(RenderTestScene, Behaviour)
+    bool mirrored = false;
+    int extraQuads = 0;
+    int extraModels = 0;
+    void Start() override;
+};
+
 // Where to look, in pixels of a 1136 × 640 picture, and what to expect there.
 namespace render_test {
 inline constexpr int WIDTH = 1136, HEIGHT = 640;

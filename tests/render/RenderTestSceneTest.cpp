@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -131,7 +132,8 @@ TEST(WindowedPlatform, ResizedWindowScalesThePictureAndMapsInputBack) {
         Runtime rt;
         ConnectPlatform(rt, *platform);
         BuildRenderTestScene(rt);
-        for (int i = 0; i < 3; ++i) ASSERT_TRUE(RunFrame(rt, *platform));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(RunFrame(rt, *platform));
         EXPECT_EQ(Screen::width(), WIDTH) << "the run's size does not follow the window";
         EXPECT_EQ(Screen::height(), HEIGHT);
 
@@ -163,6 +165,33 @@ TEST(WindowedPlatform, ResizedWindowScalesThePictureAndMapsInputBack) {
         EXPECT_TRUE(Input::GetMouseButtonDown(0));
         EXPECT_NEAR(Input::mousePosition().x, 568.0f, 1.0f);
         EXPECT_NEAR(Input::mousePosition().y, 320.0f, 1.0f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The executable end to end: an offscreen window, the RenderTest scene from data, a PNG of the
+// last frame.
+TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
+    std::filesystem::create_directories(SKYREEL_SHOTS_DIR);
+    const std::string shot = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-exe.png";
+    std::filesystem::remove(shot);
+    const std::string cmd = std::string("\"") + SKYREEL_EXE +
+                            "\" --offscreen --scene RenderTest --frames 12 --screenshot \"" + shot +
+                            "\" 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto png = Texture::LoadFile(shot);
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width(), WIDTH);
+    ASSERT_EQ(png->height(), HEIGHT);
+    for (auto [probe, want] : {std::pair{UI_QUAD_AT, UI_QUAD}, std::pair{BLEND_AT, BLEND},
+                               std::pair{GROUND_AT, GROUND}, std::pair{MARKER_AT, MARKER}}) {
+        Color c = png->GetPixel(probe.x, probe.y);
+        EXPECT_NEAR(c.r, want.r, 0.03f) << probe.x << ", " << probe.y;
+        EXPECT_NEAR(c.g, want.g, 0.03f) << probe.x << ", " << probe.y;
+        EXPECT_NEAR(c.b, want.b, 0.03f) << probe.x << ", " << probe.y;
     }
 }
 
