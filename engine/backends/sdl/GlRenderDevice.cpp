@@ -196,6 +196,17 @@ struct GlRenderDevice::Impl {
     PixelRect picture;
     std::vector<float> scratch;
 
+    // What is bound now, so a run of similar draws skips redundant state changes. Reset at
+    // every frame start: nothing else may touch GL state in between.
+    struct State {
+        GLuint program = 0;
+        int blend = -1; // 0 opaque, 1 transparent
+        int cull = -1;  // 0 off, 1 clockwise front, 2 counter-clockwise front
+        GLuint vao = 0;
+        std::array<GLuint, 4> textures{0, 0, 0, 0};
+        int activeUnit = -1;
+    } state;
+
     void EnsureFbo(int w, int h) {
         if (fbo && w == fboWidth && h == fboHeight) return;
         if (!fbo) {
@@ -220,6 +231,7 @@ struct GlRenderDevice::Impl {
         if (!gm) {
             auto fresh = std::make_unique<GlMesh>();
             fresh->alive = alive;
+            state.vao = 0; // the set-up below rebinds the vertex array
             glGenVertexArrays(1, &fresh->vao);
             glGenBuffers(1, &fresh->vbo);
             glGenBuffers(1, &fresh->ebo);
@@ -259,6 +271,7 @@ struct GlRenderDevice::Impl {
             f[8] = c.a;
         }
         glBindVertexArray(gm->vao);
+        state.vao = gm->vao;
         glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
         glBufferData(GL_ARRAY_BUFFER, scratch.size() * sizeof(float), scratch.data(),
                      GL_DYNAMIC_DRAW);
@@ -281,6 +294,7 @@ struct GlRenderDevice::Impl {
             tex->gpu = std::move(fresh);
         }
         if (gt->version != tex->version()) {
+            state.textures.fill(0); // the upload rebinds the active unit
             glBindTexture(GL_TEXTURE_2D, gt->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
@@ -298,8 +312,12 @@ struct GlRenderDevice::Impl {
 
     void BindTexture(const Program& p, int unit, const Texture* tex, Vec2 scale, Vec2 offset) {
         GLuint id = Upload(tex);
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, id);
+        if (state.textures[unit] != id) {
+            if (state.activeUnit != unit) glActiveTexture(GL_TEXTURE0 + unit);
+            state.activeUnit = unit;
+            glBindTexture(GL_TEXTURE_2D, id);
+            state.textures[unit] = id;
+        }
         if (p.st[unit] >= 0) glUniform4f(p.st[unit], scale.x, scale.y, offset.x, offset.y);
     }
 };
@@ -330,6 +348,7 @@ GlRenderDevice::~GlRenderDevice() {
 
 void GlRenderDevice::BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) {
     drawCalls_ = 0;
+    impl_->state = Impl::State{};
     if (impl_->offscreen) {
         // The hidden window's own pixels are undefined; the picture is the whole FBO.
         impl_->EnsureFbo(picture.width, picture.height);
@@ -364,6 +383,7 @@ void GlRenderDevice::Clear(bool color, const Color& c, bool depth) {
     }
     if (depth) {
         glDepthMask(GL_TRUE);
+        impl_->state.blend = -1; // the depth mask belongs to the blend state
         bits |= GL_DEPTH_BUFFER_BIT;
     }
     if (bits) glClear(bits);
@@ -376,7 +396,11 @@ void GlRenderDevice::Draw(const DrawItem& item) {
                        : m.shader == ShaderKind::Overlay ? impl_->overlay
                                                          : impl_->unlit;
     GlMesh* gm = impl_->Upload(*item.mesh);
-    glUseProgram(p.id);
+    auto& st = impl_->state;
+    if (st.program != p.id) {
+        glUseProgram(p.id);
+        st.program = p.id;
+    }
     Mat4 mv = item.view * item.model;
     glUniformMatrix4fv(p.modelView, 1, GL_FALSE, glm::value_ptr(mv));
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(item.projection));
@@ -400,22 +424,34 @@ void GlRenderDevice::Draw(const DrawItem& item) {
         glUniform1i(p.slotCount, n);
     }
 
-    if (m.transparent()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+    const int blend = m.transparent() ? 1 : 0;
+    if (st.blend != blend) {
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        st.blend = blend;
     }
-    if (m.cull == CullMode::Back) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(item.frontFacesCounterClockwise ? GL_CCW : GL_CW);
-    } else {
-        glDisable(GL_CULL_FACE);
+    const int cull = m.cull == CullMode::Off ? 0 : item.frontFacesCounterClockwise ? 2 : 1;
+    if (st.cull != cull) {
+        if (cull == 0) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(cull == 2 ? GL_CCW : GL_CW);
+        }
+        st.cull = cull;
     }
-    glBindVertexArray(gm->vao);
+    if (st.vao != gm->vao) {
+        glBindVertexArray(gm->vao);
+        st.vao = gm->vao;
+    }
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
 }
@@ -423,6 +459,7 @@ void GlRenderDevice::Draw(const DrawItem& item) {
 void GlRenderDevice::EndFrame() {
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+    impl_->state = Impl::State{};
 }
 
 bool GlRenderDevice::ReadPicture(std::vector<uint8_t>& rgba, int& width, int& height) {
