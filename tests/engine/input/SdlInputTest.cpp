@@ -147,3 +147,61 @@ TEST_F(SdlInputTest, MinimisingIsTheBackgroundUntilRestored) {
 }
 
 } // namespace
+
+namespace {
+
+// A virtual game controller plugged in, pushed and pulled out again, through SDL's own
+// controller layer (no hardware, no display).
+class SdlPadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0)
+            << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        sdl.CloseControllers();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    }
+    void Frame() {
+        SDL_GameControllerUpdate();
+        sdl.PumpAll(in);
+        in.BeginFrame();
+    }
+    SdlInput sdl;
+    InputState in;
+};
+
+TEST_F(SdlPadTest, HotPluggedStickTiltsAndButtonsPress) {
+    Frame();
+    EXPECT_FALSE(in.hasTiltSource());
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Frame();
+    ASSERT_TRUE(in.padConnected()) << "plugged in while running";
+    EXPECT_TRUE(in.hasTiltSource());
+
+    SDL_Joystick* j = SDL_JoystickOpen(index);
+    ASSERT_TRUE(j);
+    // SDL's stick y grows downward: fully up is -32768.
+    SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_A, 1);
+    Frame();
+    EXPECT_NEAR(in.acceleration().y, 1.0f, 1e-4f);
+    EXPECT_EQ(in.acceleration().x, 0.0f);
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::South));
+    SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTY, 1000); // resting slightly off centre
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_A, 0);
+    Frame();
+    EXPECT_EQ(in.acceleration(), Vec3(0, 0, 0));
+    EXPECT_TRUE(in.GetPadButtonUp(PadButton::South));
+
+    SDL_JoystickClose(j);
+    SDL_JoystickDetachVirtual(index);
+    Frame();
+    EXPECT_FALSE(in.padConnected());
+    EXPECT_FALSE(in.hasTiltSource());
+}
+
+} // namespace
