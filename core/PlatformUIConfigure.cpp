@@ -19,4 +19,5 @@ float PlatformUIConfigure::OrthographicSizeFor(int screenWidth, int screenHeight
 void PlatformUIConfigure::Awake() {
     orthographicSize =
         OrthographicSizeFor(engine::Screen::width(), engine::Screen::height(), size, maxWidth);
+    if (engine::Camera* camera = uiCamera.get()) camera->orthographicSize = orthographicSize;
 }

@@ -7,14 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 class PlatformUIConfigure : public engine::Behaviour {
     SKY_COMPONENT(PlatformUIConfigure, engine::Behaviour)
 
 public:
-    // SEAM: the UI's orthographic camera; becomes a camera reference with the render module,
-    // which then receives orthographicSize.
-    engine::Ref<engine::GameObject> uiCamera;
+    // The UI's orthographic camera; it receives orthographicSize.
+    engine::Ref<engine::Camera> uiCamera;
     Interval size{320, 384};
     int maxWidth = 1136;
 

@@ -181,6 +181,17 @@ TEST_F(PlatformUIConfigureTest, WiderThanMaxWidthKeepsTheAspect) {
     EXPECT_FLOAT_EQ(PlatformUIConfigure::OrthographicSizeFor(1420, 640, {320, 384}, 1136), 320);
 }
 
+TEST_F(PlatformUIConfigureTest, TheUICameraReceivesTheSize) {
+    engine::Screen::Configure(1024, 768, 96);
+    auto* camera = Make("UICamera")->AddComponent<engine::Camera>();
+    engine::GameObject* o = Make("UI");
+    o->SetActive(false); // created at the first activation, once the reference is set
+    auto* ui = o->AddComponent<PlatformUIConfigure>();
+    ui->uiCamera = camera;
+    o->SetActive(true);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 384);
+}
+
 TEST(QualityConfigureTest, AppliesFrameRateAndQualityWhenCreated) {
     engine::Runtime rt;
     auto* q = rt.CreateObject("Quality");
