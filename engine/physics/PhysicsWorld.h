@@ -1,0 +1,103 @@
+// Engine physics: the per-runtime world. Made on first use by Runtime::Service<PhysicsWorld>(),
+// it installs the contact test as the runtime's physics-step hook, so the test runs after each
+// step's FixedUpdate callbacks and never without a step.
+//
+// Contact test (Step), on the current poses:
+//   - every pair of registered (present) colliders of different root trees, whose layers may
+//     touch and whose shapes overlap, touching included;
+//   - a pair not yet in the overlap set is an entry: OnTriggerEnter(other) goes to the running
+//     behaviours of each collider's own object, pairs by (smaller id, larger id), the smaller
+//     id's object first;
+//   - an entry is skipped, and the pair dropped, when either collider has stopped being present
+//     at any moment since the test, even if present again;
+//   - a pair that no longer overlaps leaves silently; a collider that stops being present loses
+//     every pair, so it reports a new entry at the next test if it is still overlapping.
+//
+// Broadphase: sweep and prune along z, the play plane's long axis. The list is sorted by the
+// bounds' minimum z with an insertion sort, which is near linear because poses change little
+// between steps. The layer table and the root test run before any shape test.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Runtime;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The contact test and its deliveries. The runtime calls it after every physics step.
+    void Step();
+
+    // Present colliders on a layer in the mask (triggers included) whose shape comes within
+    // radius of center, touching included; by ascending collider id.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask) const;
+
+    // The layer-pair table: every pair may touch until told otherwise. Symmetric.
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    bool LayersTouch(int a, int b) const { return ((touchMask_[a & 31] >> (b & 31)) & 1u) != 0; }
+
+    size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
+    size_t overlapCount() const { return overlaps_.size(); }
+
+    // Collider::OnEnable / OnDisable.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+
+private:
+    struct Slot {
+        Collider* collider = nullptr; // null when free
+        bool inSweep = false;         // its index is in sweep_
+        physics::ColliderShape shape; // at the last test
+        Bounds box;
+        int layer = 0;
+        const GameObject* root = nullptr;
+    };
+    // The broadphase list, kept contiguous so the sweep's inner loop stays in cache.
+    struct SweepEntry {
+        float minZ = 0, maxZ = 0;
+        uint32_t slot = 0;
+        int layer = 0;
+        const GameObject* root = nullptr;
+    };
+    // One overlapping pair, ids ascending, with the absence counts the colliders had when the
+    // pair was found; a pair whose counts no longer match is gone.
+    struct Pair {
+        uint64_t lo, hi;
+        uint64_t epochLo, epochHi;
+        uint32_t slotLo, slotHi; // valid during the test that found the pair only
+        bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+    };
+
+    void RefreshSweep();
+    void SortSweep();
+    void FindOverlaps();
+    void Deliver();
+    Collider* Live(uint32_t slot, uint64_t id, uint64_t epoch) const;
+
+    Runtime& runtime_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<SweepEntry> sweep_; // by minZ after SortSweep
+    std::vector<Pair> overlaps_;    // sorted
+    std::vector<Pair> found_;       // scratch: this test's pairs
+    std::vector<Pair> entries_;     // scratch: this test's new pairs
+    std::vector<Pair> next_;        // scratch: the next overlap set
+    uint32_t touchMask_[32];
+    bool stepping_ = false;
+};
+
+} // namespace engine
