@@ -1,10 +1,9 @@
 // Text meshes: glyph quads concatenated with their triangles offset, every vertex in the
 // renderer's colour, colour and alpha rewritten only on change, round text bent on the mesh.
-#include "text/RoundText.h"
-#include "text/UIText.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
+#include "text/RoundText.h"
+#include "text/UIText.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -38,8 +37,8 @@ TEST_F(UITextRendererTest, ThreeGlyphsMakeTwelveVerticesAndOffsetTriangles) {
     ASSERT_TRUE(holder->sharedMesh());
     EXPECT_EQ(mesh().vertices().size(), 12u);
     EXPECT_EQ(mesh().uv().size(), 12u);
-    EXPECT_EQ(mesh().triangles(), (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 8, 9, 10,
-                                                    10, 11, 8}));
+    EXPECT_EQ(mesh().triangles(),
+              (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 8, 9, 10, 10, 11, 8}));
     EXPECT_EQ(text->text(), "abc");
 }
 

@@ -81,7 +81,8 @@ TEST_F(UIAnimationsTest, AlphaPulseRunsBetweenMinAndMinPlusMax) {
     });
     struct Case {
         float t, alpha;
-    } cases[] = {{0, 0.3f}, {0.35f, 0.65f}, {0.7f, 1.0f}, {1.05f, 0.65f}, {1.4f, 0.3f}, {2.1f, 1.0f}};
+    } cases[] = {{0, 0.3f},      {0.35f, 0.65f}, {0.7f, 1.0f},
+                 {1.05f, 0.65f}, {1.4f, 0.3f},   {2.1f, 1.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(pulse->AlphaAt(c.t), c.alpha, 1e-4f) << c.t;
     FramesFor(0.5);
