@@ -1,5 +1,7 @@
 #include "crews/FriendlyPilot.h"
 
+#include "player/Player.h"
+
 SKY_REFLECT(FriendlyPilot) {}
 
 namespace {
@@ -8,6 +10,11 @@ float TowardZero(float y, float amount) {
     return y > 0 ? -amount : amount;
 }
 } // namespace
+
+void FriendlyPilot::Start() {
+    Pilot::Start();
+    if (Player* player = Player::Find()) playerPlane = dynamic_cast<Airplane*>(player->plane.get());
+}
 
 void FriendlyPilot::UpdateTarget(engine::Vec3 airplanePosition) {
     Target* player = playerPlane.get();

@@ -14,9 +14,11 @@ public:
 
     // The player's plane, taken once before the first frame. It keeps referring to that plane
     // object while the player has none (a pooled plane stays a live object).
-    engine::Ref<Target> playerPlane;
+    engine::Ref<Airplane> playerPlane;
 
     engine::Vec3 UpdateBehaviour(engine::Vec3 airplanePosition,
                                  engine::Vec3 airplaneDirection) override;
     void UpdateTarget(engine::Vec3 airplanePosition) override;
+
+    void Start() override;
 };

@@ -5,6 +5,7 @@
 
 SKY_REFLECT(General) {
     r.Field("fraction", &General::fraction);
+    r.Field("unitSpawners", &General::unitSpawners);
     r.Field("attackPoint", &General::attackPoint);
     r.Field("safePoint", &General::safePoint);
     r.Validator([](const General& general, std::vector<std::string>& problems) {
@@ -28,6 +29,12 @@ const std::vector<engine::Ref<Target>>& General::GetEnemies() {
     static const std::vector<engine::Ref<Target>> none;
     Fraction* side = fraction.get();
     return side ? side->enemies() : none;
+}
+
+void General::Start() {
+    for (const engine::Ref<UnitSpawner>& ref : unitSpawners)
+        if (UnitSpawner* spawner = ref.get())
+            spawner->onUnitSpawned.Subscribe(this, &General::OnUnitSpawned);
 }
 
 void General::OnUnitSpawned(Target& unit) {

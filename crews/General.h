@@ -8,12 +8,16 @@
 #include "crews/Commander.h"
 #include "crews/ControlPoint.h"
 #include "engine/core/Ref.h"
+#include "spawning/UnitSpawner.h"
+
+#include <vector>
 
 class General : public Commander {
     SKY_COMPONENT(General, Commander)
 
 public:
     engine::Ref<Fraction> fraction;
+    std::vector<engine::Ref<UnitSpawner>> unitSpawners; // whose units it commands
     engine::Ref<ControlPoint> attackPoint;
     engine::Ref<ControlPoint> safePoint;
 
@@ -29,4 +33,6 @@ public:
     // (an airship's gunners and bombardier) must have all of them commanded, or the ones left out
     // would look for enemies of nobody.
     void OnUnitSpawned(Target& unit);
+
+    void Start() override;
 };

@@ -5,9 +5,6 @@
 
 SKY_REFLECT(Pilot) {
     r.Field("airplane", &Pilot::airplane);
-    r.Field("movement", &Pilot::movement);
-    r.Field("machineGun", &Pilot::machineGun);
-    r.Field("bombLauncher", &Pilot::bombLauncher);
     r.Field("vision", &Pilot::vision);
     r.Field("attackRange", &Pilot::attackRange);
     r.Field("attackAngle", &Pilot::attackAngle);
@@ -68,7 +65,7 @@ Target* Pilot::Search(engine::Vec3 centre) const {
     if (candidate &&
         !(candidate->isAlive() && vision.Contain(glm::distance(candidate->position(), centre))))
         candidate = nullptr;
-    Target* own = airplane.get();
+    const Target* own = airplane.get();
     for (const engine::Ref<Target>& ref : enemies()) {
         Target* enemy = ref.get();
         if (!enemy || enemy == own) continue;
@@ -109,18 +106,18 @@ bool Pilot::ShouldDropBomb(engine::Vec3 p, engine::Vec3 forward) const {
 }
 
 void Pilot::FixedUpdate() {
-    Target* body = airplane.get();
-    if (!body) return;
+    Airplane* plane = airplane.get();
+    if (!plane) return;
     PilotView view;
-    view.position = body->position();
-    view.forward = body->forward();
-    view.up = body->normal();
-    Weapon* gun = machineGun.get();
-    Weapon* launcher = bombLauncher.get();
+    view.position = plane->position();
+    view.forward = plane->forward();
+    view.up = plane->normal();
+    MachineGun* gun = plane->machineGun.get();
+    BombLauncher* launcher = plane->bombLauncher.get();
     view.gunReady = gun && gun->ready();
     view.bombReady = launcher && launcher->ready();
     PilotCommand command = Step(view);
-    if (Movement* m = movement.get()) m->Move(command.move);
-    if (command.fire) gun->Fire();
-    if (command.dropBomb) launcher->Fire();
+    plane->Move(command.move);
+    if (command.fire) plane->Fire();
+    if (command.dropBomb) plane->DropBomb();
 }

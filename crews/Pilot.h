@@ -12,13 +12,12 @@
 //     DROP_BOMB_RANGE of the point one unit ahead.
 #pragma once
 
+#include "combat/Airplane.h"
 #include "combat/Target.h"
-#include "combat/Weapon.h"
 #include "core/Interval.h"
 #include "crews/Junior.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "flight/Movement.h"
 
 // One decision of a pilot, to be handed to its plane.
 struct PilotCommand {
@@ -48,12 +47,8 @@ public:
     static constexpr float DIRECTION_RATIO = 0.95f;
     static constexpr int DELAY = 10;
 
-    // The plane it flies, wired through its parts: its body (pose; skipped when the pilot looks
-    // for targets), its flight model and its two weapons. Scene data.
-    engine::Ref<Target> airplane;
-    engine::Ref<Movement> movement;
-    engine::Ref<Weapon> machineGun;
-    engine::Ref<Weapon> bombLauncher;
+    // The plane it flies; scene data. Its own body is skipped when the pilot looks for targets.
+    engine::Ref<Airplane> airplane;
 
     engine::Ref<Target> target;
     Interval vision{5, 20};

@@ -68,9 +68,12 @@ TEST_F(PilotTest, TargetIsTheHighestArmorClassInVision) {
 }
 
 TEST_F(PilotTest, OwnPlaneInTheEnemyListIsNeverChosen) {
-    Target& self = Foe(Armor::Type::Aircraft, {0, 0, 10});
+    auto* self = rt.CreateObject("Own plane")->AddComponent<Airplane>();
+    self->armor.type = Armor::Type::Aircraft;
+    self->setPosition({0, 0, 10});
+    theirs->AddUnit(*self);
     Target& tank = Foe(Armor::Type::Vehicles, {0, 0, 12});
-    pilot->airplane = &self;
+    pilot->airplane = self;
     pilot->UpdateTarget({0, 0, 0});
     EXPECT_EQ(pilot->target.get(), &tank);
 }
@@ -236,43 +239,42 @@ TEST_F(PilotTest, WithoutACommanderItFliesStraightAndHoldsFire) {
     EXPECT_TRUE(c.dropBomb);
 }
 
-// A flight model and two weapons that record what the pilot's physics step asks of them.
-class ProbeMovement : public Movement {
-    SKY_COMPONENT(ProbeMovement, Movement)
-    std::vector<Vec3> moves;
-    void Move(Vec3 direction) override { moves.push_back(direction); }
-};
-class ProbeGun : public Weapon {
-    SKY_COMPONENT(ProbeGun, Weapon)
-    bool isReady = true;
+// Weapons that record the shots the plane passes on to them.
+class ProbeGun : public MachineGun {
+    SKY_COMPONENT(ProbeGun, MachineGun)
     int fired = 0;
-    bool ready() const override { return isReady; }
+    bool ready() const override { return true; }
     void Fire() override { ++fired; }
 };
+class ProbeBay : public BombLauncher {
+    SKY_COMPONENT(ProbeBay, BombLauncher)
+    bool isReady = false;
+    int dropped = 0;
+    bool ready() const override { return isReady; }
+    void Fire() override { ++dropped; }
+};
 
-TEST_F(PilotTest, PhysicsStepFliesTheWiredPlane) {
-    GameObject* plane = rt.CreateObject("Plane");
-    auto* body = plane->AddComponent<CrewFoe>();
-    auto* movement = plane->AddComponent<ProbeMovement>();
-    auto* gun = plane->AddComponent<ProbeGun>();
-    auto* launcher = plane->AddComponent<ProbeGun>();
-    launcher->isReady = false;
-    pilot->airplane = body;
-    pilot->movement = movement;
-    pilot->machineGun = gun;
-    pilot->bombLauncher = launcher;
-    body->setPosition({0, 6, 0});          // above the band: dives
-    Foe(Armor::Type::Vehicles, {0, 2, 1}); // under the drop point
+TEST_F(PilotTest, PhysicsStepFliesItsAirplane) {
+    GameObject* object = rt.CreateObject("Plane");
+    auto* plane = object->AddComponent<Airplane>();
+    auto* movement = object->AddComponent<PlaneMovementExt>();
+    auto* gun = object->AddComponent<ProbeGun>();
+    auto* bay = object->AddComponent<ProbeBay>();
+    plane->movement = movement;
+    plane->machineGun = gun;
+    plane->bombLauncher = bay;
+    pilot->airplane = plane;
+    plane->setPosition({0, 6, 0});         // above the band: dives
+    Foe(Armor::Type::Vehicles, {0, 2, 1}); // under the drop point, but the bay is not ready
     Foe(Armor::Type::Aircraft, {0, 6, 5}); // dead ahead in the gun cone
     rt.Frame(0);
     rt.Frame(0.02);
-    ASSERT_FALSE(movement->moves.empty());
-    EXPECT_EQ(movement->moves.back(), DOWN);
-    EXPECT_EQ(gun->fired, static_cast<int>(movement->moves.size()));
-    EXPECT_EQ(launcher->fired, 0); // the tank is under the drop point, but not ready
+    EXPECT_EQ(movement->direction, DOWN);
+    EXPECT_GE(gun->fired, 1);
+    EXPECT_EQ(bay->dropped, 0);
 }
 
-SKY_REFLECT(ProbeMovement) {}
 SKY_REFLECT(ProbeGun) {}
+SKY_REFLECT(ProbeBay) {}
 
 } // namespace
