@@ -2,9 +2,44 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 
 namespace {
-bool g_invertCulling = false;
+
+// The engine's camera seen as a Lens. One adapter serves every call: callers use the lens they
+// get at once and never keep it, so rebinding it on each call is safe on the one game thread.
+class EngineLens final : public CameraBridge::Lens {
+public:
+    engine::Ref<engine::Camera> camera;
+    float orthographicSize() const override {
+        engine::Camera* c = camera.get();
+        return c ? c->orthographicSize : 0;
+    }
+    engine::Mat4 projectionMatrix() const override {
+        engine::Camera* c = camera.get();
+        return c ? c->projectionMatrix() : engine::Mat4(1);
+    }
+    void setProjectionMatrix(const engine::Mat4& m) override {
+        if (engine::Camera* c = camera.get()) c->setProjectionMatrix(m);
+    }
+    void ResetMatrices() override {
+        if (engine::Camera* c = camera.get()) {
+            c->ResetProjectionMatrix();
+            c->ResetWorldToCameraMatrix();
+        }
+    }
+};
+
+} // namespace
+
+CameraBridge::Lens* CameraBridge::Of(engine::Component* camera) {
+    if (auto* lens = dynamic_cast<Lens*>(camera)) return lens;
+    auto* engineCamera = dynamic_cast<engine::Camera*>(camera);
+    if (!engineCamera) return nullptr;
+    static EngineLens adapter;
+    adapter.camera = engineCamera;
+    return &adapter;
 }
 
 engine::Component* CameraBridge::Main() {
@@ -19,9 +54,9 @@ engine::Component* CameraBridge::Main() {
 }
 
 void CameraBridge::SetInvertCulling(bool value) {
-    g_invertCulling = value;
+    engine::Graphics::invertCulling = value;
 }
 
 bool CameraBridge::invertCulling() {
-    return g_invertCulling;
+    return engine::Graphics::invertCulling;
 }

@@ -27,7 +27,7 @@ protected:
         plane = LivePlane();
         Frames(1);
     }
-    void TearDown() override { TiltInput::Set(Vec3(0), false); }
+    void TearDown() override { TiltInput::UseDevice(); }
 
     // Which of climb, dive, fire, bomb are enabled, as "1101".
     std::string Enabled() const {
