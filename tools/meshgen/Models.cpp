@@ -206,7 +206,7 @@ Model Plane(const PlaneDesc& d) {
                    kInk, Shade(kInk, 1.6f));
     }
     b.Beam(Vec3(-0.11f, yAxle, zAxle), Vec3(0.11f, yAxle, zAxle), 0.014f, kInk);
-    b.Beam(Vec3(0, yTail - 0.02f, zTail + 0.06f), Vec3(0, yTail - 0.1f, zTail + 0.005f), 0.014f,
+    b.Beam(Vec3(0, yTail - 0.02f, zTail + 0.06f), Vec3(0, yTail - 0.1f, zTail + 0.012f), 0.014f,
            kInk);
 
     // Twin engines on the lower wing.
@@ -565,7 +565,7 @@ Model Mortar() {
     const Vec3 muzzle = foot + glm::normalize(Vec3(0, 1.2f, 1)) * 0.38f;
     b.Cylinder(foot, muzzle, 0.03f, 8, kLegionDark);
     for (float x : {-0.07f, 0.07f})
-        b.Beam(Vec3(x, 0, 0.22f), foot + (muzzle - foot) * 0.6f, 0.015f, kInk); // bipod
+        b.Beam(Vec3(x, 0.012f, 0.22f), foot + (muzzle - foot) * 0.6f, 0.015f, kInk); // bipod
     Crouched(b, -0.3f);
     Crouched(b, 0.42f);
     return b.Take();
@@ -581,15 +581,15 @@ Model MGNest() {
     for (int layer = 0; layer < 2; ++layer)
         for (int i = 0; i < n; ++i) {
             const float a0 = 2 * kPi * (i + 0.5f * layer) / n, a1 = a0 + 2 * kPi / n * 0.92f;
-            const float y = 0.06f + 0.11f * layer;
+            const float y = 0.055f + 0.11f * layer;
             b.Beam(Vec3(r * std::sin(a0), y, r * std::cos(a0)),
                    Vec3(r * std::sin(a1), y, r * std::cos(a1)), 0.11f,
                    Shade(kSandbag, (i + layer) % 2 ? 0.9f : 1.0f));
         }
     // Machine gun on a tripod.
     for (float a : {0.0f, 2.1f, 4.2f})
-        b.Beam(Vec3(0.18f * std::sin(a), 0, 0.18f * std::cos(a) - 0.05f), Vec3(0, 0.3f, -0.05f),
-               0.02f, kInk);
+        b.Beam(Vec3(0.18f * std::sin(a), 0.015f, 0.18f * std::cos(a) - 0.05f),
+               Vec3(0, 0.3f, -0.05f), 0.02f, kInk);
     b.Block(Vec3(-0.04f, 0.28f, -0.15f), Vec3(0.04f, 0.36f, 0.05f), kLegionDark);
     b.Cylinder(Vec3(0, 0.32f, 0.05f), Vec3(0, 0.34f, 0.4f), 0.015f, 6, kInk);
     return b.Take();
@@ -615,7 +615,7 @@ Model FieldGun() {
         Wheel(b, x, 0, 0.24f, 0.06f, kWood);
     b.Beam(Vec3(-0.3f, 0.24f, 0), Vec3(0.3f, 0.24f, 0), 0.05f, kInk); // axle
     // Trail back to the ground, shield in front, barrel forward.
-    b.Beam(Vec3(0, 0.24f, -0.05f), Vec3(0, 0.02f, -0.85f), 0.07f, kLegion);
+    b.Beam(Vec3(0, 0.24f, -0.05f), Vec3(0, 0.05f, -0.85f), 0.07f, kLegion);
     b.Loft({RectZ(Vec3(0, 0.5f, 0.12f), 0.26f, 0.28f), RectZ(Vec3(0, 0.5f, 0.15f), 0.26f, 0.28f)},
            kLegion);
     b.Block(Vec3(-0.07f, 0.24f, -0.25f), Vec3(0.07f, 0.38f, 0.1f), kLegionDark);
@@ -696,11 +696,12 @@ Model RadioMast() {
         return Vec3(sx * w, y, sz * w);
     };
     const float signs[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    b.Block(Vec3(-0.36f, 0, -0.36f), Vec3(0.36f, 0.05f, 0.36f), kConcrete); // footing
     for (auto& s : signs)
-        b.Beam(corner(0, s[0], s[1]), corner(h, s[0], s[1]), 0.04f, kLegionDark);
+        b.Beam(corner(0.007f, s[0], s[1]), corner(h, s[0], s[1]), 0.04f, kLegionDark);
     const int rungs = 6;
     for (int i = 1; i <= rungs; ++i) {
-        const float y = h * i / rungs, yb = h * (i - 1) / rungs;
+        const float y = h * i / rungs, yb = std::max(0.025f, h * (i - 1) / rungs);
         for (int k = 0; k < 4; ++k) {
             const auto& s = signs[k];
             const auto& t = signs[(k + 1) % 4];
