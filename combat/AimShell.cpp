@@ -1,0 +1,62 @@
+#include "combat/AimShell.h"
+
+#include "core/SceneResources.h"
+#include "core/Utils.h"
+#include "engine/core/GameObject.h"
+
+SKY_REFLECT(AimShell) {
+    r.Field("height", &AimShell::height);
+    r.Field("splashRange", &AimShell::splashRange);
+    r.Field("explosionEffect", &AimShell::explosionEffect);
+    r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
+        if (!(shell.speed > 0))
+            problems.push_back("speed: must be above 0, or the shell never lands");
+    });
+}
+
+AimShell* AimShell::Instantiate(engine::Vec3 position, engine::Quat rotation, engine::Vec3 aimPoint,
+                                int weaponId) {
+    AimShell* shell = SceneResources::Pop<AimShell>(*this, position, rotation);
+    if (!shell) return nullptr;
+    shell->weapon = weaponId;
+    shell->Aim(aimPoint);
+    shell->gameObject().SetActive(true);
+    return shell;
+}
+
+void AimShell::Aim(engine::Vec3 point) {
+    engine::Vec3 p0 = position();
+    quadBez = QuadBez(p0, Utils::Vector3Lerp(p0, point, MIDDLE) + height, point);
+    time = range / speed;
+    timer = 0;
+}
+
+void AimShell::OnEnable() {
+    exploded_ = false;
+}
+
+void AimShell::Moving(float deltaTime) {
+    timer += deltaTime;
+    if (timer < time) {
+        float t = timer / time;
+        setPosition(quadBez.Interp(t));
+        setForward(quadBez.Velocity(t));
+    } else {
+        Explosion();
+    }
+}
+
+void AimShell::OnTriggerEnter(engine::Collider& other) {
+    if (!isActiveAndEnabled()) return;
+    if (IsHitable(other) && IsOwnSide(other)) return;
+    Explosion();
+}
+
+void AimShell::Explosion() {
+    // Also refuses a pooled shell whose hit box is still reached by a stale reference.
+    if (exploded_ || !isActiveAndEnabled()) return;
+    exploded_ = true;
+    AreaExplosion(splashRange, /*closestPoints=*/false);
+    if (Effect* effect = explosionEffect.get()) effect->Instantiate(position(), rotation());
+    Remove();
+}

@@ -1,0 +1,72 @@
+#include "combat/Airplane.h"
+
+#include "core/SceneResources.h"
+#include "engine/core/GameObject.h"
+
+SKY_REFLECT(Airplane) {
+    r.Field("movement", &Airplane::movement);
+    r.Field("machineGun", &Airplane::machineGun);
+    r.Field("bombLauncher", &Airplane::bombLauncher);
+    r.Field("view", &Airplane::view);
+    r.Validator([](const Airplane& plane, std::vector<std::string>& problems) {
+        if (!plane.movement.get()) problems.push_back("movement: a plane needs its flight model");
+        if (!plane.machineGun.get()) problems.push_back("machineGun: a plane needs its gun");
+        if (!plane.bombLauncher.get())
+            problems.push_back("bombLauncher: a plane needs its bomb launcher");
+    });
+}
+
+Airplane* Airplane::Instantiate(engine::Vec3 position, engine::Quat rotation) {
+    Airplane* plane = SceneResources::Pop<Airplane>(*this, position, rotation);
+    if (plane) plane->Init(position, rotation);
+    return plane;
+}
+
+void Airplane::Init(engine::Vec3 position, engine::Quat rotation) {
+    (void)position;
+    (void)rotation;
+    gameObject().SetActive(true);
+}
+
+void Airplane::Move(engine::Vec3 direction) {
+    if (PlaneMovementExt* m = movement.get()) m->Move(direction);
+}
+
+void Airplane::Fire() {
+    MachineGun* gun = machineGun.get();
+    if (!gun || !gun->ready()) return;
+    gun->Fire();
+    if (UnitView* v = view.get()) v->Fire();
+}
+
+void Airplane::DropBomb() {
+    BombLauncher* launcher = bombLauncher.get();
+    if (launcher && launcher->ready()) launcher->Fire();
+}
+
+void Airplane::Explode() {
+    Destroy();
+    if (UnitView* v = view.get()) v->Explode();
+}
+
+void Airplane::Remove() {
+    if (PlaneMovementExt* m = movement.get()) m->Stop();
+    armor.ResetInjury();
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}
+
+void Airplane::Hit(const Damage& damage, engine::Vec3 point) {
+    if (StandardHit(damage, point)) Explode();
+}
+
+void Airplane::Destroy() {
+    Target::Destroy();
+    Remove();
+}
+
+void Airplane::SetId(int value) {
+    id = value;
+    if (MachineGun* gun = machineGun.get()) gun->id = value;
+    if (BombLauncher* launcher = bombLauncher.get()) launcher->id = value;
+}

@@ -1,0 +1,41 @@
+// A plane, the player's or an AI pilot's: the plane flight model, one machine gun, one bomb
+// launcher and an optional view. Pooled; when its armor runs out it raises onDestroyed (still
+// active, armor at zero), goes back to the pool whole and stopped, and its view plays the
+// explosion last.
+#pragma once
+
+#include "combat/BombLauncher.h"
+#include "combat/MachineGun.h"
+#include "combat/Target.h"
+#include "combat/UnitView.h"
+#include "flight/PlaneMovementExt.h"
+
+class Airplane : public Target {
+    SKY_COMPONENT(Airplane, Target)
+
+public:
+    engine::Ref<PlaneMovementExt> movement;
+    engine::Ref<MachineGun> machineGun;
+    engine::Ref<BombLauncher> bombLauncher;
+    engine::Ref<UnitView> view; // optional
+
+    // Called on a template: an instance from the pool at the pose, its Init called.
+    virtual Airplane* Instantiate(engine::Vec3 position, engine::Quat rotation);
+    // Activates the plane's object.
+    virtual void Init(engine::Vec3 position, engine::Quat rotation);
+    // The pitch command of the flight model.
+    virtual void Move(engine::Vec3 direction);
+    // Shoots and plays the fire clip only while the gun is ready (loaded, not overheated).
+    virtual void Fire();
+    // Drops only while the launcher is ready (loaded, not blocked, bombs left, not upside down).
+    virtual void DropBomb();
+    virtual void Explode();
+    // Stops the flight, heals the armor, deactivates and goes back to the pool.
+    virtual void Remove();
+
+    void Hit(const Damage& damage, engine::Vec3 point) override;
+    void Destroy() override;
+
+    // The owner id of the plane, its bullets and its bombs.
+    void SetId(int value);
+};

@@ -1,0 +1,16 @@
+#include "combat/Effect.h"
+
+#include "core/SceneResources.h"
+
+SKY_REFLECT(Effect) {}
+
+Effect* Effect::Instantiate(engine::Vec3 position, engine::Quat rotation) {
+    Effect* effect = SceneResources::Pop<Effect>(*this, position, rotation);
+    if (effect) effect->gameObject().SetActive(true);
+    return effect;
+}
+
+void Effect::Remove() {
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}

@@ -1,0 +1,58 @@
+#include "combat/Mount.h"
+
+#include "core/SceneResources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "world/Landscape.h"
+
+SKY_REFLECT(Mount) {
+    r.Field("range", &Mount::range);
+    r.Field("speed", &Mount::speed);
+    r.Field("collision", &Mount::collision);
+}
+
+Mount* Mount::Instantiate(engine::Vec3 position, engine::Quat rotation, int weaponId) {
+    Mount* mount = SceneResources::Pop<Mount>(*this, position, rotation);
+    if (!mount) return nullptr;
+    mount->weapon = weaponId;
+    mount->gameObject().SetActive(true);
+    return mount;
+}
+
+void Mount::Remove() {
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}
+
+void Mount::Collide(Hitable& hitable, engine::Vec3 point) {
+    if (MountCollision* c = collision.get()) c->Collide(hitable, point, weapon);
+}
+
+void Mount::Update() {
+    Moving(engine::Time::deltaTime());
+}
+
+float Mount::GroundHeight(engine::Vec3 point) const {
+    Landscape* landscape = Landscape::Find();
+    return landscape ? landscape->GetHeight(point) : 0.0f;
+}
+
+void Mount::AreaExplosion(float radius, bool closestPoints) {
+    engine::Vec3 at = position();
+    // A copy: hits below deactivate and pool colliders while the list is walked.
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(at, radius, HITABLE_MASK)) {
+        if (IsOwnSide(*collider)) continue;
+        Hitable* hitable = collider->gameObject().GetComponent<Hitable>();
+        if (!hitable) continue;
+        Collide(*hitable, closestPoints ? collider->ClosestPointOnBounds(at) : at);
+    }
+}
+
+bool Mount::IsHitable(const engine::Collider& collider) {
+    return collider.gameObject().layer() == HITABLE;
+}
+
+bool Mount::IsOwnSide(const engine::Collider& collider) const {
+    return collider.gameObject().tag() == gameObject().tag();
+}

@@ -1,0 +1,3 @@
+#include "combat/WeaponAimBehaviour.h"
+
+SKY_REFLECT(WeaponAimBehaviour) {}

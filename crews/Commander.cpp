@@ -1,0 +1,3 @@
+#include "crews/Commander.h"
+
+SKY_REFLECT(Commander) {}

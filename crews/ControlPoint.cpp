@@ -1,0 +1,3 @@
+#include "crews/ControlPoint.h"
+
+SKY_REFLECT(ControlPoint) {}

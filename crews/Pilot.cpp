@@ -1,0 +1,123 @@
+#include "crews/Pilot.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+SKY_REFLECT(Pilot) {
+    r.Field("airplane", &Pilot::airplane);
+    r.Field("vision", &Pilot::vision);
+    r.Field("attackRange", &Pilot::attackRange);
+    r.Field("attackAngle", &Pilot::attackAngle);
+    r.Field("height", &Pilot::height);
+    r.Field("reverseVector", &Pilot::reverseVector);
+}
+
+PilotCommand Pilot::Step(const PilotView& plane) {
+    up_ = plane.up;
+    if (GetTick(DELAY)) UpdateTarget(plane.position);
+    PilotCommand command;
+    command.move = UpdateBehaviour(plane.position, plane.forward);
+    command.fire = plane.gunReady && ShouldFire(plane.position, plane.forward);
+    command.dropBomb = plane.bombReady && ShouldDropBomb(plane.position, plane.forward);
+    return command;
+}
+
+engine::Vec3 Pilot::SteerToward(engine::Vec3 position, engine::Vec3 forward, engine::Vec3 up,
+                                engine::Vec3 aim) {
+    engine::Vec3 d = engine::math::Normalize(aim - position);
+    if (glm::dot(forward, d) >= DIRECTION_RATIO) return engine::Vec3(0);
+    // Flight commands are in the plane's own frame: +y turns the nose toward the plane's up,
+    // whichever way it faces, so the sign comes from the plane's up, not the world's.
+    float s = glm::dot(up, d) >= 0 ? 1.0f : -1.0f;
+    return engine::Vec3(0, s, 0);
+}
+
+bool Pilot::OutsideBand(engine::Vec3 p, engine::Vec3& aim) const {
+    if (height.Contain(p.y)) return false;
+    aim = p * reverseVector;
+    return true;
+}
+
+engine::Vec3 Pilot::AttackPoint(engine::Vec3 p, engine::Vec3 forward) const {
+    Commander* c = commander.get();
+    return c ? c->GetAttackPoint(p) : p + forward;
+}
+
+engine::Vec3 Pilot::UpdateBehaviour(engine::Vec3 p, engine::Vec3 f) {
+    engine::Vec3 aim;
+    if (!OutsideBand(p, aim)) {
+        Target* t = target.get();
+        if (t && t->isAlive()) {
+            engine::Vec3 tf = t->forward();
+            bool headOn = glm::distance(t->position(), p) < MIN_DISTANCE && glm::dot(f, tf) < 0;
+            // Head-on and this close, turning would only put it in the other's line of fire.
+            aim = headOn ? p + f : t->position() + engine::Vec3(0, tf.y, 0);
+        } else {
+            // No target, or one that died since the last revision: it stays set until then.
+            aim = AttackPoint(p, f);
+        }
+    }
+    return SteerToward(p, f, up_, aim);
+}
+
+Target* Pilot::Search(engine::Vec3 centre) const {
+    Target* candidate = target.get();
+    if (candidate &&
+        !(candidate->isAlive() && vision.Contain(glm::distance(candidate->position(), centre))))
+        candidate = nullptr;
+    const Target* own = airplane.get();
+    for (const engine::Ref<Target>& ref : enemies()) {
+        Target* enemy = ref.get();
+        if (!enemy || enemy == own) continue;
+        if (!vision.Contain(glm::distance(enemy->position(), centre))) continue;
+        // Higher armor class wins (planes over vehicles over infantry over structures); ties
+        // keep the earlier candidate, so the current target is not swapped for an equal one.
+        if (!candidate ||
+            static_cast<int>(enemy->armor.type) > static_cast<int>(candidate->armor.type))
+            candidate = enemy;
+    }
+    return candidate;
+}
+
+void Pilot::UpdateTarget(engine::Vec3 airplanePosition) {
+    target = Search(airplanePosition);
+}
+
+bool Pilot::ShouldFire(engine::Vec3 p, engine::Vec3 forward) const {
+    float rangeSq = attackRange * attackRange;
+    for (const engine::Ref<Target>& ref : enemies()) {
+        Target* enemy = ref.get();
+        if (!enemy) continue;
+        engine::Vec3 v = enemy->position() - p;
+        if (glm::dot(v, v) < rangeSq && engine::math::Angle(v, forward) < attackAngle) return true;
+    }
+    return false;
+}
+
+bool Pilot::ShouldDropBomb(engine::Vec3 p, engine::Vec3 forward) const {
+    float z1 = (p + forward).z;
+    for (const engine::Ref<Target>& ref : enemies()) {
+        Target* enemy = ref.get();
+        if (!enemy) continue;
+        engine::Vec3 e = enemy->position();
+        if (p.y > e.y + MIN_DROP_HEIGHT && std::abs(z1 - e.z) < DROP_BOMB_RANGE) return true;
+    }
+    return false;
+}
+
+void Pilot::FixedUpdate() {
+    Airplane* plane = airplane.get();
+    if (!plane) return;
+    PilotView view;
+    view.position = plane->position();
+    view.forward = plane->forward();
+    view.up = plane->normal();
+    MachineGun* gun = plane->machineGun.get();
+    BombLauncher* launcher = plane->bombLauncher.get();
+    view.gunReady = gun && gun->ready();
+    view.bombReady = launcher && launcher->ready();
+    PilotCommand command = Step(view);
+    plane->Move(command.move);
+    if (command.fire) plane->Fire();
+    if (command.dropBomb) plane->DropBomb();
+}

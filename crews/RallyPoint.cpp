@@ -1,0 +1,8 @@
+#include "crews/RallyPoint.h"
+
+SKY_REFLECT(RallyPoint) {}
+
+engine::Vec3 RallyPoint::GetPoint(engine::Vec3 point) {
+    (void)point;
+    return position();
+}

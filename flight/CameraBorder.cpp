@@ -1,0 +1,53 @@
+#include "flight/CameraBorder.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "flight/CameraBridge.h"
+
+#include <algorithm>
+#include <cmath>
+
+SKY_REFLECT(CameraBorder) {
+    r.Field("size", &CameraBorder::size);
+    r.Field("widthBorder", &CameraBorder::widthBorder);
+    r.Field("heightBorder", &CameraBorder::heightBorder);
+    r.Validator([](const CameraBorder& b, std::vector<std::string>& problems) {
+        if (!(b.size.x >= 0) || !(b.size.y >= 0) || !std::isfinite(b.size.x) ||
+            !std::isfinite(b.size.y))
+            problems.push_back("size: width and height must be finite and 0 or above");
+    });
+}
+
+namespace {
+// Lower bound first: a reversed range gives its lower bound, never undefined behaviour.
+float ClampTo(float v, float lo, float hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+}
+} // namespace
+
+CameraBorder* CameraBorder::Find() {
+    engine::GameObject* o = engine::Runtime::Current().FindWithTag(TAG);
+    return o ? o->GetComponent<CameraBorder>() : nullptr;
+}
+
+void CameraBorder::Init() {
+    CameraBridge::Lens* lens = CameraBridge::Of(CameraBridge::Main());
+    if (!lens) return;
+    float aspect = static_cast<float>(engine::Screen::width()) /
+                   static_cast<float>(std::max(engine::Screen::height(), 1));
+    Init(lens->orthographicSize(), aspect);
+}
+
+void CameraBorder::Init(float halfHeight, float aspect) {
+    heightBorder = ClampTo(size.y / 2 - halfHeight, 0, size.y / 2);
+    widthBorder = ClampTo(size.x / 2 - halfHeight * aspect, 0, size.x / 2);
+}
+
+engine::Vec3 CameraBorder::CheckPosition(engine::Vec3 point) const {
+    engine::Vec3 c = position();
+    return {point.x, ClampTo(point.y, c.y - heightBorder, c.y + heightBorder),
+            ClampTo(point.z, c.z - widthBorder, c.z + widthBorder)};
+}

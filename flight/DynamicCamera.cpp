@@ -1,0 +1,24 @@
+#include "flight/DynamicCamera.h"
+
+SKY_REFLECT(DynamicCamera) {
+    r.Field("cameraBorder", &DynamicCamera::cameraBorder);
+    r.Field("target", &DynamicCamera::target);
+}
+
+void DynamicCamera::Init(engine::Vec3 point) {
+    if (CameraBorder* border = cameraBorder.get()) border->Init();
+    SetPosition(point);
+}
+
+void DynamicCamera::SetPosition(engine::Vec3 point) {
+    if (CameraBorder* border = cameraBorder.get()) point = border->CheckPosition(point);
+    setPosition(point);
+}
+
+void DynamicCamera::LateUpdate() {
+    AObject* followed = target.get();
+    CameraBorder* border = cameraBorder.get();
+    if (!followed || !border) return;
+    engine::Vec3 own = position();
+    setPosition(border->CheckPosition({own.x, own.y, followed->position().z}));
+}

@@ -1,0 +1,21 @@
+#include "flight/UnitPortalJumper.h"
+
+#include "core/GameWorldSpace.h"
+
+SKY_REFLECT(UnitPortalJumper) {
+    r.Field("unit", &UnitPortalJumper::unit);
+    r.Validator([](const UnitPortalJumper& j, std::vector<std::string>& problems) {
+        if (!j.unit.get()) problems.push_back("unit: needs the unit to wrap");
+    });
+}
+
+void UnitPortalJumper::Start() {
+    gameWorldSpace = GameWorldSpace::Find();
+}
+
+void UnitPortalJumper::FixedUpdate() {
+    if (!GetTick(DELAY)) return;
+    Target* u = unit.get();
+    const GameWorldSpace* world = gameWorldSpace.get();
+    if (u && world) u->setPosition(world->UpdatePosition(u->position(), true));
+}

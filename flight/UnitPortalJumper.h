@@ -1,0 +1,24 @@
+// Wraps a unit that leaves the level at one portal border to the other one. Checked on every
+// DELAY-th physics step (the first included): a crossing is caught within DELAY steps.
+#pragma once
+
+#include "combat/Target.h"
+#include "core/AObject.h"
+#include "engine/core/Ref.h"
+
+class GameWorldSpace;
+
+class UnitPortalJumper : public AObject {
+    SKY_COMPONENT(UnitPortalJumper, AObject)
+
+public:
+    static constexpr int DELAY = 10; // physics steps between checks
+
+    engine::Ref<Target> unit;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    engine::Ref<GameWorldSpace> gameWorldSpace;
+};

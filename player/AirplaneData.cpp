@@ -1,0 +1,61 @@
+#include "player/AirplaneData.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+#include "engine/store/KeyValueStore.h"
+
+void AirplaneData::AirplaneInfo::Reflect(engine::StructReflector<AirplaneInfo>& r) {
+    r.Field("name", &AirplaneInfo::name);
+    r.Field("price", &AirplaneInfo::price);
+    r.Field("armor", &AirplaneInfo::armor);
+    r.Field("speed", &AirplaneInfo::speed);
+    r.Field("attack", &AirplaneInfo::attack);
+}
+
+SKY_REFLECT(AirplaneData) {
+    r.Field("airplaneList", &AirplaneData::airplaneList);
+    r.Validator([](const AirplaneData& d, std::vector<std::string>& problems) {
+        // The stored plane type indexes this list; an empty one leaves nothing to fly.
+        if (d.airplaneList.empty()) problems.push_back("airplaneList: needs at least one plane");
+        for (size_t i = 0; i < d.airplaneList.size(); ++i)
+            if (d.airplaneList[i].price < 0)
+                problems.push_back("airplaneList/" + std::to_string(i) +
+                                   "/price: must be 0 or above");
+    });
+}
+
+AirplaneData* AirplaneData::Find() {
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull())
+        if (engine::GameObject* o = rt->FindWithTag(TAG))
+            if (auto* data = o->GetComponent<AirplaneData>()) return data;
+    return engine::Resources::Load<AirplaneData>("AirplaneData");
+}
+
+std::string AirplaneData::StateKey(int planeType) {
+    return "Plane" + std::to_string(planeType) + "Notifier";
+}
+
+int AirplaneData::GetPlaneState(int planeType) {
+    return engine::Store().GetInt(StateKey(planeType), 0);
+}
+
+void AirplaneData::SetPlaneState(int planeType, int state) {
+    engine::Store().SetInt(StateKey(planeType), state);
+}
+
+void AirplaneData::ResetPlaneState(int planeType) {
+    std::string key = StateKey(planeType);
+    if (engine::Store().HasKey(key)) engine::Store().DeleteKey(key);
+}
+
+void AirplaneData::ClearPlanesState() const {
+    for (int i = 0; i < count(); ++i)
+        ResetPlaneState(i);
+}
+
+int AirplaneData::FindPlaneWithState(int medalCount, int state) const {
+    for (int i = count() - 1; i >= 0; --i)
+        if (airplaneList[i].price <= medalCount && GetPlaneState(i) == state) return i;
+    return -1;
+}

@@ -1,0 +1,11 @@
+#include "player/PlayerAudioListener.h"
+
+SKY_REFLECT(PlayerAudioListener) {
+    r.Field("audioListenerLocation", &PlayerAudioListener::audioListenerLocation);
+}
+
+void PlayerAudioListener::FixedUpdate() {
+    Target* plane = airplane.get();
+    engine::Transform* location = audioListenerLocation.get();
+    if (plane && location) location->setPosition(plane->position());
+}

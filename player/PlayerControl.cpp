@@ -1,0 +1,5 @@
+#include "player/PlayerControl.h"
+
+SKY_REFLECT(PlayerControl) {
+    r.Abstract();
+}

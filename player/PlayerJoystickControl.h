@@ -1,0 +1,33 @@
+// The button scheme: climb and dive buttons steer, fire shoots the machine gun on every frame it
+// is held (with the overheat sound while the gun is too hot), bomb drops one bomb per click.
+// Holding climb and dive together sends both commands in one frame and the later one wins;
+// releasing either sends the straight command until the other's next press report.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "player/ControlButtons.h"
+#include "player/PlayerControl.h"
+
+class PlayerJoystickControl : public PlayerControl {
+    SKY_COMPONENT(PlayerJoystickControl, PlayerControl)
+
+public:
+    engine::Ref<Target> plane;
+    engine::Ref<ControlButtons> hud;
+    // Raised on every fire report while the gun is overheated; the sound manager plays its
+    // overheat sound (not looped) here.
+    engine::Event<> onOverheat;
+
+    void Init(Target* airplane) override;
+    void Release() override;
+    void Start() override;
+
+private:
+    void SetButtons(bool enabled);
+    void OnUp();
+    void OnDown();
+    void OnStraight();
+    void OnFire();
+    void OnBomb();
+};

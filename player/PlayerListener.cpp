@@ -1,0 +1,3 @@
+#include "player/PlayerListener.h"
+
+SKY_REFLECT(PlayerListener) {}

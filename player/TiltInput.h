@@ -1,0 +1,17 @@
+// The device tilt as the tilt control scheme reads it: the accelerometer in g, in the device's
+// portrait frame, or a game controller's stick as (0, stick up, 0) where there is no sensor, and
+// whether either exists. The platform layer feeds it every frame; tests set it directly.
+#pragma once
+
+#include "engine/core/Math.h"
+
+class TiltInput {
+public:
+    TiltInput() = delete;
+
+    static engine::Vec3 acceleration();
+    // A tilt sensor or a game controller. Without one the tilt scheme can only fly straight.
+    static bool hasTiltSource();
+
+    static void Set(engine::Vec3 reading, bool hasSource);
+};

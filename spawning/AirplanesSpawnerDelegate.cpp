@@ -1,0 +1,30 @@
+#include "spawning/AirplanesSpawnerDelegate.h"
+
+#include "player/AirplaneBridge.h"
+
+SKY_REFLECT(AirplanesSpawnerDelegate) {
+    r.Field("airplanePrefabs", &AirplanesSpawnerDelegate::airplanePrefabs);
+    r.Field("spawnArea", &AirplanesSpawnerDelegate::spawnArea);
+    r.Validator([](const AirplanesSpawnerDelegate& d, std::vector<std::string>& problems) {
+        if (d.airplanePrefabs.empty())
+            problems.push_back("airplanePrefabs: needs at least one Airplane template");
+        for (size_t i = 0; i < d.airplanePrefabs.size(); ++i)
+            if (!AirplaneBridge::IsPlane(d.airplanePrefabs[i].get()))
+                problems.push_back("airplanePrefabs/" + std::to_string(i) +
+                                   ": needs an Airplane template");
+        if (!d.spawnArea.get()) problems.push_back("spawnArea: needs a spawn area");
+    });
+}
+
+Target* AirplanesSpawnerDelegate::SpawnUnit() {
+    // The place first, then the template: a spawn area that cycles keeps its own turn even when
+    // there is no template to use it.
+    SpawnArea* area = spawnArea.get();
+    engine::Transform* at = area ? area->GetSpawnLocation() : nullptr;
+    if (!at) return nullptr;
+    int count = static_cast<int>(airplanePrefabs.size());
+    if (count == 0) return nullptr;
+    Target* prefab = airplanePrefabs[airplaneIndex % count].get();
+    ++airplaneIndex;
+    return AirplaneBridge::Instantiate(prefab, at->position(), at->rotation());
+}

@@ -1,0 +1,5 @@
+#include "spawning/MissionUnitSpawner.h"
+
+SKY_REFLECT(MissionUnitSpawner) {
+    r.Abstract();
+}

@@ -1,0 +1,5 @@
+#include "spawning/MissionUnitSpawnerDelegate.h"
+
+SKY_REFLECT(MissionUnitSpawnerDelegate) {
+    r.Abstract();
+}

@@ -1,0 +1,3 @@
+#include "spawning/PlayerSpawnController.h"
+
+SKY_REFLECT(PlayerSpawnController) {}

@@ -1,0 +1,5 @@
+#include "spawning/SpawnArea.h"
+
+SKY_REFLECT(SpawnArea) {
+    r.Abstract();
+}

@@ -1,0 +1,3 @@
+#include "spawning/SpawnPoint.h"
+
+SKY_REFLECT(SpawnPoint) {}

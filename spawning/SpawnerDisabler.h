@@ -1,0 +1,21 @@
+// Stops a spawner for good when a given target is destroyed (the factory bombed, the airfield
+// taken): the spawner's step work ends, units already out stay and are still counted.
+#pragma once
+
+#include "combat/Target.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "spawning/UnitSpawner.h"
+
+class SpawnerDisabler : public engine::Behaviour {
+    SKY_COMPONENT(SpawnerDisabler, engine::Behaviour)
+
+public:
+    engine::Ref<UnitSpawner> unitSpawner;
+    engine::Ref<Target> target;
+
+    void Start() override;
+
+private:
+    void OnTargetDestroyed(Target& destroyed);
+};

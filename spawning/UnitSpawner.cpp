@@ -1,0 +1,3 @@
+#include "spawning/UnitSpawner.h"
+
+SKY_REFLECT(UnitSpawner) {}

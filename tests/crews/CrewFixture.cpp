@@ -1,0 +1,3 @@
+#include "CrewFixture.h"
+
+SKY_REFLECT(CrewFoe) {}
