@@ -2,6 +2,7 @@
 
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 SKY_REFLECT(GameMessage) {
     r.Field("textView", &GameMessage::textView);
@@ -11,11 +12,11 @@ SKY_REFLECT(GameMessage) {
 }
 
 void GameMessage::setText(const std::string& text) {
-    if (MessageText* view = textView.get()) view->text = text;
+    if (UIText* view = textView.get()) view->setText(text);
 }
 
 void GameMessage::setLayer(int layer) {
-    if (MessageText* view = textView.get()) view->gameObject().setLayer(layer);
+    if (UIText* view = textView.get()) view->gameObject().setLayer(layer);
 }
 
 GameMessage* GameMessage::Instantiate(engine::Vec3 position) const {
@@ -32,15 +33,18 @@ void GameMessage::Remove() {
 
 void GameMessage::OnEnable() {
     timer = time;
-    // SEAM: with lookAtCamera the message takes the main camera's forward direction; waits for
-    // the render module's main camera.
+    // A message in the world faces the way the main camera looks, so its text reads flat on
+    // screen.
+    if (lookAtCamera)
+        if (engine::Camera* cam = engine::Camera::main())
+            transform().setForward(cam->transform().forward());
 }
 
 void GameMessage::LateUpdate() {
     float dt = engine::Time::deltaTime();
     if (timer > 0) {
         timer -= dt;
-        if (MessageText* view = textView.get()) view->alpha = timer / time;
+        if (UIText* view = textView.get()) view->setAlpha(timer / time);
         setPosition(position() + force * dt);
     }
     if (!(timer > 0)) Remove();

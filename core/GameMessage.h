@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/AObject.h"
-#include "core/MessageText.h"
+#include "text/UIText.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class GameMessage : public AObject {
     SKY_COMPONENT(GameMessage, AObject)
 
 public:
-    engine::Ref<MessageText> textView;
+    engine::Ref<UIText> textView;
     float time = 0;        // seconds the message lives
     engine::Vec3 force{0}; // drift, units per second
     bool lookAtCamera = false;

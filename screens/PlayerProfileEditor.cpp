@@ -1,6 +1,12 @@
 #include "screens/PlayerProfileEditor.h"
 
+#include "core/Game.h"
 #include "engine/store/KeyValueStore.h"
+
+SKY_REFLECT(PlayerProfileEditor) {
+    r.Field("soundButton", &PlayerProfileEditor::soundButton);
+    r.Field("medalsInfo", &PlayerProfileEditor::medalsInfo);
+}
 
 bool PlayerProfileEditor::sound() {
     engine::KeyValueStore& store = engine::Store();
@@ -9,4 +15,34 @@ bool PlayerProfileEditor::sound() {
 
 void PlayerProfileEditor::setSound(bool value) {
     engine::Store().SetInt(SOUND_KEY, value ? 1 : 0);
+}
+
+std::pair<int, int> PlayerProfileEditor::MedalCount() {
+    // SEAM: the campaign data's GetMedalCount / GetMaxMedalCount and the achievements
+    // controller's medal counts join here when those exist; a missing one counts 0.
+    return {0, 0};
+}
+
+void PlayerProfileEditor::Start() {
+    if (MedalsInfo* m = medalsInfo.get()) {
+        auto [earned, reachable] = MedalCount();
+        m->SetCount(earned, reachable);
+    }
+    UIButton* button = soundButton.get();
+    if (!button) return;
+    soundButtonView = dynamic_cast<UISoundButtonView*>(button->view.get());
+    if (UISoundButtonView* v = soundButtonView.get()) v->SetState(sound());
+    button->onClicked.Subscribe(this, &PlayerProfileEditor::OnSoundButtonClicked);
+}
+
+void PlayerProfileEditor::OnSoundButtonClicked(UIButton*) {
+    const bool on = !sound();
+    setSound(on);
+    if (UISoundButtonView* v = soundButtonView.get()) v->SetState(on);
+    Game::setSound(on);
+}
+
+void PlayerProfileEditor::OnDestroy() {
+    if (UIButton* button = soundButton.get())
+        button->onClicked.Unsubscribe(this, &PlayerProfileEditor::OnSoundButtonClicked);
 }

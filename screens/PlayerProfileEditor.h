@@ -1,12 +1,31 @@
-// The main menu's profile panel. Only the persisted sound setting for now; the panel behaviour
-// (medal label, sound button) joins it with the UI.
+// The main menu's profile panel: the medal total and the sound switch. The sound setting is
+// persisted here (key "Sound"); pressing the switch flips it, shows it on the button and sets
+// the master volume at once.
 #pragma once
 
-class PlayerProfileEditor {
-public:
+#include "screens/MedalsInfo.h"
+#include "ui/UIButton.h"
+#include "ui/UISoundButtonView.h"
+
+class PlayerProfileEditor : public engine::Behaviour {
+    SKY_COMPONENT(PlayerProfileEditor, engine::Behaviour)
+
     static constexpr const char* SOUND_KEY = "Sound";
+
+    engine::Ref<UIButton> soundButton;
+    engine::Ref<MedalsInfo> medalsInfo;
+    // Taken from the sound button before the first frame.
+    engine::Ref<UISoundButtonView> soundButtonView;
 
     // On unless the stored flag is 0 or below: a fresh install has sound.
     static bool sound();
     static void setSound(bool value);
+
+    // The medal total as (earned, reachable). The campaign's records and the achievements
+    // controller add to both once they are in the scene; without them each part counts 0.
+    static std::pair<int, int> MedalCount();
+
+    void Start() override;
+    void OnSoundButtonClicked(UIButton* button);
+    void OnDestroy() override;
 };

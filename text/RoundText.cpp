@@ -14,6 +14,25 @@ engine::Vec3 TurnAboutZ(const engine::Vec3& v, float degrees) {
 
 } // namespace
 
+SKY_REFLECT(RoundText) {
+    r.Field("meshFilter", &RoundText::meshFilter);
+    r.Field("radius", &RoundText::radius);
+    r.Validator([](const RoundText& t, std::vector<std::string>& problems) {
+        if (t.radius <= 0) problems.push_back("radius: a round text needs a radius above 0");
+    });
+}
+
+void RoundText::Apply() {
+    engine::MeshFilter* holder = meshFilter.get();
+    if (!holder || !holder->sharedMesh()) return;
+    engine::Mesh& mesh = *holder->sharedMesh();
+    std::vector<engine::Vec3> vertices = mesh.vertices();
+    if (vertices.empty()) return;
+    Bend(vertices);
+    mesh.SetVertices(std::move(vertices));
+    mesh.RecalculateBounds();
+}
+
 float RoundText::GetAngleByLength(float length) const {
     return length / (2.0f * std::numbers::pi_v<float> * radius) * 360.0f;
 }

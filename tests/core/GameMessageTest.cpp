@@ -23,7 +23,8 @@ protected:
         GameObject* text = rt.CreateTemplateObject("Text");
         text->transform().SetParent(&root->transform(), false);
         auto* m = root->AddComponent<GameMessage>();
-        m->textView = text->AddComponent<MessageText>();
+        text->AddComponent<UITextRenderer>();
+        m->textView = text->AddComponent<UIText>();
         m->time = time;
         m->force = force;
         return m;
@@ -37,9 +38,9 @@ TEST_F(GameMessageTest, FadesLinearlyWhileDriftingThenGoesBackToThePool) {
     ASSERT_NE(m, original);
     m->setText("Reloaded");
     EXPECT_TRUE(m->gameObject().activeSelf());
-    EXPECT_EQ(m->textView->text, "Reloaded");
+    EXPECT_EQ(m->textView->text(), "Reloaded");
     Frames(4, 0.25);
-    EXPECT_NEAR(m->textView->alpha, 0.5f, 1e-5f);
+    EXPECT_NEAR(m->textView->alpha(), 0.5f, 1e-5f);
     EXPECT_NEAR(m->position().y, 1, 1e-5f);
     EXPECT_NEAR(m->position().z, 5, 1e-5f);
     Frames(3, 0.25);
@@ -65,9 +66,9 @@ TEST_F(GameMessageTest, MessengerPlacesWorldAndHudMessagesFromTheirTemplates) {
     GameObject* hud = rt.Find("HudNote");
     ASSERT_NE(world, nullptr);
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(world->GetComponent<GameMessage>()->textView->text, "Restore Kit");
+    EXPECT_EQ(world->GetComponent<GameMessage>()->textView->text(), "Restore Kit");
     EXPECT_NEAR(glm::distance(world->transform().position(), Vec3(0, 4, 9)), 0, 1e-5f);
-    EXPECT_EQ(hud->GetComponent<GameMessage>()->textView->text, "Mission completed");
+    EXPECT_EQ(hud->GetComponent<GameMessage>()->textView->text(), "Mission completed");
     EXPECT_NEAR(glm::distance(hud->transform().position(), Vec3(10, 20, -3)), 0, 1e-5f);
 }
 

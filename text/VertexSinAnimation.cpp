@@ -1,0 +1,35 @@
+#include "text/VertexSinAnimation.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
+
+#include <cmath>
+
+SKY_REFLECT(VertexSinAnimation) {
+    r.Field("scale", &VertexSinAnimation::scale);
+    r.Field("speed", &VertexSinAnimation::speed);
+    r.Field("step", &VertexSinAnimation::step);
+}
+
+void VertexSinAnimation::Start() {
+    meshRenderer = GetComponent<engine::Renderer>();
+    auto* holder = GetComponent<engine::MeshFilter>();
+    mesh = holder ? &holder->mesh() : nullptr;
+    baseHeight = mesh ? mesh->vertices() : std::vector<engine::Vec3>();
+    vertices.resize(baseHeight.size());
+}
+
+void VertexSinAnimation::Wave(float t) {
+    for (size_t i = 0; i < baseHeight.size(); ++i) {
+        vertices[i] = baseHeight[i];
+        vertices[i].y += std::sin(t * speed + static_cast<float>(i) * step) * scale;
+    }
+    if (mesh) mesh->SetVertices(vertices);
+}
+
+void VertexSinAnimation::FixedUpdate() {
+    engine::Renderer* r = meshRenderer.get();
+    if (!r || !r->isVisible() || !mesh) return;
+    time += engine::Time::fixedDeltaTime();
+    Wave(time);
+}

@@ -1,0 +1,38 @@
+#include "ui/UIBlinkAnimation.h"
+
+#include "engine/core/Time.h"
+
+SKY_REFLECT(UIBlinkAnimation) {
+    r.Field("element", &UIBlinkAnimation::element);
+    r.Field("highlight", &UIBlinkAnimation::highlight);
+    r.Field("blinkDelay", &UIBlinkAnimation::blinkDelay);
+    r.Field("playAtStart", &UIBlinkAnimation::playAtStart);
+}
+
+void UIBlinkAnimation::Start() {
+    if (playAtStart) Play();
+}
+
+void UIBlinkAnimation::Play() {
+    isPlaying = true;
+    lastTime = engine::Time::realtimeSinceStartup();
+    timer = 0;
+}
+
+void UIBlinkAnimation::Stop() {
+    isPlaying = false;
+    if (UIElement* h = highlight.get()) h->setShow(false);
+}
+
+void UIBlinkAnimation::Update() {
+    if (pause || !isPlaying) return;
+    UIElement* e = element.get();
+    if (e && !e->show()) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    timer += now - lastTime;
+    lastTime = now;
+    if (timer > blinkDelay) {
+        timer = 0;
+        if (UIElement* h = highlight.get()) h->setShow(!h->show());
+    }
+}

@@ -1,0 +1,23 @@
+#include "ui/UIBorder.h"
+
+#include "engine/core/Application.h"
+
+SKY_REFLECT(UIBorder) {
+    r.Field("uiCamera", &UIBorder::uiCamera);
+    r.Field("autoResize", &UIBorder::autoResize);
+}
+
+MeshEditor* UIBorder::meshEditor() {
+    if (!meshEditorPointer) meshEditorPointer = GetComponent<MeshEditor>();
+    return meshEditorPointer.get();
+}
+
+void UIBorder::Start() {
+    engine::Camera* cam = uiCamera.get();
+    MeshEditor* e = meshEditor();
+    if (!autoResize || !cam || !e) return;
+    const float h = 2.0f * cam->orthographicSize;
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    e->setSize({aspect * h, h});
+}

@@ -1,0 +1,30 @@
+#include "ui/UIIndicator.h"
+
+SKY_REFLECT(UIIndicator) {
+    r.Field("states", &UIIndicator::states);
+    r.Field("state", &UIIndicator::state);
+}
+
+void UIIndicator::SetState(int s) {
+    const bool shown = show();
+    for (size_t i = 0; i < states.size(); ++i)
+        if (UIElement* e = states[i].get()) e->setShow(shown && static_cast<int>(i) == s);
+    state = s;
+}
+
+void UIIndicator::SetVisible(bool value) {
+    if (value)
+        SetState(state);
+    else
+        Hide();
+}
+
+void UIIndicator::Hide() {
+    for (auto& ref : states)
+        if (UIElement* e = ref.get()) e->setShow(false);
+}
+
+void UIIndicator::setShow(bool value) {
+    UIElement::setShow(value);
+    SetVisible(value);
+}

@@ -1,0 +1,3 @@
+#include "ui/UIJoystickView.h"
+
+SKY_REFLECT(UIJoystickView) {}

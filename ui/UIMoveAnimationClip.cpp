@@ -1,0 +1,32 @@
+#include "ui/UIMoveAnimationClip.h"
+
+#include "core/Utils.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+SKY_REFLECT(UIMoveAnimationClip) {
+    r.Field("delta", &UIMoveAnimationClip::delta);
+    r.Field("smooth", &UIMoveAnimationClip::smooth);
+    r.Field("delay", &UIMoveAnimationClip::delay);
+}
+
+void UIMoveAnimationClip::Play() {
+    startTime = engine::Time::realtimeSinceStartup();
+    startPoint = transform().position();
+    endPoint = startPoint + delta;
+    isPlaying = true;
+}
+
+void UIMoveAnimationClip::Stop() {
+    transform().setPosition(startPoint);
+    isPlaying = false;
+}
+
+void UIMoveAnimationClip::Update() {
+    if (!isPlaying) return;
+    const bool away = engine::Time::realtimeSinceStartup() - startTime < delay;
+    const engine::Vec3 target = away ? endPoint : startPoint;
+    transform().setPosition(
+        Utils::Vector3Lerp(transform().position(), target, std::clamp(smooth, 0.0f, 1.0f)));
+}

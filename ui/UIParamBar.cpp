@@ -1,0 +1,17 @@
+#include "ui/UIParamBar.h"
+
+SKY_REFLECT(UIParamBar) {
+    r.Field("elements", &UIParamBar::elements);
+    r.Field("value", &UIParamBar::value);
+}
+
+void UIParamBar::SetValue(int v) {
+    value = v;
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (UIToggle* t = elements[i].get()) t->SetSelect(static_cast<int>(i) < v);
+}
+
+void UIParamBar::setShow(bool show) {
+    UIContainer::setShow(show);
+    SetValue(value);
+}

@@ -1,0 +1,3 @@
+#include "ui/UIProgressBar.h"
+
+SKY_REFLECT(UIProgressBar) {}

@@ -1,0 +1,24 @@
+#include "ui/UISlidesAnimation.h"
+
+SKY_REFLECT(UISlidesAnimation) {
+    r.Field("indicator", &UISlidesAnimation::indicator);
+    r.Field("animationDelay", &UISlidesAnimation::animationDelay);
+    r.Field("stateCount", &UISlidesAnimation::stateCount);
+    r.Field("playAtStart", &UISlidesAnimation::playAtStart);
+    r.Field("deltaTime", &UISlidesAnimation::deltaTime);
+    r.Validator([](const UISlidesAnimation& a, std::vector<std::string>& problems) {
+        if (a.stateCount <= 0)
+            problems.push_back("stateCount: a slides animation needs at least one state");
+    });
+}
+
+void UISlidesAnimation::Update() {
+    UIIndicator* i = indicator.get();
+    if (!isPlaying || !i || !i->show()) return;
+    timer += deltaTime;
+    if (timer > animationDelay) {
+        timer = 0;
+        if (stateCount > 0) i->SetState(state % stateCount);
+        ++state;
+    }
+}

@@ -1,0 +1,3 @@
+#include "ui/UITextMeshAnimation.h"
+
+SKY_REFLECT(UITextMeshAnimation) {}
