@@ -53,7 +53,7 @@ void AimShell::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AimShell::Explosion() {
-    // Also refuses a pooled shell whose hit box is still reached by a stale reference.
+    // An inactive shell is in the pool: there is nothing left to set off.
     if (exploded_ || !isActiveAndEnabled()) return;
     exploded_ = true;
     AreaExplosion(splashRange, /*closestPoints=*/false);
