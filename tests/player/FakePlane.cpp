@@ -1,0 +1,3 @@
+#include "FakePlane.h"
+
+SKY_REFLECT(FakePlane) {}

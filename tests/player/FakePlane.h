@@ -1,0 +1,68 @@
+// A stand-in plane for the tests of the player's side, the spawners and the world checks: a
+// pooled target that records the plane operations it is asked for.
+#pragma once
+
+#include "../core/GameFixture.h"
+#include "combat/Target.h"
+#include "core/SceneResources.h"
+#include "player/AirplaneBridge.h"
+
+#include <vector>
+
+class FakePlane : public Target, public AirplaneBridge::Plane {
+    SKY_COMPONENT(FakePlane, Target)
+
+public:
+    std::vector<engine::Vec3> moves;
+    int fires = 0;
+    int bombs = 0;
+    int explosions = 0;
+    float overheat = 0;
+
+    Target* InstantiatePlane(engine::Vec3 position, engine::Quat rotation) override {
+        FakePlane* p = SceneResources::Pop<FakePlane>(*this, position, rotation);
+        if (p) p->gameObject().SetActive(true);
+        return p;
+    }
+    void SetId(int value) override { id = value; }
+    void Move(engine::Vec3 direction) override { moves.push_back(direction); }
+    void Fire() override { ++fires; }
+    void DropBomb() override { ++bombs; }
+    float gunOverheat() const override { return overheat; }
+    void Explode() override {
+        ++explosions;
+        Destroy();
+    }
+    // As a plane does: raise onDestroyed, then go back to the pool.
+    void Destroy() override {
+        Target::Destroy();
+        gameObject().SetActive(false);
+        SceneResources::Push(&gameObject());
+    }
+};
+
+// A runtime with a pool and a plane template named `name`.
+class PlaneFixture : public GameFixture {
+protected:
+    PlaneFixture() { Make("Pool")->AddComponent<SceneResources>(); }
+
+    FakePlane* PlaneTemplate(const std::string& name) {
+        engine::GameObject* o = rt.CreateTemplateObject(name);
+        return o->AddComponent<FakePlane>();
+    }
+    // A live plane in the scene at the pose.
+    FakePlane* LivePlane(engine::Vec3 position = engine::Vec3(0),
+                         engine::Vec3 forward = {0, 0, 1}) {
+        FakePlane* p = Make("Plane")->AddComponent<FakePlane>();
+        p->setPosition(position);
+        p->setForward(forward);
+        return p;
+    }
+    template <class T>
+    static std::vector<std::string> Problems(const T& c) {
+        std::vector<std::string> out;
+        for (const engine::TypeInfo* t = &c.GetType(); t; t = t->base)
+            if (t->validate) t->validate(c, out);
+        return out;
+    }
+};
