@@ -24,7 +24,8 @@ public:
         virtual void ResetMatrices() = 0;
     };
 
-    static Lens* Of(engine::Component* camera) { return dynamic_cast<Lens*>(camera); }
+    // The engine's own camera takes part through an adapter of the bridge.
+    static Lens* Of(engine::Component* camera);
     // The main camera's component, or none.
     static engine::Component* Main();
 
