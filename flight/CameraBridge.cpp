@@ -6,32 +6,40 @@
 #include "engine/render/RenderWorld.h"
 
 namespace {
-bool g_invertCulling = false;
 
-// The engine camera seen through the bridge. Every bridge call uses the answer of Of() at once,
-// so one adapter re-aimed at the camera of each call is enough.
-class CameraLens : public CameraBridge::Lens {
+// The engine's camera seen as a Lens. One adapter serves every call: callers use the lens they
+// get at once and never keep it, so rebinding it on each call is safe on the one game thread.
+class EngineLens final : public CameraBridge::Lens {
 public:
-    engine::Camera* camera = nullptr;
-
-    float orthographicSize() const override { return camera->orthographicSize; }
-    engine::Mat4 projectionMatrix() const override { return camera->projectionMatrix(); }
-    void setProjectionMatrix(const engine::Mat4& m) override { camera->setProjectionMatrix(m); }
+    engine::Ref<engine::Camera> camera;
+    float orthographicSize() const override {
+        engine::Camera* c = camera.get();
+        return c ? c->orthographicSize : 0;
+    }
+    engine::Mat4 projectionMatrix() const override {
+        engine::Camera* c = camera.get();
+        return c ? c->projectionMatrix() : engine::Mat4(1);
+    }
+    void setProjectionMatrix(const engine::Mat4& m) override {
+        if (engine::Camera* c = camera.get()) c->setProjectionMatrix(m);
+    }
     void ResetMatrices() override {
-        camera->ResetProjectionMatrix();
-        camera->ResetWorldToCameraMatrix();
+        if (engine::Camera* c = camera.get()) {
+            c->ResetProjectionMatrix();
+            c->ResetWorldToCameraMatrix();
+        }
     }
 };
+
 } // namespace
 
 CameraBridge::Lens* CameraBridge::Of(engine::Component* camera) {
-    if (Lens* lens = dynamic_cast<Lens*>(camera)) return lens;
-    if (auto* c = dynamic_cast<engine::Camera*>(camera)) {
-        static CameraLens adapter;
-        adapter.camera = c;
-        return &adapter;
-    }
-    return nullptr;
+    if (auto* lens = dynamic_cast<Lens*>(camera)) return lens;
+    auto* engineCamera = dynamic_cast<engine::Camera*>(camera);
+    if (!engineCamera) return nullptr;
+    static EngineLens adapter;
+    adapter.camera = engineCamera;
+    return &adapter;
 }
 
 engine::Component* CameraBridge::Main() {
@@ -46,10 +54,9 @@ engine::Component* CameraBridge::Main() {
 }
 
 void CameraBridge::SetInvertCulling(bool value) {
-    g_invertCulling = value;
-    engine::Graphics::invertCulling = value; // the renderer's own switch
+    engine::Graphics::invertCulling = value;
 }
 
 bool CameraBridge::invertCulling() {
-    return g_invertCulling;
+    return engine::Graphics::invertCulling;
 }

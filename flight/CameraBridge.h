@@ -1,7 +1,7 @@
 // The one place where the mission camera's behaviours reach the camera itself: its orthographic
-// size and its replaceable projection, and the renderer's inverted-culling switch. A camera kind
-// takes part by implementing CameraBridge::Lens; the main camera is the first enabled one on an
-// active object tagged "MainCamera".
+// size and its replaceable projection, and the renderer's inverted-culling switch. The engine's
+// camera takes part as it is; another kind (a test's) by implementing CameraBridge::Lens. The
+// main camera is the first enabled one on an active object tagged "MainCamera".
 #pragma once
 
 #include "engine/core/Component.h"
@@ -24,7 +24,8 @@ public:
         virtual void ResetMatrices() = 0;
     };
 
-    // The engine's own camera takes part through an adapter of the bridge.
+    // The camera's lens: an engine camera, or another kind that implements Lens. Use it at once;
+    // don't keep it.
     static Lens* Of(engine::Component* camera);
     // The main camera's component, or none.
     static engine::Component* Main();

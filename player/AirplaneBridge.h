@@ -31,9 +31,9 @@ public:
         virtual void Explode() = 0;
     };
 
-    // The target's plane operations, or none when it is not a plane.
+    // The target's Plane interface, or none (Airplane is handled without it).
     static Plane* Of(Target* target);
-    static bool IsPlane(const Target* target) { return Of(const_cast<Target*>(target)); }
+    static bool IsPlane(const Target* target);
 
     // An instance of a template of any pooled target kind at the pose, active: a plane through
     // its own Instantiate, a ground unit through Unit::Instantiate, any other kind (airships)

@@ -36,9 +36,15 @@ void UIGallery::SetElementWithIndex(UIElement* element, int index) {
 
 void UIGallery::Start() {
     // Nothing else shows the gallery: show the whole layer once so every view takes its resting
-    // look, then let the states controller hide the panel that is not current.
+    // look. The states controller skips controllers that already look right, so the panels are
+    // hidden again first and then shown through it: the current one appears properly (the page
+    // controller counts its pages only when it appears).
     if (auto* layer = GetComponent<UILayer>()) layer->setShow(true);
-    if (UIStatesController* s = states.get()) s->Show(panel);
+    if (UIStatesController* s = states.get()) {
+        for (auto& c : s->controllers)
+            if (UIController* controller = c.get()) controller->setShow(false);
+        s->Show(panel);
+    }
     for (auto& b : buttons)
         if (UIButton* button = b.get()) button->onClicked.Subscribe(this, &UIGallery::OnButton);
     if (UIButton* b = switchButton.get()) b->onClicked.Subscribe(this, &UIGallery::OnSwitch);

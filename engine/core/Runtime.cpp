@@ -475,23 +475,32 @@ void Runtime::ReleaseGraveyard() {
     }
 }
 
+void Runtime::DestroyAsOne(std::vector<GameObject*> roots) {
+    // Several trees that go together (a scene's roots, taken by copy since removal edits that
+    // list): every disabled callback (hierarchy
+    // order), then every destroyed callback, then removal.
+    std::vector<GameObject*> all;
+    for (GameObject* r : roots)
+        CollectSubtree(*r, all);
+    for (GameObject* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_)
+                StopRunning(*b);
+    for (GameObject* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
+                b->awoken_ = false;
+                b->OnDestroy();
+            }
+    for (GameObject* r : roots)
+        DestroyTree(*r);
+}
+
 void Runtime::DestroyAll() {
     // Scene unload order for everything, kept objects last; templates too.
-    auto destroyScene = [this](Scene& scene) {
-        std::vector<GameObject*> roots = scene.roots;
-        std::vector<GameObject*> all;
-        for (GameObject* r : roots)
-            CollectSubtree(*r, all);
-        for (GameObject* o : all)
-            for (size_t i = 0; i < o->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_)
-                    StopRunning(*b);
-        for (GameObject* r : roots)
-            DestroyTree(*r);
-    };
-    destroyScene(*active_);
-    destroyScene(kept_);
-    destroyScene(templates_);
+    DestroyAsOne(active_->roots);
+    DestroyAsOne(kept_.roots);
+    DestroyAsOne(templates_.roots);
     destroyQueue_.clear();
     ReleaseGraveyard();
 }
@@ -510,24 +519,8 @@ void Runtime::LoadScene(const std::string& name) {
 }
 
 void Runtime::SwitchScene(const std::string& name) {
-    // The old scene's objects that are not kept go as one destruction: every disabled callback
-    // (hierarchy order), then every destroyed callback, then removal.
-    std::vector<GameObject*> roots = active_->roots;
-    std::vector<GameObject*> all;
-    for (GameObject* r : roots)
-        CollectSubtree(*r, all);
-    for (GameObject* o : all)
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_)
-                StopRunning(*b);
-    for (GameObject* o : all)
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
-                b->awoken_ = false;
-                b->OnDestroy();
-            }
-    for (GameObject* r : roots)
-        DestroyTree(*r);
+    // The old scene's objects that are not kept go as one destruction.
+    DestroyAsOne(active_->roots);
     // Whatever the callbacks queued for destruction goes too.
     FlushDestroys();
     LoadFirstScene(name);

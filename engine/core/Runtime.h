@@ -202,6 +202,7 @@ private:
     void DeliverPause(bool paused);
     Component* lastCopyOf(const Component* source) const;
     void DestroyAll();
+    void DestroyAsOne(std::vector<GameObject*> roots); // a copy: removal edits the scene's list
 
     Clock clock_;
     StepCounter steps_;

@@ -1,0 +1,61 @@
+// The UIGallery scene drawn by the real executable in an offscreen window: a screenshot saved
+// for people to look at, and pixel probes where the scene puts known things.
+#include "engine/render/Texture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using engine::Color;
+
+// The picture's pixel at UI point (x, y): one unit per pixel, origin at the centre.
+Color At(const engine::Texture& t, int x, int y) {
+    return t.GetPixel(x + t.width() / 2, y + t.height() / 2);
+}
+
+bool Near(const Color& a, const Color& b, float tolerance = 0.04f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
+}
+
+TEST(UIGalleryShot, ButtonsAndTextsAppearWhereTheSceneSaysSo) {
+    const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path shot = dir / "UIGallery.png";
+    const std::filesystem::path save = dir / "UIGallery-save";
+    std::filesystem::remove(shot);
+    const std::string cmd = std::string(SKYREEL_EXE) +
+                            " --offscreen --scene UIGallery --frames 20 --screenshot " +
+                            shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto t = engine::Texture::LoadFile(shot.string());
+    ASSERT_TRUE(t && t->valid());
+    ASSERT_EQ(t->width(), 1136);
+    ASSERT_EQ(t->height(), 640);
+
+    // Solid pictures at their places: the default button's normal state (orange), the switch
+    // button's normal state (blue, beside its label), the toggle's off picture (red).
+    EXPECT_TRUE(Near(At(*t, -520, 215), Color{0.95f, 0.52f, 0.18f, 1})) << "default button";
+    EXPECT_TRUE(Near(At(*t, -525, 75), Color{0.22f, 0.47f, 0.86f, 1})) << "switch button";
+    EXPECT_TRUE(Near(At(*t, -340, -65), Color{0.84f, 0.26f, 0.22f, 1})) << "toggle off";
+
+    // Text: the title's band holds bright glyph pixels on the dark background; the band beside
+    // it holds none.
+    auto brightIn = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                Color c = At(*t, x, y);
+                if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(brightIn(-60, 60, 280, 305), 50) << "title text";
+    EXPECT_EQ(brightIn(-200, -120, 280, 305), 0) << "empty band";
+    EXPECT_GT(brightIn(-520, -360, 67, 83), 20) << "button label";
+}
+
+} // namespace
