@@ -92,9 +92,9 @@ def biplane(body, wing, nose, tail=None, long=1.0, wings=2):
     m.box((0, 0, 0), (0.26, 0.26, ln), body)                       # fuselage
     m.box((0, 0.02, ln / 2 + 0.06), (0.3, 0.3, 0.14), nose)        # cowl
     m.box((0, 0.02, ln / 2 + 0.15), (0.04, 0.62, 0.04), "#3B2A1A")  # propeller
-    m.box((0, 0.36, 0.12), (1.7, 0.05, 0.38), wing)                # upper wing
+    m.box((0, 0.36, 0.12), (1.7, 0.07, 0.38), wing)                # upper wing
     if wings >= 2:
-        m.box((0, -0.14, 0.1), (1.6, 0.05, 0.34), wing)            # lower wing
+        m.box((0, -0.14, 0.1), (1.6, 0.07, 0.34), wing)            # lower wing
     for z in (0.0, 0.24):                                          # struts
         m.box((0.55, 0.11, z), (0.03, 0.46, 0.03), "#3B2A1A")
         m.box((-0.55, 0.11, z), (0.03, 0.46, 0.03), "#3B2A1A")
@@ -224,7 +224,7 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
     if crew:
         components.append(crew)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
-        {"name": "Model", "components": visual(mesh)},
+        {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh)},
         {"name": "Muzzle", "position": [0, 0.05, 0.8]},
         {"name": "Bay", "position": [0, -0.3, 0]},
         {"name": "Screw", "tag": tag, "layer": PROJECTILE, "position": [0, 0, 0.75],
