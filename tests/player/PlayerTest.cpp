@@ -163,7 +163,10 @@ TEST_F(AirplaneDataTest, FindsTheHighestAffordablePlaneInTheState) {
 }
 
 TEST_F(AirplaneDataTest, SceneListIsFoundByTagAndAnEmptyListIsADataError) {
-    EXPECT_EQ(AirplaneData::Find(), nullptr);
+    // Without a list in the scene the shipped resource answers: the six planes.
+    const AirplaneData* shipped = AirplaneData::Find();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->count(), 6);
     AirplaneData* d = List({});
     d->gameObject().setTag(AirplaneData::TAG);
     EXPECT_EQ(AirplaneData::Find(), d);

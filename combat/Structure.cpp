@@ -1,0 +1,33 @@
+#include "combat/Structure.h"
+
+#include "combat/Fraction.h"
+#include "engine/core/GameObject.h"
+
+SKY_REFLECT(Structure) {
+    r.Field("view", &Structure::view);
+    r.Field("structureCollider", &Structure::structureCollider);
+    r.Field("addToFraction", &Structure::addToFraction);
+    r.Validator([](const Structure& s, std::vector<std::string>& problems) {
+        if (!s.structureCollider.get())
+            problems.push_back("structureCollider: a structure needs its hit volume");
+    });
+}
+
+void Structure::Hit(const Damage& damage, engine::Vec3 point) {
+    if (StandardHit(damage, point)) Explode();
+}
+
+void Structure::Explode() {
+    if (engine::Collider* collider = structureCollider.get()) collider->setEnabled(false);
+    if (UnitView* v = view.get()) {
+        v->Explode();
+        v->gameObject().SetActive(false);
+    }
+    Destroy();
+    setEnabled(false);
+}
+
+void Structure::Start() {
+    if (!addToFraction) return;
+    if (Fraction* side = Fraction::Find(gameObject().tag())) side->AddUnit(*this);
+}

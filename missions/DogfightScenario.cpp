@@ -1,0 +1,85 @@
+#include "missions/DogfightScenario.h"
+
+#include "combat/Airplane.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "player/Player.h"
+#include "spawning/PlayerSpawner.h"
+
+SKY_REFLECT(DogfightScenario) {
+    r.Field("player", &DogfightScenario::player);
+    r.Field("playerSpawner", &DogfightScenario::playerSpawner);
+    r.Field("spawners", &DogfightScenario::spawners);
+    r.Field("planeSpawners", &DogfightScenario::planeSpawners);
+    r.Field("targets", &DogfightScenario::targets);
+    r.Field("enemySide", &DogfightScenario::enemySide);
+    r.Validator([](const DogfightScenario& s, std::vector<std::string>& problems) {
+        if (!s.player.get()) problems.push_back("player: the scene's Player");
+        if (!s.playerSpawner.get()) problems.push_back("playerSpawner: brings in the plane");
+        for (const auto& p : s.planeSpawners) {
+            bool listed = false;
+            for (const auto& q : s.spawners)
+                listed = listed || q.get() == p.get();
+            if (!listed)
+                problems.push_back("planeSpawners: each must be in spawners too, or it never "
+                                   "starts and the planes are never all down");
+        }
+    });
+}
+
+void DogfightScenario::Awake() {
+    engine::Physics::IgnoreLayerCollision(PROJECTILE_LAYER, PROJECTILE_LAYER);
+    engine::RunReport::Add("kills", 0);
+    engine::RunReport::Add("enemyPlanes", 0);
+    engine::RunReport::Add("enemyPlanesDown", 0);
+    engine::RunReport::Set("playerAlive", false);
+}
+
+void DogfightScenario::Start() {
+    if (Player* p = player.get()) p->SetSpawner(playerSpawner.get());
+    for (auto& ref : spawners)
+        if (MissionUnitSpawner* s = ref.get())
+            s->onUnitSpawned.Subscribe(this, &DogfightScenario::OnEnemySpawned);
+    for (auto& ref : planeSpawners)
+        if (MissionUnitSpawner* s = ref.get())
+            s->onFinished.Subscribe(this, &DogfightScenario::OnPlaneSpawnerFinished);
+    for (auto& ref : targets)
+        if (Target* t = ref.get()) Watch(*t);
+}
+
+void DogfightScenario::FixedUpdate() {
+    if (!started_) {
+        started_ = true;
+        if (PlayerSpawner* s = playerSpawner.get()) s->SpawnPlayer(Player::planeType());
+        for (auto& ref : spawners)
+            if (MissionUnitSpawner* s = ref.get()) s->MissionStarted();
+    }
+    const Player* p = player.get();
+    engine::RunReport::Set("playerAlive", p && p->plane.get() && p->plane->isAlive());
+}
+
+void DogfightScenario::Watch(Target& target) {
+    // A pooled unit comes back through the spawner again: one subscription per object.
+    target.onHit.Unsubscribe(this, &DogfightScenario::OnEnemyHit);
+    target.onHit.Subscribe(this, &DogfightScenario::OnEnemyHit);
+}
+
+void DogfightScenario::OnEnemySpawned(Target& unit) {
+    // Spawners of both sides are listed; only the enemy side's units count.
+    if (unit.gameObject().tag() != (enemySide.get() ? enemySide->gameObject().tag() : "Foe"))
+        return;
+    Watch(unit);
+    if (dynamic_cast<Airplane*>(&unit)) engine::RunReport::Add("enemyPlanes", 1);
+}
+
+void DogfightScenario::OnEnemyHit(Target& target, const Damage& damage) {
+    if (target.armorRate() > 0) return; // not the killing hit
+    if (dynamic_cast<Airplane*>(&target)) engine::RunReport::Add("enemyPlanesDown", 1);
+    if (damage.weapon == Player::id) engine::RunReport::Add("kills", 1);
+}
+
+void DogfightScenario::OnPlaneSpawnerFinished(MissionUnitSpawner&) {
+    if (++planeSpawnersFinished_ == static_cast<int>(planeSpawners.size()))
+        engine::RunReport::Set("enemyPlanesDownAt", engine::Time::time());
+}

@@ -1,0 +1,93 @@
+#include "screens/FlightHud.h"
+
+#include "combat/Airplane.h"
+#include "combat/BombLauncher.h"
+#include "player/Player.h"
+
+SKY_REFLECT(FlightHud) {
+    r.Field("controls", &FlightHud::controls);
+    r.Field("upButton", &FlightHud::upButton);
+    r.Field("downButton", &FlightHud::downButton);
+    r.Field("fireButton", &FlightHud::fireButton);
+    r.Field("bombButton", &FlightHud::bombButton);
+    r.Field("healthBar", &FlightHud::healthBar);
+    r.Field("bombsIndicator", &FlightHud::bombsIndicator);
+    r.Validator([](const FlightHud& h, std::vector<std::string>& problems) {
+        if (!h.controls.get()) problems.push_back("controls: the schemes' buttons to forward to");
+        if (!h.upButton.get() || !h.downButton.get() || !h.fireButton.get() || !h.bombButton.get())
+            problems.push_back("upButton, downButton, fireButton, bombButton: all four are needed");
+    });
+}
+
+void FlightHud::Start() {
+    if (UIRepeatButton* b = upButton.get()) {
+        b->onPressed.Subscribe(this, &FlightHud::OnUpPressed);
+        b->onReleased.Subscribe(this, &FlightHud::OnUpReleased);
+    }
+    if (UIRepeatButton* b = downButton.get()) {
+        b->onPressed.Subscribe(this, &FlightHud::OnDownPressed);
+        b->onReleased.Subscribe(this, &FlightHud::OnDownReleased);
+    }
+    if (UIRepeatButton* b = fireButton.get()) {
+        b->onPressed.Subscribe(this, &FlightHud::OnFirePressed);
+        b->onReleased.Subscribe(this, &FlightHud::OnFireReleased);
+    }
+    if (UIButton* b = bombButton.get()) b->onClicked.Subscribe(this, &FlightHud::OnBombClicked);
+}
+
+void FlightHud::OnUpPressed(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->upButton.Press();
+}
+void FlightHud::OnUpReleased(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->upButton.Release();
+}
+void FlightHud::OnDownPressed(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->downButton.Press();
+}
+void FlightHud::OnDownReleased(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->downButton.Release();
+}
+void FlightHud::OnFirePressed(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->fireButton.Press();
+}
+void FlightHud::OnFireReleased(UIRepeatButton*) {
+    if (ControlButtons* c = controls.get()) c->fireButton.Release();
+}
+void FlightHud::OnBombClicked(UIButton*) {
+    if (ControlButtons* c = controls.get()) c->bombButton.Click();
+}
+
+void FlightHud::Show() {
+    for (UIElement* e :
+         {static_cast<UIElement*>(upButton.get()), static_cast<UIElement*>(downButton.get()),
+          static_cast<UIElement*>(fireButton.get()), static_cast<UIElement*>(bombButton.get()),
+          static_cast<UIElement*>(healthBar.get())})
+        if (e) e->setShow(true);
+}
+
+void FlightHud::Hide() {
+    for (UIElement* e :
+         {static_cast<UIElement*>(upButton.get()), static_cast<UIElement*>(downButton.get()),
+          static_cast<UIElement*>(fireButton.get()), static_cast<UIElement*>(bombButton.get()),
+          static_cast<UIElement*>(healthBar.get())})
+        if (e) e->setShow(false);
+}
+
+void FlightHud::Update() {
+    if (const ControlButtons* c = controls.get()) {
+        if (UIRepeatButton* b = upButton.get()) b->setDisable(c->upButton.disable());
+        if (UIRepeatButton* b = downButton.get()) b->setDisable(c->downButton.disable());
+        if (UIRepeatButton* b = fireButton.get()) b->setDisable(c->fireButton.disable());
+        if (UIButton* b = bombButton.get()) b->setDisable(c->bombButton.disable());
+    }
+    const Player* player = Player::Find();
+    const auto* plane = player ? dynamic_cast<const Airplane*>(player->plane.get()) : nullptr;
+    if (UIProgressBar* bar = healthBar.get()) bar->setProgress(plane ? plane->armorRate() : 0);
+    int bombs = 0;
+    if (plane)
+        if (const BombLauncher* l = plane->bombLauncher.get()) bombs = l->bombCount();
+    if (bombs != shownBombs_) {
+        shownBombs_ = bombs;
+        if (UICountIndicator* count = bombsIndicator.get()) count->SetCount(bombs);
+    }
+}

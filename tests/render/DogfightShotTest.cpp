@@ -1,0 +1,61 @@
+// The Dogfight scene drawn by the real executable in an offscreen window: a screenshot saved for
+// people to look at, and probes that the ground strip and the player's plane are on it.
+#include "engine/render/Texture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using engine::Color;
+
+bool Near(const Color& a, const Color& b, float tolerance) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
+}
+
+// Pixels of the box (x0..x1, y0..y1; origin bottom left) within tolerance of a colour.
+int CountNear(const engine::Texture& t, int x0, int x1, int y0, int y1, Color want,
+              float tolerance = 0.05f) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (Near(t.GetPixel(x, y), want, tolerance)) ++n;
+    return n;
+}
+
+TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
+    const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path shot = dir / "Dogfight.png";
+    const std::filesystem::path save = dir / "Dogfight-save";
+    std::filesystem::remove(shot);
+    std::filesystem::remove_all(save);
+    // Without the autopilot the plane flies straight along y 0 and the camera follows it, so
+    // after half a second it sits at the picture's centre.
+    const std::string cmd = std::string(SKYREEL_EXE) +
+                            " --offscreen --scene Dogfight --frames 30 --seed 3 --screenshot " +
+                            shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto t = engine::Texture::LoadFile(shot.string());
+    ASSERT_TRUE(t && t->valid());
+    ASSERT_EQ(t->width(), 1136);
+    ASSERT_EQ(t->height(), 640);
+
+    // The ground strip fills the bottom edge (y -7.5 on screen, the strip reaches -9) between
+    // the HUD's button columns, in the meadow green of the scene's data.
+    const Color ground{0x7E / 255.f, 0x8C / 255.f, 0x4C / 255.f, 1};
+    EXPECT_GT(CountNear(*t, 200, 930, 0, 30, ground), 700 * 25) << "ground strip along the bottom";
+    // The sky above it is no ground.
+    EXPECT_EQ(CountNear(*t, 200, 930, 420, 460, ground), 0) << "the sky shows no ground";
+
+    // The Kestrel's olive body at the centre: the camera has the plane in its middle.
+    const Color kestrel{0x6B / 255.f, 0x7A / 255.f, 0x3A / 255.f, 1};
+    EXPECT_GT(CountNear(*t, 528, 608, 300, 340, kestrel, 0.06f), 40) << "the player's plane";
+    // Nothing olive far from it, up in the empty sky.
+    EXPECT_EQ(CountNear(*t, 200, 400, 380, 420, kestrel, 0.06f), 0);
+}
+
+} // namespace
