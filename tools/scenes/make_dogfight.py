@@ -181,7 +181,28 @@ def damage(s, i, v, a):
     return {"structure": s, "infantry": i, "vehicles": v, "aircraft": a}
 
 
+# Models the build generates (tools/meshgen, resources/models/...); flat-lit, closed and wound
+# for back-face culling. Everything else uses the stand-in meshes written below.
+ART_MODELS = {
+    "Kestrel": "Kestrel", "Magpie": "Magpie", "Bulldog": "Bulldog", "Hornet": "Hornet",
+    "Osprey": "Osprey", "Sovereign": "Sovereign", "Enemy_Wasp": "Wasp", "Enemy_Hawk": "Hawk",
+    "Friend_Wingman": "Wingman", "Tank": "Tank", "Barracks": "Barracks",
+}
+
+
+def art_model(mesh):
+    if mesh in ART_MODELS:
+        return ART_MODELS[mesh]
+    if mesh.startswith("Bomb_"):
+        return "Bomb"
+    return None
+
+
 def visual(mesh, material="materials/world/Model"):
+    art = art_model(mesh)
+    if art:
+        return [{"type": "MeshFilter", "sharedMesh": "models/" + art},
+                {"type": "MeshRenderer", "sharedMaterial": "materials/world/LowPoly"}]
     return [{"type": "MeshFilter", "sharedMesh": "meshes/" + mesh},
             {"type": "MeshRenderer", "sharedMaterial": material}]
 
@@ -325,7 +346,11 @@ def main():
             {"name": "Wreck", "components": visual("Wreck")}]})
 
     for name, mesh in meshes.items():
-        write(f"data/resources/meshes/{name}.mesh", mesh)
+        if not art_model(name):
+            write(f"data/resources/meshes/{name}.mesh", mesh)
+
+    write("data/resources/materials/world/LowPoly.material",
+          {"shader": "FlatLit", "blend": "Opaque", "color": [1, 1, 1, 1]})
 
     write("data/resources/materials/world/Model.material",
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
