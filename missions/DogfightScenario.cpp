@@ -1,8 +1,10 @@
 #include "missions/DogfightScenario.h"
 
 #include "combat/Airplane.h"
+#include "core/Game.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "player/Player.h"
 #include "spawning/PlayerSpawner.h"
@@ -14,6 +16,8 @@ SKY_REFLECT(DogfightScenario) {
     r.Field("planeSpawners", &DogfightScenario::planeSpawners);
     r.Field("targets", &DogfightScenario::targets);
     r.Field("enemySide", &DogfightScenario::enemySide);
+    r.Field("respawnDelay", &DogfightScenario::respawnDelay);
+    r.Method("Respawn", &DogfightScenario::Respawn);
     r.Validator([](const DogfightScenario& s, std::vector<std::string>& problems) {
         if (!s.player.get()) problems.push_back("player: the scene's Player");
         if (!s.playerSpawner.get()) problems.push_back("playerSpawner: brings in the plane");
@@ -31,6 +35,7 @@ SKY_REFLECT(DogfightScenario) {
 void DogfightScenario::Awake() {
     engine::Physics::IgnoreLayerCollision(PROJECTILE_LAYER, PROJECTILE_LAYER);
     engine::RunReport::Add("kills", 0);
+    engine::RunReport::Add("playerSpawns", 0);
     engine::RunReport::Add("enemyPlanes", 0);
     engine::RunReport::Add("enemyPlanesDown", 0);
     engine::RunReport::Set("playerAlive", false);
@@ -51,12 +56,28 @@ void DogfightScenario::Start() {
 void DogfightScenario::FixedUpdate() {
     if (!started_) {
         started_ = true;
-        if (PlayerSpawner* s = playerSpawner.get()) s->SpawnPlayer(Player::planeType());
+        Respawn();
         for (auto& ref : spawners)
             if (MissionUnitSpawner* s = ref.get()) s->MissionStarted();
     }
     const Player* p = player.get();
-    engine::RunReport::Set("playerAlive", p && p->plane.get() && p->plane->isAlive());
+    const bool alive = p && p->plane.get() && p->plane->isAlive();
+    engine::RunReport::Set("playerAlive", alive);
+    if (wasAlive_ && !alive && respawnDelay > 0) Invoke("Respawn", respawnDelay);
+    wasAlive_ = alive;
+}
+
+void DogfightScenario::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) ||
+        engine::Input::GetPadButtonUp(engine::PadButton::Back))
+        Game::LoadMainMenu();
+}
+
+void DogfightScenario::Respawn() {
+    const Player* p = player.get();
+    if (p && p->plane.get() && p->plane->isAlive()) return;
+    if (PlayerSpawner* s = playerSpawner.get())
+        if (s->SpawnPlayer(Player::planeType())) engine::RunReport::Add("playerSpawns", 1);
 }
 
 void DogfightScenario::Watch(Target& target) {

@@ -3,8 +3,11 @@
 // keeps the run's report (--report):
 //   kills               enemy targets destroyed by damage carrying the player's owner id
 //   playerAlive         whether the player still has a plane
+//   playerSpawns        planes the player has been given (the first, then one per loss)
 //   enemyPlanes         enemy planes sent so far; enemyPlanesDown: how many were shot down
 //   enemyPlanesDownAt   game time at which every plane spawner had finished (all sent, all gone)
+// A lost plane comes back after respawnDelay seconds, so the scene plays on; Escape (or a
+// controller's back button), released, goes back to the main menu.
 #pragma once
 
 #include "combat/Fraction.h"
@@ -32,12 +35,15 @@ public:
     std::vector<engine::Ref<MissionUnitSpawner>> planeSpawners; // of enemy planes, counted
     std::vector<engine::Ref<Target>> targets; // placed in the scene, counted as kills
     engine::Ref<Fraction> enemySide;
+    float respawnDelay = 3; // seconds of game time; 0 or less: a lost plane stays lost
 
     bool started() const { return started_; }
 
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
+    void Respawn();
 
 private:
     void Watch(Target& target);
@@ -46,5 +52,6 @@ private:
     void OnPlaneSpawnerFinished(MissionUnitSpawner& spawner);
 
     bool started_ = false;
+    bool wasAlive_ = false;
     int planeSpawnersFinished_ = 0;
 };

@@ -73,6 +73,9 @@ TEST_F(DogfightRun, WithoutTheAutopilotThePlayerScoresNothing) {
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["kills"], 0);
     EXPECT_FALSE(r.contains("autoplay"));
+    // Flying straight into the enemy, the plane is lost, and the scene gives it back so the
+    // test scene plays on.
+    EXPECT_GE(r["playerSpawns"].get<int>(), 2) << r.dump();
 }
 
 TEST_F(DogfightRun, SameSeedGivesTheSameReport) {
