@@ -11,6 +11,8 @@ Effect* Effect::Instantiate(engine::Vec3 position, engine::Quat rotation) {
 }
 
 void Effect::Remove() {
+    // Given back twice, one object would sit twice in its queue and be handed to two users.
+    if (!gameObject().activeSelf()) return;
     gameObject().SetActive(false);
     SceneResources::Push(&gameObject());
 }

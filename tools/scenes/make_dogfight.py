@@ -6,6 +6,7 @@
     data/resources/templates/Units/<Unit>.json     Enemy_Wasp, Enemy_Hawk, Friend_Wingman,
                                                    Enemy_Tank, Struct_Barracks
     data/resources/templates/Projectiles/<P>.json  bullets, bombs, the tank shell
+    data/resources/templates/Effects/<Effect>.json the pooled explosions
     data/resources/meshes/<Name>.mesh              low-poly stand-in models
     data/resources/materials/world/*.material
     data/scenes/Dogfight.json
@@ -171,6 +172,8 @@ PLANES = [
      4, (26, 28, 24, 14), 2.0, ("#C9CCD1", "#D8DADE", "#C8963E", "#5B2C6F", 1.05)),
 ]
 
+ENEMY_GUNS = ("EnemyGun1", "EnemyGun2", "EnemyGun3")
+
 # Shared by the player's planes.
 BULLET_SPEED, BULLET_RANGE, BULLET_SCATTER = 28, 11, 0.03
 BOMB_GRAVITY, BOMB_SPEED = 6, 2.5
@@ -179,6 +182,40 @@ SCREW = (0.5, 4, 1, 6)
 
 def damage(s, i, v, a):
     return {"structure": s, "infantry": i, "vehicles": v, "aircraft": a}
+
+
+# --- views: the look and sound of a unit, apart from its logic -------------------------------
+
+# One explosion per generated sound; each unit kind has its own, so the three get heard.
+EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}  # name: size
+
+
+def explosion_template(name, size):
+    """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
+    and the bang, heard within 30 units. It gives itself back after `delay`."""
+    return {"name": name, "components": [
+        {"type": "AutoRemoveEffect", "delay": 0.9},
+        {"type": "ParticleEmitter", "sharedMaterial": "materials/world/Effect",
+         "emissionRate": 70, "lifetime": 0.55, "speed": 1.6 * size, "spread": 180,
+         "startSize": 0.55 * size, "endSize": 1.3 * size, "startColor": [1, 0.62, 0.16, 0.95],
+         "endColor": [0.25, 0.2, 0.18, 0], "gravity": [0, 1.5, 0], "maxParticles": 80},
+        {"type": "AudioSource", "clip": "sounds/" + name, "volume": 0.8,
+         "playOnAwake": True, "linearRolloff": True, "minDistance": 0, "maxDistance": 30}]}
+
+
+def view(fire_sounds=None, explosion=None, position=(0, 0, 0)):
+    """A "View" child: a UnitView with a gun's fire clip (its ring of three sound sources) and
+    an explode clip that shows a pooled explosion where the unit was."""
+    components = [{"type": "UnitView",
+                   "fireClip": ".:FireAnimationClip" if fire_sounds else None,
+                   "explodeClip": ".:EngineExploseClip" if explosion else None}]
+    if fire_sounds:
+        components.append({"type": "FireAnimationClip", "audioSourceObject": ".",
+                           "clips": ["sounds/" + c for c in fire_sounds]})
+    if explosion:
+        components.append({"type": "EngineExploseClip",
+                           "effect": f"res:templates/Effects/{explosion}:AutoRemoveEffect"})
+    return {"name": "View", "position": list(position), "components": components}
 
 
 # Models the build generates (tools/meshgen, resources/models/...); flat-lit, closed and wound
@@ -226,7 +263,7 @@ def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
 
 
 def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, bomb, crew=None,
-             bomb_cooldown=0.5):
+             bomb_cooldown=0.5, gun_sounds=("Gun1", "Gun2", "Gun3"), explosion="Explosion1"):
     """A plane: hit sphere and Airplane on the root, the model, muzzle, bay and propeller below."""
     components = [
         {"type": "SphereCollider", "radius": 0.45, "isTrigger": True},
@@ -238,7 +275,7 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
          "point": "./Bay", "maxBombCount": bombs, "cooldown": bomb_cooldown},
         {"type": "Airplane", "armor": {"type": "Aircraft", "health": health},
          "movement": ".:PlaneMovementExt", "machineGun": ".:MachineGun",
-         "bombLauncher": ".:BombLauncher"},
+         "bombLauncher": ".:BombLauncher", "view": "./View:UnitView"},
         {"type": "PlaneWorldChecker", "plane": ".:Airplane", "checkHeight": True,
          "offset": [0, -0.3, 0]},
     ]
@@ -247,6 +284,7 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
         {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh)},
         {"name": "Muzzle", "position": [0, 0.05, 0.8]},
+        view(gun_sounds, explosion),
         {"name": "Bay", "position": [0, -0.3, 0]},
         {"name": "Screw", "tag": tag, "layer": PROJECTILE, "position": [0, 0, 0.75],
          "components": [
@@ -288,6 +326,9 @@ def main():
         "name": "AirplaneData", "tag": "AirplaneData",
         "components": [{"type": "AirplaneData", "airplaneList": plane_list}]})
 
+    for name, size in EXPLOSIONS.items():
+        write(f"data/resources/templates/Effects/{name}.json", explosion_template(name, size))
+
     # Enemy planes and the wingman.
     meshes["Enemy_Wasp"] = biplane("#6C6F73", "#7A7D81", "#E0B531")
     meshes["Enemy_Hawk"] = biplane("#45474B", "#55585C", "#3B3D40", "#B8322A", 1.05)
@@ -312,10 +353,12 @@ def main():
 
     write("data/resources/templates/Units/Enemy_Wasp.json",
           airplane("Enemy_Wasp", "Foe", "Enemy_Wasp", 10, 5.6, 3.0, 107, (0.249, 0.08, 0.3),
-                   "Bullet_Wasp", 0, "Bomb_Goose", pilot("Pilot", (4, 18), 9, 19, (-0.5, 5.5))))
+                   "Bullet_Wasp", 0, "Bomb_Goose", pilot("Pilot", (4, 18), 9, 19, (-0.5, 5.5)),
+                   gun_sounds=ENEMY_GUNS, explosion="Explosion2"))
     write("data/resources/templates/Units/Enemy_Hawk.json",
           airplane("Enemy_Hawk", "Foe", "Enemy_Hawk", 24, 6.6, 2.6, 145, (0.149, 0.06, 0.35),
-                   "Bullet_Hawk", 0, "Bomb_Goose", pilot("Pilot", (3.5, 22), 10, 20, (-0.9, 5.8))))
+                   "Bullet_Hawk", 0, "Bomb_Goose", pilot("Pilot", (3.5, 22), 10, 20, (-0.9, 5.8)),
+                   gun_sounds=ENEMY_GUNS, explosion="Explosion2"))
     # The wingman flies a Kestrel with the Kestrel's gun, and carries no bombs.
     write("data/resources/templates/Units/Friend_Wingman.json",
           airplane("Friend_Wingman", "Friend", "Friend_Wingman", 30, 6.0, 3.0, 115,
@@ -330,9 +373,10 @@ def main():
             {"type": "Cannon", "cooldown": 3.5, "mount": "res:templates/Projectiles/Shell_Tank",
              "point": "./Muzzle"},
             {"type": "Unit", "armor": {"type": "Vehicles", "health": 24},
-             "movement": ".:Movement", "weapon": ".:Cannon"}],
+             "movement": ".:Movement", "weapon": ".:Cannon", "view": "./View:UnitView"}],
         "children": [{"name": "Model", "components": visual("Tank")},
-                     {"name": "Muzzle", "position": [0, 0.45, 0.8]}]})
+                     {"name": "Muzzle", "position": [0, 0.45, 0.8]},
+                     view(explosion="Explosion2", position=(0, 0.3, 0))]})
 
     write("data/resources/templates/Units/Struct_Barracks.json", {
         "name": "Struct_Barracks", "tag": "Foe", "layer": HITTABLE, "components": [
@@ -342,7 +386,12 @@ def main():
             {"type": "Structure", "armor": {"type": "Structure", "health": 30},
              "structureCollider": ".:BoxCollider", "view": "./View:UnitView"}],
         "children": [
-            {"name": "View", "components": [{"type": "UnitView"}] + visual("Barracks")},
+            {"name": "View", "components": [
+                {"type": "UnitView", "explodeClip": "./Blast:EngineExploseClip"}] +
+             visual("Barracks"), "children": [
+                 {"name": "Blast", "position": [0, 0.7, 0], "components": [
+                     {"type": "EngineExploseClip",
+                      "effect": "res:templates/Effects/Explosion3:AutoRemoveEffect"}]}]},
             {"name": "Wreck", "components": visual("Wreck")}]})
 
     for name, mesh in meshes.items():
@@ -351,6 +400,9 @@ def main():
 
     write("data/resources/materials/world/LowPoly.material",
           {"shader": "FlatLit", "blend": "Opaque", "color": [1, 1, 1, 1]})
+
+    write("data/resources/materials/world/Effect.material",
+          {"shader": "Unlit", "blend": "Transparent", "cull": "Off", "color": [1, 1, 1, 1]})
 
     write("data/resources/materials/world/Model.material",
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})

@@ -1,0 +1,23 @@
+#include "combat/SoundFireAnimationClip.h"
+
+#include "engine/core/Random.h"
+
+SKY_REFLECT(SoundFireAnimationClip) {
+    r.Field("audioSource", &SoundFireAnimationClip::audioSource);
+    r.Field("clips", &SoundFireAnimationClip::clips);
+    r.Validator([](const SoundFireAnimationClip& clip, std::vector<std::string>& problems) {
+        if (!clip.audioSource.get())
+            problems.push_back("audioSource: the shot sound needs a source to play on");
+        if (clip.clips.empty())
+            problems.push_back("clips: a shot sound is picked at random from clips, which is "
+                               "empty; add at least one clip");
+    });
+}
+
+void SoundFireAnimationClip::Play() {
+    engine::AudioSource* source = audioSource.get();
+    // Nothing to pick from: no sound, and no draw from the shared generator either.
+    if (!source || clips.empty()) return;
+    int pick = engine::Random::Range(0, static_cast<int>(clips.size()));
+    source->PlayOneShot(clips[static_cast<size_t>(pick)]);
+}

@@ -1,0 +1,5 @@
+#include "world/RecoilAnimation.h"
+
+SKY_REFLECT(RecoilAnimation) {
+    r.Abstract();
+}

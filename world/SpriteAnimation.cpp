@@ -1,0 +1,5 @@
+#include "world/SpriteAnimation.h"
+
+SKY_REFLECT(SpriteAnimation) {
+    r.Abstract();
+}
