@@ -444,13 +444,13 @@ def ui_text(name, pos, string, size=26, alignment="Center"):
         {"type": "UIText"}]}
 
 
-def hud_button(name, pos, label, keys, kind="UIRepeatButton", normal="Orange"):
+def hud_button(name, pos, label, keys, pad, kind="UIRepeatButton", normal="Orange"):
     size = [96, 96]
     return {"name": name, "layer": UI, "position": list(pos), "components": [
         {"type": kind, "size": size, "view": ".:UITextButtonView"},
         {"type": "UITextButtonView", "states": ["./Normal", "./Pressed", "./Disabled"],
          "label": "./Label"},
-        {"type": "UIKeyBinding", "keys": keys}],
+        {"type": "UIKeyBinding", "keys": keys, "gamepadButtons": pad}],
         "children": [ui_quad("Normal", (0, 0, 0), size, normal),
                      ui_quad("Pressed", (0, 0, 0), size, "Red"),
                      ui_quad("Disabled", (0, 0, 0), size, "Grey"),
@@ -465,10 +465,10 @@ def hud():
          "downButton": "./Down", "fireButton": "./Fire", "bombButton": "./Bomb",
          "healthBar": "./Health/Bar", "bombsIndicator": "./Bombs"}],
         "children": [
-            hud_button("Up", (-490, -150, 0), "UP", ["Up", "W"]),
-            hud_button("Down", (-490, -260, 0), "DN", ["Down", "S"]),
-            hud_button("Fire", (490, -150, 0), "FIRE", ["Space"]),
-            hud_button("Bomb", (490, -260, 0), "BOMB", ["B", "Ctrl"], kind="UIButton"),
+            hud_button("Up", (-490, -150, 0), "UP", ["Up", "W"], ["DPadUp"]),
+            hud_button("Down", (-490, -260, 0), "DN", ["Down", "S"], ["DPadDown"]),
+            hud_button("Fire", (490, -150, 0), "FIRE", ["Space"], ["A"]),
+            hud_button("Bomb", (490, -260, 0), "BOMB", ["B", "Ctrl"], ["X"], kind="UIButton"),
             {"name": "Health", "layer": UI, "position": [-400, 280, 0], "components": [],
              "children": [
                  ui_quad("Back", (150, 0, 0.5), (308, 28), "Dark"),

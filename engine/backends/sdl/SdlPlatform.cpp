@@ -97,11 +97,20 @@ SdlPlatform::~SdlPlatform() {
 }
 
 double SdlPlatform::realTime() const {
+    if (options_.offscreen) return virtualTime_;
     return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::WaitForFrame(int targetFrameRate) {
+    if (options_.offscreen) {
+        // Offscreen runs make pictures, not play: a fixed frame time, as headless runs have, so
+        // a screenshot after N frames shows the same moment of the same run every time.
+        if (started_) virtualTime_ += 1.0 / (targetFrameRate > 0 ? targetFrameRate : 60);
+        started_ = true;
+        lastFrameStart_ = virtualTime_;
+        return;
+    }
     double now = realTime();
     if (started_) {
         const double due = NextFrameStart(lastFrameStart_, now, targetFrameRate);

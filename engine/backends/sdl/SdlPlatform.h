@@ -24,7 +24,7 @@ public:
     double realTime() const override;
     bool headless() const override { return false; }
     bool inBackground() const override { return input_.inBackground(); }
-    bool fixedFrameTime() const override { return false; }
+    bool fixedFrameTime() const override { return options_.offscreen; }
 
     void WaitForFrame(int targetFrameRate) override;
     FrameEvents PollEvents(InputState& input) override;
@@ -46,6 +46,7 @@ private:
     void UpdateView();
 
     PlatformOptions options_;
+    double virtualTime_ = 0; // offscreen runs: advanced by one frame time per frame
     ScreenInfo screen_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
