@@ -263,7 +263,8 @@ def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
 
 
 def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, bomb, crew=None,
-             bomb_cooldown=0.5, gun_sounds=("Gun1", "Gun2", "Gun3"), explosion="Explosion1"):
+             bomb_cooldown=0.5, gun_sounds=("Gun1", "Gun2", "Gun3"), explosion="Explosion1",
+             engine_sound="EnemyEngine"):
     """A plane: hit sphere and Airplane on the root, the model, muzzle, bay and propeller below."""
     components = [
         {"type": "SphereCollider", "radius": 0.45, "isTrigger": True},
@@ -281,6 +282,13 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
     ]
     if crew:
         components.append(crew)
+    # The engine drones while the plane flies: the player's own heard everywhere, the others
+    # fading out over 20 units.
+    engine = {"type": "AudioSource", "clip": "sounds/" + engine_sound, "loop": True,
+              "playOnAwake": True, "volume": 0.35}
+    if engine_sound != "PlayerEngine":
+        engine.update({"linearRolloff": True, "minDistance": 2, "maxDistance": 20, "volume": 0.3})
+    components.append(engine)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
         {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh)},
         {"name": "Muzzle", "position": [0, 0.05, 0.8]},
@@ -320,7 +328,8 @@ def main():
         write(f"data/resources/templates/Planes/{name}.json",
               airplane(name, "Friend", name, health, speed, radius, angle, gun,
                        "Bullet_" + name, bombs, "Bomb_" + name,
-                       bomb_cooldown=0.4 if name == "Bulldog" else 0.5))
+                       bomb_cooldown=0.4 if name == "Bulldog" else 0.5,
+                       engine_sound="PlayerEngine"))
 
     write("data/resources/AirplaneData.json", {
         "name": "AirplaneData", "tag": "AirplaneData",
