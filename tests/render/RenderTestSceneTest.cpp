@@ -178,9 +178,11 @@ TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
     std::filesystem::create_directories(SKYREEL_SHOTS_DIR);
     const std::string shot = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-exe.png";
     std::filesystem::remove(shot);
+    // A save folder of its own: a test never touches the player's real save.
+    const std::string save = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-save";
     const std::string cmd = std::string("\"") + SKYREEL_EXE +
                             "\" --offscreen --scene RenderTest --frames 12 --screenshot \"" + shot +
-                            "\" 2>/dev/null";
+                            "\" --save \"" + save + "\" 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     auto png = Texture::LoadFile(shot);
     ASSERT_TRUE(png);
