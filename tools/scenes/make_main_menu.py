@@ -12,8 +12,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_gallery import UI_LAYER, obj, text, text_button  # noqa: E402
 
 
-def scene_button(name, pos, label, scene, keys):
+def scene_button(name, pos, label, scene, keys, pad):
     b = text_button(name, pos, (360, 64), label, keys=keys, label_size=26)
+    for c in b["components"]:
+        if c["type"] == "UIKeyBinding":
+            c["gamepadButtons"] = pad
     b["components"].append({"type": "SceneButton", "button": ".:UIButton", "scene": scene})
     return b
 
@@ -24,8 +27,9 @@ menu = obj("Menu", (0, 0, 10), [{"type": "UILayer", "size": [1136, 640], "clear"
          color=(0.94, 0.89, 0.76, 1)),
     text("Subtitle", (0, 120, -0.5), "Valley Flying Corps newsreel", 24,
          color=(0.78, 0.59, 0.24, 1)),
-    scene_button("Dogfight", (0, 20, 0), "Fly a dogfight  (Return)", "Dogfight", ["Return"]),
-    scene_button("Gallery", (0, -70, 0), "UI gallery  (G)", "UIGallery", ["G"]),
+    scene_button("Dogfight", (0, 20, 0), "Fly a dogfight  (Return)", "Dogfight", ["Return"],
+                 ["A", "Start"]),
+    scene_button("Gallery", (0, -70, 0), "UI gallery  (G)", "UIGallery", ["G"], ["Y"]),
     text("Keys", (0, -200, -0.5),
          "Climb: Up / W     Dive: Down / S     Fire: Space     Bomb: B / Ctrl", 20,
          color=(0.78, 0.82, 0.9, 1)),
