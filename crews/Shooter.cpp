@@ -1,0 +1,62 @@
+#include "crews/Shooter.h"
+
+#include <glm/geometric.hpp>
+
+SKY_REFLECT(Shooter) {
+    r.Field("turret", &Shooter::turret);
+    r.Field("range", &Shooter::range);
+    r.Field("advance", &Shooter::advance);
+    r.Field("fraction", &Shooter::fraction);
+    r.Field("unitMask", &Shooter::unitMask);
+    r.Validator([](const Shooter& s, std::vector<std::string>& problems) {
+        if (!s.turret.get()) problems.push_back("turret: a shooter needs the turret it serves");
+    });
+}
+
+void Shooter::Start() {
+    if (!fraction.get()) fraction = Fraction::Find(tag());
+    if (Turret* t = turret.get()) t->onDestroyed.Subscribe(this, &Shooter::OnTurretDestroyed);
+}
+
+void Shooter::OnTurretDestroyed(Target&) {
+    setEnabled(false);
+}
+
+void Shooter::SetTarget(Target* value) {
+    if (!value && target.get())
+        if (Turret* t = turret.get()) t->ResetAim();
+    target = value;
+}
+
+void Shooter::UpdateTarget() {
+    Target* held = target.get();
+    if (held && held->isAlive()) {
+        if (glm::distance(held->position(), position()) > range) SetTarget(nullptr);
+        return;
+    }
+    Target* found = nullptr;
+    if (const Fraction* side = fraction.get()) {
+        engine::Vec3 p = position();
+        for (const engine::Ref<Target>& ref : side->enemies()) {
+            Target* enemy = ref.get();
+            if (enemy && enemy->armor.CheckMask(unitMask) &&
+                glm::distance(enemy->position(), p) < range) {
+                found = enemy;
+                break;
+            }
+        }
+    }
+    SetTarget(found);
+}
+
+void Shooter::FixedUpdate() {
+    if (GetTick(DELAY)) UpdateTarget();
+}
+
+void Shooter::Update() {
+    Target* t = target.get();
+    Turret* gun = turret.get();
+    if (!t || !gun || !t->isAlive()) return;
+    engine::Vec3 v = t->position() + t->forward() * advance - position();
+    gun->Aim(engine::Vec3(0, v.y, v.z));
+}
