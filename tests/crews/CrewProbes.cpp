@@ -1,0 +1,6 @@
+#include "CrewProbes.h"
+
+SKY_REFLECT(CrewWeapon) {}
+SKY_REFLECT(CrewLauncher) {}
+SKY_REFLECT(CrewMovement) {}
+SKY_REFLECT(CrewUnit) {}
