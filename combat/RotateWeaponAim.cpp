@@ -1,0 +1,31 @@
+#include "combat/RotateWeaponAim.h"
+
+#include <glm/glm.hpp>
+
+SKY_REFLECT(RotateWeaponAim) {
+    r.Field("platform", &RotateWeaponAim::platform);
+    r.Validator([](const RotateWeaponAim& aim, std::vector<std::string>& problems) {
+        if (!aim.platform.get())
+            problems.push_back("platform: the gun needs the turntable it turns about");
+    });
+}
+
+void RotateWeaponAim::Start() {
+    defaultDirection = forward();
+}
+
+void RotateWeaponAim::Aim(engine::Vec3 vector) {
+    Point(vector);
+}
+
+void RotateWeaponAim::Reset() {
+    Point(defaultDirection);
+}
+
+void RotateWeaponAim::Point(engine::Vec3 vector) {
+    if (engine::Transform* table = platform.get()) {
+        if (glm::dot(table->forward(), vector) < 0)
+            table->Rotate(engine::Vec3(0, 180, 0), engine::Space::Self);
+    }
+    setForward(vector);
+}
