@@ -3,6 +3,7 @@
 
 #include "CrewFixture.h"
 #include "CrewProbes.h"
+#include "flight/LandscapeMovement.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -154,6 +155,40 @@ TEST_F(SoldierTest, WithoutACommanderItHoldsFireAndDrivesStraightOn) {
     ASSERT_EQ(lostUnit->moves.size(), 1u);
     EXPECT_TRUE(math::Approximately(lostUnit->moves[0], Vec3(0, 0, -1)));
     EXPECT_NEAR(lostUnit->forward().z, -1, 1e-4f) << "no turn";
+}
+
+// With the real unit and ground movement: the crew's own turn and the movement's turn about
+// must not add up, and the unit fires only an aimed, loaded weapon.
+TEST_F(SoldierTest, DrivesARealUnitOnTheGround) {
+    GameObject* o = rt.CreateObject("Real tank");
+    auto* tank = o->AddComponent<Unit>();
+    auto* ground = o->AddComponent<LandscapeMovement>();
+    ground->unit = &o->transform();
+    ground->autoRotate = true;
+    auto* gun = o->AddComponent<CrewWeapon>();
+    tank->movement = ground;
+    tank->weapon = gun;
+    auto* crew = o->AddComponent<Soldier>();
+    crew->unit = tank;
+    crew->range = 8;
+    crew->unitMask = TANKS;
+    crew->InitComander(*general);
+    rally->setPosition({0, 0, -50});
+
+    crew->Decide();
+    EXPECT_EQ(ground->activeState(), Movement::State::Move);
+    EXPECT_NEAR(tank->forward().z, -1, 1e-4f) << "turned round once, not twice";
+    EXPECT_EQ(gun->resets, 1);
+
+    Foe(Armor::Type::Vehicles, {0, 0, -5});
+    gun->loaded = false;
+    crew->Decide();
+    EXPECT_EQ(ground->activeState(), Movement::State::Stop);
+    EXPECT_EQ(gun->aims.size(), 1u);
+    EXPECT_EQ(gun->shots, 0);
+    gun->loaded = true;
+    crew->Decide();
+    EXPECT_EQ(gun->shots, 1);
 }
 
 TEST_F(SoldierTest, DataCheckNamesAMissingUnit) {
