@@ -4,11 +4,12 @@
 
 #include "engine/store/TempFolder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
 #include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
@@ -49,6 +50,17 @@ std::vector<fs::path> CorruptCopies(const fs::path& folder) {
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// "save.db.corrupt-YYYYMMDD-HHMMSS"
+bool IsStampedCopyName(const std::string& name) {
+    const std::string prefix = "save.db.corrupt-";
+    const std::string stamp = name.substr(std::min(prefix.size(), name.size()));
+    if (!name.starts_with(prefix) || stamp.size() != 15 || stamp[8] != '-') return false;
+    for (size_t i = 0; i < stamp.size(); ++i) {
+        if (i != 8 && !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+    }
+    return true;
 }
 
 class SqliteStoreTest : public testing::Test {
@@ -127,9 +139,7 @@ TEST_F(SqliteStoreTest, GarbageFileIsMovedAsideIntactAndAFreshStoreWorks) {
 
     std::vector<fs::path> copies = CorruptCopies(folder.path);
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_TRUE(std::regex_match(copies[0].filename().string(),
-                                 std::regex(R"(save\.db\.corrupt-\d{8}-\d{6})")))
-        << copies[0];
+    EXPECT_TRUE(IsStampedCopyName(copies[0].filename().string())) << copies[0];
     EXPECT_EQ(ReadFile(copies[0]), garbage);
     // One line that names both files.
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
