@@ -1,5 +1,6 @@
 #include "flight/PlaneMovementExt.h"
 
+#include "core/CompressUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -53,4 +54,33 @@ void PlaneMovementExt::Interpolation(bool value) {
     }
     if (Transform* leader = rallyPoint.get()) engine::Destroy(&leader->gameObject());
     rallyPoint.reset();
+}
+
+int PlaneMovementExt::location() const {
+    const Transform* target = moved();
+    if (!target) return 0;
+    Vec3 p = target->position();
+    return CompressUtils::CompressPosition(p.z) + CompressUtils::CompressHeight(p.y) +
+           CompressUtils::CompressAngle(target->eulerAngles(), *target, reverse);
+}
+
+void PlaneMovementExt::SetLocation(Vec3 position, engine::Quat rotation) {
+    if (Transform* target = moved()) target->SetPositionAndRotation(position, rotation);
+}
+
+void PlaneMovementExt::SetLocation(int value) {
+    Vec3 position(0, CompressUtils::DecompressHeight(value),
+                  CompressUtils::DecompressPosition(value));
+    SetLocation(position, engine::math::Euler(CompressUtils::DecompressAngle(value, reverse)));
+}
+
+void PlaneMovementExt::SetLocation(int value, float deltaTime) {
+    SetLocation(value);
+    Transform* target = moved();
+    if (!target) return;
+    if (PlaneFlight::IsStraight(direction)) {
+        target->setPosition(target->position() + target->forward() * (speed * deltaTime));
+        return;
+    }
+    PlaneFlight::Turn(*target, direction.y, rotateRadius, deltaTime * rotateAngle);
 }

@@ -37,6 +37,17 @@ public:
     // The object the flight law moves this frame.
     engine::Transform* moved() const;
 
+    // The moved object's packed location (CompressUtils): z, height and view-plane angle. 0 with
+    // nothing to move.
+    int location() const;
+    // Places the moved object.
+    void SetLocation(engine::Vec3 position, engine::Quat rotation);
+    // Places the moved object at (0, height, z) of a packed location, with its orientation.
+    void SetLocation(int value);
+    // Places it, then flies one step of deltaTime from there with the current command (the
+    // straight step keeps x as it is).
+    void SetLocation(int value, float deltaTime);
+
     void OnEnable() override;
     void Update() override;
 };
