@@ -13,34 +13,16 @@
 // it does not stop that touch's click.
 #pragma once
 
-#include "engine/core/Application.h"
 #include "engine/core/Event.h"
-#include "ui/UIButtonView.h"
-#include "ui/UIElement.h"
-#include "ui/UIEventListener.h"
+#include "ui/UIPressable.h"
 
-class UIButton : public UIElement, public UIEventListener {
-    SKY_COMPONENT(UIButton, UIElement)
+class UIButton : public UIPressable {
+    SKY_COMPONENT(UIButton, UIPressable)
 
     engine::Event<UIButton*> onFocused;
     engine::Event<UIButton*> onClicked;
-    engine::Ref<UIButtonView> view;
-    // Touch rectangle, UI units, centred on the world position.
-    engine::Vec2 size{0, 0};
     bool isFocused = false;
-    bool isDisabled = false;
 
-    void setShow(bool value) override;
-    bool disable() const { return isDisabled; }
-    void setDisable(bool value);
-
-    // (x, y, width, height) around the world position; low edges in, high edges out.
-    engine::Rect bound() const;
-    bool BoundContains(engine::Vec2 point) const;
-
-    int order() const override { return depth(); }
-    // False when disabled or hidden.
-    bool Contains(const engine::Ray& ray) override;
     bool SetEvent(const UITouch& touch) override;
 
     void OnFocused() { onFocused.Raise(this); }

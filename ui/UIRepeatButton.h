@@ -1,5 +1,5 @@
 // A hold button: reports a press on every frame its touch stays on it (the HUD's climb, dive
-// and fire buttons). Registration, size, disabling and Contains as UIButton.
+// and fire buttons). Registration, size, disabling and Contains as UIButton (UIPressable).
 //
 // SetEvent by phase (always answers true):
 //   began               view Press(true) only; no event
@@ -16,30 +16,15 @@
 //   release      ended -> R        ended -> onReleased
 #pragma once
 
-#include "engine/core/Application.h"
 #include "engine/core/Event.h"
-#include "ui/UIButtonView.h"
-#include "ui/UIElement.h"
-#include "ui/UIEventListener.h"
+#include "ui/UIPressable.h"
 
-class UIRepeatButton : public UIElement, public UIEventListener {
-    SKY_COMPONENT(UIRepeatButton, UIElement)
+class UIRepeatButton : public UIPressable {
+    SKY_COMPONENT(UIRepeatButton, UIPressable)
 
     engine::Event<UIRepeatButton*> onPressed;
     engine::Event<UIRepeatButton*> onReleased;
-    engine::Vec2 size{0, 0};
-    engine::Ref<UIButtonView> view;
-    bool isDisabled = false;
 
-    void setShow(bool value) override;
-    bool disable() const { return isDisabled; }
-    void setDisable(bool value);
-
-    engine::Rect bound() const;
-    bool BoundContains(engine::Vec2 point) const;
-
-    int order() const override { return depth(); }
-    bool Contains(const engine::Ray& ray) override;
     bool SetEvent(const UITouch& touch) override;
 
     void OnPressed() { onPressed.Raise(this); }
