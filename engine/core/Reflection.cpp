@@ -40,6 +40,13 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) con
         fn(f);
 }
 
+std::vector<std::string> TypeInfo::Validate(const Component& c) {
+    std::vector<std::string> problems;
+    for (const TypeInfo* t = &c.GetType(); t; t = t->base)
+        if (t->validate) t->validate(c, problems);
+    return problems;
+}
+
 const TypeInfo* TypeInfo::Find(const std::string& name) {
     auto it = types().find(name);
     return it == types().end() ? nullptr : it->second;

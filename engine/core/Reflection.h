@@ -107,6 +107,9 @@ public:
     // Fields of the bases first, then this class's.
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
 
+    // Every problem the validators of c's class and its bases find (the class's own first).
+    static std::vector<std::string> Validate(const Component& c);
+
     static const TypeInfo* Find(const std::string& name);
     static std::vector<const TypeInfo*> All();
     static void Register(TypeInfo* info);

@@ -540,14 +540,9 @@ GameObject* SceneLoader::LoadTemplate(const std::filesystem::path& file,
 }
 
 void SceneLoader::Validate() {
-    for (auto& [c, file, pointer] : made_) {
-        const TypeInfo* t = &c->GetType();
-        std::vector<std::string> problems;
-        for (; t; t = t->base)
-            if (t->validate) t->validate(*c, problems);
-        for (auto& p : problems)
+    for (auto& [c, file, pointer] : made_)
+        for (auto& p : TypeInfo::Validate(*c))
             errors_.push_back({file, pointer, p});
-    }
 }
 
 std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& root,

@@ -209,9 +209,7 @@ TEST_F(ArmorTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     GameObject* o = rt.CreateTemplateObject("Tank");
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 0;
-    std::vector<std::string> problems;
-    for (const TypeInfo* t = &unit->GetType(); t; t = t->base)
-        if (t->validate) t->validate(*unit, problems);
+    std::vector<std::string> problems = TypeInfo::Validate(*unit);
     // The armor's health, and the unit's required movement and weapon.
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(std::find_if(problems.begin(), problems.end(),

@@ -104,10 +104,7 @@ protected:
         return n;
     }
     static std::vector<std::string> Problems(const engine::Component& c) {
-        std::vector<std::string> problems;
-        for (const engine::TypeInfo* t = &c.GetType(); t; t = t->base)
-            if (t->validate) t->validate(c, problems);
-        return problems;
+        return engine::TypeInfo::Validate(c);
     }
 
     engine::Runtime rt;

@@ -21,10 +21,7 @@ void ExpectNear(Vec3 actual, Vec3 expected, float eps = 1e-3f) {
 }
 
 std::vector<std::string> Problems(const engine::Component& c) {
-    std::vector<std::string> problems;
-    for (const engine::TypeInfo* t = &c.GetType(); t; t = t->base)
-        if (t->validate) t->validate(c, problems);
-    return problems;
+    return engine::TypeInfo::Validate(c);
 }
 
 // Records every state the movement reports.

@@ -60,9 +60,6 @@ protected:
     }
     template <class T>
     static std::vector<std::string> Problems(const T& c) {
-        std::vector<std::string> out;
-        for (const engine::TypeInfo* t = &c.GetType(); t; t = t->base)
-            if (t->validate) t->validate(c, out);
-        return out;
+        return engine::TypeInfo::Validate(c);
     }
 };
