@@ -355,11 +355,13 @@ void Runtime::RunDueCalls() {
     if (scheduled_.empty()) return;
     // Compare in float, as the game reads time, with the tolerance of one rounding.
     const double now = static_cast<double>(Time::time());
+    auto isDue = [now](const Scheduled& s) { return now >= s.due - 1e-6; };
+    // Most frames have calls pending and none due: look before moving anything.
+    if (std::none_of(scheduled_.begin(), scheduled_.end(), isDue)) return;
     std::vector<Scheduled> due;
     std::vector<Scheduled> later;
     for (auto& s : scheduled_)
-        (now >= s.due - 1e-6 ? due : later).push_back(s);
-    if (due.empty()) return;
+        (isDue(s) ? due : later).push_back(std::move(s));
     scheduled_.swap(later);
     std::stable_sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
