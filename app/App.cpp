@@ -2,6 +2,7 @@
 
 #include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"

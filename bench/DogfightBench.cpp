@@ -4,6 +4,7 @@
 #include "combat/Airplane.h"
 #include "combat/Mount.h"
 #include "crews/General.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"

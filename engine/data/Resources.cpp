@@ -1,5 +1,6 @@
 #include "engine/data/Resources.h"
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/SceneLoader.h"
 

@@ -1,4 +1,7 @@
 // The executable as a user or CI runs it: headless runs, the report, the data check.
+#include "engine/core/BuildPaths.h"
+#include "tests/support/TestPaths.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>

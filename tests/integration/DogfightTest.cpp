@@ -1,5 +1,7 @@
 // The Dogfight test scene run headless by the executable, as CI runs it: the autopilot flies the
 // player's plane, and the run's report says what happened.
+#include "tests/support/TestPaths.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>

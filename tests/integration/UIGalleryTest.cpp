@@ -4,6 +4,7 @@
 #include "screens/UIGallery.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"

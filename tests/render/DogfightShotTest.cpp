@@ -1,6 +1,7 @@
 // The Dogfight scene drawn by the real executable in an offscreen window: a screenshot saved for
 // people to look at, and probes that the ground strip and the player's plane are on it.
 #include "engine/render/Texture.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

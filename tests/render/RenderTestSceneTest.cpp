@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

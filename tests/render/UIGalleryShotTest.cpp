@@ -1,6 +1,7 @@
 // The UIGallery scene drawn by the real executable in an offscreen window: a screenshot saved
 // for people to look at, and pixel probes where the scene puts known things.
 #include "engine/render/Texture.h"
+#include "tests/support/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

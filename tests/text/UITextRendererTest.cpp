@@ -1,5 +1,6 @@
 // Text meshes: glyph quads concatenated with their triangles offset, every vertex in the
 // renderer's colour, colour and alpha rewritten only on change, round text bent on the mesh.
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "text/RoundText.h"

@@ -1,5 +1,6 @@
 #include "tools/fontbake/FontBaker.h"
 
+#include "tests/support/TestPaths.h"
 #include "text/UIFont.h"
 
 #include <algorithm>
