@@ -1,5 +1,7 @@
 #include "spawning/SpawnerDisabler.h"
 
+#include "spawning/MissionUnitSpawner.h"
+
 SKY_REFLECT(SpawnerDisabler) {
     r.Field("unitSpawner", &SpawnerDisabler::unitSpawner);
     r.Field("target", &SpawnerDisabler::target);
@@ -16,5 +18,9 @@ void SpawnerDisabler::Start() {
 
 void SpawnerDisabler::OnTargetDestroyed(Target& destroyed) {
     (void)destroyed;
-    if (UnitSpawner* s = unitSpawner.get()) s->setEnabled(false);
+    UnitSpawner* s = unitSpawner.get();
+    if (auto* mission = dynamic_cast<MissionUnitSpawner*>(s))
+        mission->Exhaust(); // counts as done once its units are gone
+    else if (s)
+        s->setEnabled(false);
 }
