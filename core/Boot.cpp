@@ -4,7 +4,7 @@
 #include "screens/PlayerProfileEditor.h"
 
 SKY_REFLECT(Boot) {
-    r.Field("debugMode", &Boot::debugMode);
+    SKY_FIELD(debugMode);
 }
 
 void Boot::Start() {

@@ -4,8 +4,8 @@
 #include "engine/store/KeyValueStore.h"
 
 SKY_REFLECT(PlayerProfileEditor) {
-    r.Field("soundButton", &PlayerProfileEditor::soundButton);
-    r.Field("medalsInfo", &PlayerProfileEditor::medalsInfo);
+    SKY_FIELD(soundButton);
+    SKY_FIELD(medalsInfo);
 }
 
 bool PlayerProfileEditor::sound() {
