@@ -1,7 +1,7 @@
 #include "flight/PlaneWorldChecker.h"
 
-#include "core/GameWorldSpace.h"
 #include "player/AirplaneBridge.h"
+#include "world/GameWorldSpace.h"
 
 SKY_REFLECT(PlaneWorldChecker) {
     r.Field("plane", &PlaneWorldChecker::plane);

@@ -1,6 +1,6 @@
 #include "flight/UnitPortalJumper.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 
 SKY_REFLECT(UnitPortalJumper) {
     r.Field("unit", &UnitPortalJumper::unit);
