@@ -1,3 +1,3 @@
-#include "player/PlayerListener.h"
+#include "flight/PlayerListener.h"
 
 SKY_REFLECT(PlayerListener) {}
