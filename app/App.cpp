@@ -33,7 +33,7 @@ int CheckData(const std::filesystem::path& root) {
 
 } // namespace
 
-int RunApp(const Options& options) {
+int RunApp(const Options& options, FrameObserver* observer) {
     const std::filesystem::path dataRoot = options.dataDir.empty()
                                                ? std::filesystem::path(SKYREEL_DATA_DIR)
                                                : std::filesystem::path(options.dataDir);
@@ -93,8 +93,10 @@ int RunApp(const Options& options) {
         rt.LoadFirstScene(first);
 
         while (!options.frames || frames < *options.frames) {
+            if (observer) observer->BeforeFrame(rt, frames);
             if (!RunFrame(rt, *platform)) break;
             ++frames;
+            if (observer && !observer->AfterFrame(rt, *platform, frames - 1)) break;
         }
 
         if (!options.screenshot.empty()) {
