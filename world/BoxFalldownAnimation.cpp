@@ -1,6 +1,6 @@
 #include "world/BoxFalldownAnimation.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
 #include "world/GroundTest.h"

@@ -1,6 +1,6 @@
 #include "world/FalldownAnimation.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"

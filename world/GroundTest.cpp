@@ -1,6 +1,6 @@
 #include "world/GroundTest.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 #include "world/Landscape.h"
 
 bool GroundTest::AboveGround(const GameWorldSpace* space, engine::Vec3 point) {
