@@ -68,13 +68,15 @@ std::string FirstScene(const Options& options, const std::filesystem::path& data
 }
 
 // The frame loop, then the screenshot and the report; returns the exit code.
-int RunFrames(Runtime& rt, Platform& platform, const Options& options) {
+int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
     const auto wallStart = std::chrono::steady_clock::now();
     long frames = 0;
     int exitCode = 0;
     while (!options.frames || frames < *options.frames) {
+        if (observer) observer->BeforeFrame(rt, frames);
         if (!RunFrame(rt, platform)) break;
         ++frames;
+        if (observer && !observer->AfterFrame(rt, platform, frames - 1)) break;
     }
     if (!options.screenshot.empty()) {
         std::string error;
@@ -98,7 +100,7 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options) {
 
 } // namespace
 
-int RunApp(const Options& options) {
+int RunApp(const Options& options, FrameObserver* observer) {
     const std::filesystem::path dataRoot = options.dataDir.empty()
                                                ? std::filesystem::path(SKYREEL_DATA_DIR)
                                                : std::filesystem::path(options.dataDir);
@@ -153,7 +155,7 @@ int RunApp(const Options& options) {
         SceneLoader::Install(rt, dataRoot);
         // A scene file that cannot be read or is not a scene leaves nothing to run; what was
         // wrong with it is printed by the loader.
-        if (rt.LoadFirstScene(first)) exitCode = RunFrames(rt, *platform, options);
+        if (rt.LoadFirstScene(first)) exitCode = RunFrames(rt, *platform, options, observer);
     }
     SetStore(nullptr);
     return exitCode;

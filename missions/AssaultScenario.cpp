@@ -3,8 +3,8 @@
 #include "missions/MissionChecks.h"
 
 SKY_REFLECT(AssaultScenario) {
-    r.Field("playerTargets", &AssaultScenario::playerTargets);
-    r.Field("enemyTargets", &AssaultScenario::enemyTargets);
+    SKY_FIELD(playerTargets);
+    SKY_FIELD(enemyTargets);
     r.Method("Victory", &AssaultScenario::Victory);
     r.Method("Defeat", &AssaultScenario::Defeat);
     r.Validator([](const AssaultScenario& s, std::vector<std::string>& problems) {

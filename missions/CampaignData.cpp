@@ -16,7 +16,7 @@ constexpr bool MISSION_RESOURCES_REQUIRED = false;
 } // namespace
 
 SKY_REFLECT(CampaignData) {
-    r.Field("missionData", &CampaignData::missionData);
+    SKY_FIELD(missionData);
     r.Validator([](const CampaignData& c, std::vector<std::string>& problems) {
         CampaignData::CheckRecords(c, MISSION_RESOURCES_REQUIRED, problems);
     });

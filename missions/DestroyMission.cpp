@@ -3,8 +3,8 @@
 #include "missions/MissionChecks.h"
 
 SKY_REFLECT(DestroyMission) {
-    r.Field("targets", &DestroyMission::targets);
-    r.Field("allies", &DestroyMission::allies);
+    SKY_FIELD(targets);
+    SKY_FIELD(allies);
     r.Validator([](const DestroyMission& m, std::vector<std::string>& problems) {
         if (m.targets.empty())
             problems.push_back("targets: needs at least one target, or the mission never ends");

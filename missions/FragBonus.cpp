@@ -3,12 +3,11 @@
 #include <algorithm>
 
 SKY_REFLECT(FragBonus) {
-    r.Field("target", &FragBonus::target);
-    r.Field("fragType", &FragBonus::fragType);
-    r.Field("points", &FragBonus::points);
-    r.Field("enableAssist", &FragBonus::enableAssist);
+    SKY_FIELD(target).Required("the target this bonus pays for");
+    SKY_FIELD(fragType);
+    SKY_FIELD(points);
+    SKY_FIELD(enableAssist);
     r.Validator([](const FragBonus& b, std::vector<std::string>& problems) {
-        if (!b.target.get()) problems.push_back("target: the target this bonus pays for");
         if (b.points < 0) problems.push_back("points: must not be negative");
     });
 }

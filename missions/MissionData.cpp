@@ -12,10 +12,10 @@
 #include <set>
 
 SKY_REFLECT(MissionData) {
-    r.Field("nextMission", &MissionData::nextMission);
-    r.Field("mission", &MissionData::mission);
-    r.Field("alwaysOpen", &MissionData::alwaysOpen);
-    r.Field("hidden", &MissionData::hidden);
+    SKY_FIELD(nextMission);
+    SKY_FIELD(mission);
+    SKY_FIELD(alwaysOpen);
+    SKY_FIELD(hidden);
 }
 
 const std::vector<std::pair<const char*, int>>& engine::EnumNames<MissionData::Status>::Get() {

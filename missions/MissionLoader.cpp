@@ -11,8 +11,8 @@
 #include <cstdio>
 
 SKY_REFLECT(MissionLoader) {
-    r.Field("missionPathFormat", &MissionLoader::missionPathFormat);
-    r.Field("mapPathFormat", &MissionLoader::mapPathFormat);
+    SKY_FIELD(missionPathFormat);
+    SKY_FIELD(mapPathFormat);
     r.Validator([](const MissionLoader& l, std::vector<std::string>& problems) {
         for (auto [field, format] : {std::pair{"missionPathFormat", &l.missionPathFormat},
                                      std::pair{"mapPathFormat", &l.mapPathFormat}})

@@ -1,26 +1,26 @@
 #include "missions/MissionScenario.h"
 
 #include "core/Game.h"
-#include "core/GameMessenger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Texture.h"
-#include "missions/MissionListener.h"
 #include "missions/ScenarioHud.h"
 #include "missions/ScenarioObjectiveScreen.h"
 #include "missions/ScenarioPauseMenu.h"
 #include "missions/ScenarioStatistics.h"
 #include "player/Player.h"
+#include "spawning/MissionListener.h"
+#include "text/GameMessenger.h"
 
 SKY_REFLECT(MissionScenario) {
-    r.Field("mission", &MissionScenario::mission);
-    r.Field("missionResult", &MissionScenario::missionResult);
-    r.Field("playerSpawner", &MissionScenario::playerSpawner);
-    r.Field("title", &MissionScenario::title);
-    r.Field("description", &MissionScenario::description);
-    r.Field("objectiveImagePath", &MissionScenario::objectiveImagePath);
-    r.Field("map", &MissionScenario::map);
+    SKY_FIELD(mission);
+    SKY_FIELD(missionResult);
+    SKY_FIELD(playerSpawner);
+    SKY_FIELD(title);
+    SKY_FIELD(description);
+    SKY_FIELD(objectiveImagePath);
+    SKY_FIELD(map);
     r.Method("PlayTheme", &MissionScenario::PlayTheme);
     r.Method("Finish", &MissionScenario::Finish);
     r.Validator([](const MissionScenario& s, std::vector<std::string>& problems) {
@@ -53,7 +53,7 @@ void MissionScenario::Start() {
 
     Player* player = Player::Find();
     if (!player) return; // nobody to fly: the mission never starts
-    player->SetSpawner(playerSpawner.get());
+    if (PlayerSpawner* spawner = playerSpawner.get()) spawner->SetPlayer(player);
 
     ScenarioObjectiveScreen* screen = ScenarioObjectiveScreen::Find();
     if (!screen) return;

@@ -33,7 +33,7 @@ const std::vector<std::pair<const char*, int>>& engine::EnumNames<Scenario::Map>
 }
 
 SKY_REFLECT(Scenario) {
-    r.Field("scenarioTimer", &Scenario::scenarioTimer);
+    SKY_FIELD(scenarioTimer);
 }
 
 Scenario* Scenario::Find() {

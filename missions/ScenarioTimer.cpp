@@ -6,7 +6,7 @@
 #include <cstdio>
 
 SKY_REFLECT(ScenarioTimer) {
-    r.Field("pause", &ScenarioTimer::pause);
+    SKY_FIELD(pause);
 }
 
 ScenarioTimer* ScenarioTimer::Find() {

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 SKY_REFLECT(ScoreMissionResult) {
-    r.Field("pointsToStatus", &ScoreMissionResult::pointsToStatus);
-    r.Field("elements", &ScoreMissionResult::elements);
+    SKY_FIELD(pointsToStatus);
+    SKY_FIELD(elements);
     r.Validator([](const ScoreMissionResult& s, std::vector<std::string>& problems) {
         const auto& t = s.pointsToStatus;
         if (t.size() > 2)

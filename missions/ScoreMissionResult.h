@@ -25,8 +25,8 @@ public:
         int points = 0;
 
         static void Reflect(engine::StructReflector<Element>& r) {
-            r.Field("element", &Element::element);
-            r.Field("points", &Element::points);
+            SKY_FIELD(element);
+            SKY_FIELD(points);
         }
     };
 

@@ -4,8 +4,8 @@
 #include "spawning/UnitTimeLimitSpawner.h"
 
 SKY_REFLECT(SurvivalMission) {
-    r.Field("spawners", &SurvivalMission::spawners);
-    r.Field("defenceTargets", &SurvivalMission::defenceTargets);
+    SKY_FIELD(spawners);
+    SKY_FIELD(defenceTargets);
     r.Validator([](const SurvivalMission& m, std::vector<std::string>& problems) {
         if (m.spawners.empty())
             problems.push_back("spawners: needs at least one spawner, or the mission never ends");

@@ -1,10 +1,7 @@
 #include "missions/UnitMovementMissionActivator.h"
 
 SKY_REFLECT(UnitMovementMissionActivator) {
-    r.Field("movement", &UnitMovementMissionActivator::movement);
-    r.Validator([](const UnitMovementMissionActivator& a, std::vector<std::string>& problems) {
-        if (!a.movement.get()) problems.push_back("movement: the movement to start");
-    });
+    SKY_FIELD(movement).Required("the movement to start");
 }
 
 void UnitMovementMissionActivator::MissionStarted() {

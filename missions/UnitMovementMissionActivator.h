@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "flight/Movement.h"
-#include "missions/MissionListener.h"
+#include "spawning/MissionListener.h"
 
 class UnitMovementMissionActivator : public engine::Behaviour, public MissionListener {
     SKY_COMPONENT(UnitMovementMissionActivator, engine::Behaviour)

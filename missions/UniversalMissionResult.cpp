@@ -1,7 +1,7 @@
 #include "missions/UniversalMissionResult.h"
 
 SKY_REFLECT(UniversalMissionResult) {
-    r.Field("tasks", &UniversalMissionResult::tasks);
+    SKY_FIELD(tasks);
 }
 
 const std::vector<std::pair<const char*, int>>&

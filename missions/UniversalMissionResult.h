@@ -32,10 +32,10 @@ public:
         bool isComplete() const { return true; }
 
         static void Reflect(engine::StructReflector<Task>& r) {
-            r.Field("text", &Task::text);
-            r.Field("type", &Task::type);
-            r.Field("element", &Task::element);
-            r.Field("param", &Task::param);
+            SKY_FIELD(text);
+            SKY_FIELD(type);
+            SKY_FIELD(element);
+            SKY_FIELD(param);
         }
     };
 

@@ -5,7 +5,7 @@
 engine::Ref<FragsController> FragsController::cached;
 
 SKY_REFLECT(FragsController) {
-    r.Field("id", &FragsController::id);
+    SKY_FIELD(id);
 }
 
 const std::vector<std::pair<const char*, int>>&

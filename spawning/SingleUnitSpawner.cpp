@@ -2,14 +2,12 @@
 
 SKY_REFLECT(SingleUnitSpawner) {
     r.Abstract();
-    r.Field("spawnerDelegate", &SingleUnitSpawner::spawnerDelegate);
-    r.Field("spawnDelay", &SingleUnitSpawner::spawnDelay);
-    r.Field("maxUnitLimit", &SingleUnitSpawner::maxUnitLimit);
-    r.Field("prespawnCount", &SingleUnitSpawner::prespawnCount);
-    r.Field("deactivate", &SingleUnitSpawner::deactivate);
+    SKY_FIELD(spawnerDelegate).Required("the spawner needs a delegate to make its units");
+    SKY_FIELD(spawnDelay);
+    SKY_FIELD(maxUnitLimit);
+    SKY_FIELD(prespawnCount);
+    SKY_FIELD(deactivate);
     r.Validator([](const SingleUnitSpawner& s, std::vector<std::string>& problems) {
-        if (!s.spawnerDelegate.get())
-            problems.push_back("spawnerDelegate: the spawner needs a delegate to make its units");
         if (s.maxUnitLimit < 0)
             problems.push_back("maxUnitLimit: must not be negative (0: only a warehouse trigger "
                                "sends its units)");

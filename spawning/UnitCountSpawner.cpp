@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UnitCountSpawner) {
-    r.Field("maxUnitCount", &UnitCountSpawner::maxUnitCount);
+    SKY_FIELD(maxUnitCount);
     r.Validator([](const UnitCountSpawner& s, std::vector<std::string>& problems) {
         if (s.maxUnitCount < 0) problems.push_back("maxUnitCount: must not be negative");
     });

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UnitFrameSpawner) {
-    r.Field("lifeTime", &UnitFrameSpawner::lifeTime);
+    SKY_FIELD(lifeTime);
     r.Validator([](const UnitFrameSpawner& s, std::vector<std::string>& problems) {
         if (!(s.lifeTime >= 0)) problems.push_back("lifeTime: must not be negative");
     });

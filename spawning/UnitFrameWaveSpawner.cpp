@@ -5,7 +5,7 @@
 #include <cstdio>
 
 SKY_REFLECT(UnitFrameWaveSpawner) {
-    r.Field("time", &UnitFrameWaveSpawner::time);
+    SKY_FIELD(time);
     r.Validator([](const UnitFrameWaveSpawner& s, std::vector<std::string>& problems) {
         // Its clock runs from scene load, so the minute the objective screen may take comes out
         // of the window: give every delay a minute's slack.

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UnitTimeLimitSpawner) {
-    r.Field("time", &UnitTimeLimitSpawner::time);
+    SKY_FIELD(time);
     r.Validator([](const UnitTimeLimitSpawner& s, std::vector<std::string>& problems) {
         if (!(s.time >= 0)) problems.push_back("time: must not be negative");
     });

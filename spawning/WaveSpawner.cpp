@@ -4,7 +4,7 @@
 
 SKY_REFLECT(WaveSpawner) {
     r.Abstract();
-    r.Field("waves", &WaveSpawner::waves);
+    SKY_FIELD(waves);
     r.Validator([](const WaveSpawner& s, std::vector<std::string>& problems) {
         if (s.waves.empty())
             problems.push_back("waves: needs at least one wave, or the spawner sends nothing");

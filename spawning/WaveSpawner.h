@@ -31,9 +31,9 @@ public:
         float spawnDelay = 0; // seconds from becoming active to coming
 
         static void Reflect(engine::StructReflector<Wave>& r) {
-            r.Field("spawnerDelegate", &Wave::spawnerDelegate);
-            r.Field("unitCount", &Wave::unitCount);
-            r.Field("spawnDelay", &Wave::spawnDelay);
+            SKY_FIELD(spawnerDelegate);
+            SKY_FIELD(unitCount);
+            SKY_FIELD(spawnDelay);
         }
     };
 

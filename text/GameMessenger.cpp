@@ -1,10 +1,10 @@
-#include "core/GameMessenger.h"
+#include "text/GameMessenger.h"
 
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(GameMessenger) {
-    r.Field("gameMessage", &GameMessenger::gameMessage);
-    r.Field("hudMessage", &GameMessenger::hudMessage);
+    SKY_FIELD(gameMessage);
+    SKY_FIELD(hudMessage);
 }
 
 namespace {
