@@ -3,7 +3,7 @@
 // them the events and the link to the mission.
 #pragma once
 
-#include "missions/MissionListener.h"
+#include "combat/MissionListener.h"
 #include "spawning/UnitSpawner.h"
 
 class MissionUnitSpawner : public UnitSpawner, public MissionListener {
