@@ -11,6 +11,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,13 +32,88 @@ int CheckData(const std::filesystem::path& root) {
     return 0;
 }
 
+// The scene to start from: the one asked for, else the build list's first. Prints why and
+// returns "" when it is not a scene of the build list or its file is missing.
+std::string FirstScene(const Options& options, const std::filesystem::path& dataRoot) {
+    std::vector<DataError> errors;
+    const std::vector<std::string> build = SceneLoader::ReadBuildList(dataRoot, &errors);
+    if (build.empty()) {
+        std::fprintf(stderr, "skyreel: %s has no scenes (build.json)%s%s\n",
+                     dataRoot.string().c_str(), errors.empty() ? "" : ": ",
+                     errors.empty() ? "" : errors.front().Format().c_str());
+        return "";
+    }
+    const std::string name = options.scene.empty() ? build.front() : options.scene;
+    if (std::find(build.begin(), build.end(), name) == build.end()) {
+        std::string known;
+        for (const std::string& s : build)
+            known += (known.empty() ? "" : ", ") + s;
+        std::fprintf(stderr, "skyreel: no scene %s in the build list of %s (%s)\n",
+                     QuoteArg(name).c_str(), dataRoot.string().c_str(), known.c_str());
+        return "";
+    }
+    // The build list is data too: the name it gives must not lead out of scenes/.
+    if (std::string problem = SceneNameProblem(name); !problem.empty()) {
+        std::fprintf(stderr, "skyreel: build.json names the scene %s: %s\n", QuoteArg(name).c_str(),
+                     problem.c_str());
+        return "";
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(SceneLoader::ScenePath(dataRoot, name), ec)) {
+        std::fprintf(stderr, "skyreel: no scene file scenes/%s.json in %s\n", name.c_str(),
+                     dataRoot.string().c_str());
+        return "";
+    }
+    return name;
+}
+
+// The frame loop, then the screenshot and the report; returns the exit code.
+int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    long frames = 0;
+    int exitCode = 0;
+    while (!options.frames || frames < *options.frames) {
+        if (observer) observer->BeforeFrame(rt, frames);
+        if (!RunFrame(rt, platform)) break;
+        ++frames;
+        if (observer && !observer->AfterFrame(rt, platform, frames - 1)) break;
+    }
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!platform.SaveScreenshot(options.screenshot, &error)) {
+            std::fprintf(stderr, "skyreel: no screenshot: %s\n", error.c_str());
+            exitCode = 1;
+        }
+    }
+    if (options.report) {
+        nlohmann::json report = RunReport::fields();
+        report["scene"] = rt.activeScene().name;
+        report["frames"] = frames;
+        report["time"] = Time::time();
+        report["realtime"] = Time::realtimeSinceStartup();
+        report["wallclock"] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("%s\n", report.dump().c_str());
+    }
+    return exitCode;
+}
+
 } // namespace
 
-int RunApp(const Options& options) {
+int RunApp(const Options& options, FrameObserver* observer) {
     const std::filesystem::path dataRoot = options.dataDir.empty()
                                                ? std::filesystem::path(SKYREEL_DATA_DIR)
                                                : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataRoot, ec)) {
+        std::fprintf(stderr, "skyreel: the data folder %s is not a folder%s%s\n",
+                     QuoteArg(dataRoot.string()).c_str(), ec ? ": " : "",
+                     ec ? ec.message().c_str() : "");
+        return 1;
+    }
     if (options.checkData) return CheckData(dataRoot);
+    const std::string first = FirstScene(options, dataRoot);
+    if (first.empty()) return 1;
 
     PlatformOptions po;
     po.offscreen = options.offscreen;
@@ -72,48 +148,14 @@ int RunApp(const Options& options) {
     RunReport::Clear();
     if (options.autoplay) RunReport::Set("autoplay", true);
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    long frames = 0;
-    int exitCode = 0;
+    int exitCode = 1;
     {
         Runtime rt;
         ConnectPlatform(rt, *platform);
         SceneLoader::Install(rt, dataRoot);
-        if (rt.buildList.empty()) {
-            std::fprintf(stderr, "skyreel: %s has no scenes (build.json)\n",
-                         dataRoot.string().c_str());
-            return 1;
-        }
-        const std::string first = options.scene.empty() ? rt.buildList.front() : options.scene;
-        if (!std::filesystem::exists(SceneLoader::ScenePath(dataRoot, first))) {
-            std::fprintf(stderr, "skyreel: no scene \"%s\" in %s\n", first.c_str(),
-                         dataRoot.string().c_str());
-            return 1;
-        }
-        rt.LoadFirstScene(first);
-
-        while (!options.frames || frames < *options.frames) {
-            if (!RunFrame(rt, *platform)) break;
-            ++frames;
-        }
-
-        if (!options.screenshot.empty()) {
-            std::string error;
-            if (!platform->SaveScreenshot(options.screenshot, &error)) {
-                std::fprintf(stderr, "skyreel: no screenshot: %s\n", error.c_str());
-                exitCode = 1;
-            }
-        }
-        if (options.report) {
-            nlohmann::json report = RunReport::fields();
-            report["scene"] = rt.activeScene().name;
-            report["frames"] = frames;
-            report["time"] = Time::time();
-            report["realtime"] = Time::realtimeSinceStartup();
-            report["wallclock"] =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            std::printf("%s\n", report.dump().c_str());
-        }
+        // A scene file that cannot be read or is not a scene leaves nothing to run; what was
+        // wrong with it is printed by the loader.
+        if (rt.LoadFirstScene(first)) exitCode = RunFrames(rt, *platform, options, observer);
     }
     SetStore(nullptr);
     return exitCode;

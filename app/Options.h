@@ -11,7 +11,7 @@ struct Options {
     bool headless = false;
     bool offscreen = false;
     std::optional<long> frames;
-    std::string scene;   // empty: the first scene of the build list
+    std::string scene;   // a name from the build list; empty: its first scene
     std::string dataDir; // empty: the compiled-in content folder
     std::string saveDir; // empty: the XDG data home's skyreel/
     uint64_t seed = 0;
@@ -26,3 +26,9 @@ struct Options {
 // Parses argv; on a bad option returns nullopt and sets `error` to one line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 const char* UsageText();
+
+// A value the user gave, quoted for a one-line message: control bytes and invalid UTF-8 as
+// \xNN escapes, anything past the first 60 bytes cut and counted.
+std::string QuoteArg(const std::string& value);
+// Why `name` cannot name a scene of the build list (a path, empty, control bytes), or "".
+std::string SceneNameProblem(const std::string& name);

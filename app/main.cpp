@@ -1,8 +1,9 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <exception>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseOptions(args, error);
@@ -15,4 +16,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     return RunApp(*options);
+} catch (const std::exception& e) {
+    // The last guard: a clean line and exit code rather than an abort. Every write to the save
+    // is already committed, so unwinding loses nothing.
+    std::fprintf(stderr, "skyreel: stopped by an unexpected error: %s\n", e.what());
+    return 1;
 }

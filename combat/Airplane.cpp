@@ -70,3 +70,8 @@ void Airplane::SetId(int value) {
     if (MachineGun* gun = machineGun.get()) gun->id = value;
     if (BombLauncher* launcher = bombLauncher.get()) launcher->id = value;
 }
+
+float Airplane::gunOverheat() const {
+    const MachineGun* gun = machineGun.get();
+    return gun ? gun->overheat : 0;
+}

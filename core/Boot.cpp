@@ -1,7 +1,6 @@
 #include "core/Boot.h"
 
 #include "core/Game.h"
-#include "screens/PlayerProfileEditor.h"
 
 SKY_REFLECT(Boot) {
     r.Field("debugMode", &Boot::debugMode);
@@ -9,7 +8,7 @@ SKY_REFLECT(Boot) {
 
 void Boot::Start() {
     // Order matters: the volume first, then the flag, then the scene change.
-    Game::setSound(PlayerProfileEditor::sound());
+    Game::setSound(Game::soundSetting());
     Game::setDebugMode(debugMode);
     Game::LoadMainMenu();
 }

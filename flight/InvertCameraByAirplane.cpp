@@ -4,7 +4,7 @@ SKY_REFLECT(InvertCameraByAirplane) {
     r.Field("cameraInverter", &InvertCameraByAirplane::cameraInverter);
 }
 
-void InvertCameraByAirplane::OnUnitSet(Target* plane) {
+void InvertCameraByAirplane::OnUnitSet(AObject* plane) {
     CameraInverter* inverter = cameraInverter.get();
     if (plane && inverter) inverter->SetInvert(plane->forward().z < 0);
 }

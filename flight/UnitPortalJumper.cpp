@@ -1,6 +1,6 @@
 #include "flight/UnitPortalJumper.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 
 SKY_REFLECT(UnitPortalJumper) {
     r.Field("unit", &UnitPortalJumper::unit);
@@ -15,7 +15,7 @@ void UnitPortalJumper::Start() {
 
 void UnitPortalJumper::FixedUpdate() {
     if (!GetTick(DELAY)) return;
-    Target* u = unit.get();
+    AObject* u = unit.get();
     const GameWorldSpace* world = gameWorldSpace.get();
     if (u && world) u->setPosition(world->UpdatePosition(u->position(), true));
 }

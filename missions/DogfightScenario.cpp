@@ -42,7 +42,7 @@ void DogfightScenario::Awake() {
 }
 
 void DogfightScenario::Start() {
-    if (Player* p = player.get()) p->SetSpawner(playerSpawner.get());
+    if (PlayerSpawner* s = playerSpawner.get()) s->SetPlayer(player.get());
     for (auto& ref : spawners)
         if (MissionUnitSpawner* s = ref.get())
             s->onUnitSpawned.Subscribe(this, &DogfightScenario::OnEnemySpawned);

@@ -6,7 +6,6 @@
 #include "flight/DynamicCamera.h"
 #include "player/AirplaneBridge.h"
 #include "player/PlayerHud.h"
-#include "spawning/PlayerSpawner.h"
 
 #include <algorithm>
 
@@ -16,7 +15,6 @@ SKY_REFLECT(Player) {
     r.Field("dynamicCamera", &Player::dynamicCamera);
     r.Field("hud", &Player::hud);
     r.Field("plane", &Player::plane);
-    r.Field("playerSpawner", &Player::playerSpawner);
     r.Field("listeners", &Player::listeners);
     r.Validator([](const Player& p, std::vector<std::string>& problems) {
         if (p.hud.get() && !dynamic_cast<const PlayerHud*>(p.hud.get()))
@@ -57,11 +55,6 @@ void Player::RemoveListener(PlayerListener* listener) {
         listeners.begin(), listeners.end(),
         [listener](const engine::Ref<PlayerListener>& l) { return l.get() == listener; });
     if (it != listeners.end()) listeners.erase(it);
-}
-
-void Player::SetSpawner(PlayerSpawner* spawner) {
-    playerSpawner = spawner;
-    if (spawner) spawner->onUnitSpawned.Subscribe(this, &Player::OnUnitSpawned);
 }
 
 void Player::InitPosition(engine::Vec3 point) {

@@ -6,13 +6,12 @@
 #include "combat/Target.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "player/PlayerListener.h"
+#include "flight/PlayerListener.h"
 
 #include <vector>
 
 class DynamicCamera;
 class PlayerHud;
-class PlayerSpawner;
 
 class Player : public engine::Behaviour {
     SKY_COMPONENT(Player, engine::Behaviour)
@@ -23,8 +22,7 @@ public:
     engine::Ref<DynamicCamera> dynamicCamera;
     // The HUD component; any component implementing PlayerHud.
     engine::Ref<engine::Component> hud;
-    engine::Ref<Target> plane; // the current plane, an Airplane, or none
-    engine::Ref<PlayerSpawner> playerSpawner;
+    engine::Ref<Target> plane;                          // the current plane, an Airplane, or none
     std::vector<engine::Ref<PlayerListener>> listeners; // in registration order
 
     // The scene's player: the cached one while it lives, else the first in the scene; or none.
@@ -39,14 +37,16 @@ public:
     void AddPoints(int points);
     void AddListener(PlayerListener* listener);
     void RemoveListener(PlayerListener* listener);
-    void SetSpawner(PlayerSpawner* spawner);
+    // The player's spawner brought in a plane (PlayerSpawner::SetPlayer subscribes this to its
+    // onUnitSpawned): it becomes the player's, the camera follows it, the listeners hear of it
+    // and the HUD shows.
+    void OnUnitSpawned(Target& unit);
     // Places the camera at the mission's start point.
     void InitPosition(engine::Vec3 point);
 
     void Start() override;
 
 private:
-    void OnUnitSpawned(Target& unit);
     void OnPlaneDestroyed(Target& unit);
     void TellListeners(Target* current);
     PlayerHud* playerHud() const;

@@ -5,7 +5,7 @@ SKY_REFLECT(PlayerAudioListener) {
 }
 
 void PlayerAudioListener::FixedUpdate() {
-    Target* plane = airplane.get();
+    AObject* plane = airplane.get();
     engine::Transform* location = audioListenerLocation.get();
     if (plane && location) location->setPosition(plane->position());
 }

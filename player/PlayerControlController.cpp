@@ -39,7 +39,8 @@ int PlayerControlController::SchemeIndex(int stored) const {
     return t;
 }
 
-void PlayerControlController::OnUnitSet(Target* plane) {
+void PlayerControlController::OnUnitSet(AObject* listened) {
+    Target* plane = dynamic_cast<Target*>(listened);
     int t = SchemeIndex(playerControlType());
     for (int i = 0; i < static_cast<int>(playerControls.size()); ++i)
         if (!plane || i != t)

@@ -1,8 +1,8 @@
 #include "player/PlayerSupport.h"
 
-#include "core/GameMessenger.h"
 #include "engine/core/Time.h"
 #include "player/Player.h"
+#include "text/GameMessenger.h"
 
 #include <glm/geometric.hpp>
 
@@ -19,7 +19,7 @@ void PlayerSupport::Start() {
     if (Player* p = Player::Find()) p->AddListener(this);
 }
 
-void PlayerSupport::OnUnitSet(Target* plane) {
+void PlayerSupport::OnUnitSet(AObject* plane) {
     Airplane* airplane = dynamic_cast<Airplane*>(plane);
     playerPlane = airplane && airplane->tag() == tag() ? airplane : nullptr;
     onAirplaneSet.Raise(airplane);

@@ -7,7 +7,7 @@
 #include "combat/Airplane.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "player/PlayerListener.h"
+#include "flight/PlayerListener.h"
 
 class PlayerSupport : public PlayerListener {
     SKY_COMPONENT(PlayerSupport, PlayerListener)
@@ -24,7 +24,7 @@ public:
     engine::Ref<Airplane> playerPlane;
     float timer = 0; // seconds until the next service
 
-    void OnUnitSet(Target* plane) override;
+    void OnUnitSet(AObject* plane) override;
 
     void Start() override;
     void FixedUpdate() override;

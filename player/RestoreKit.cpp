@@ -1,6 +1,7 @@
 #include "player/RestoreKit.h"
 
-#include "core/GameMessenger.h"
+#include "sound/SoundManager.h"
+#include "text/GameMessenger.h"
 
 SKY_REFLECT(RestoreKit) {}
 
@@ -14,6 +15,7 @@ void RestoreKit::PickUp(Airplane& plane) {
     plane.armor.ResetInjury();
     if (BombLauncher* launcher = plane.bombLauncher.get()) launcher->ReloadAmmo();
     GameMessenger::Message(MESSAGE, position());
+    SoundManager::PlayReloadSound(true);
     Remove();
 }
 

@@ -2,6 +2,7 @@
 
 #include "player/AirplaneBridge.h"
 #include "player/AirplaneData.h"
+#include "player/Player.h"
 
 SKY_REFLECT(PlayerSpawner) {
     r.Field("prefabs", &PlayerSpawner::prefabs);
@@ -31,4 +32,8 @@ Target* PlayerSpawner::SpawnPlayer(int index) {
         AirplaneBridge::Instantiate(prefabs[index].get(), at->position(), at->rotation());
     if (plane) UnitSpawned(*plane);
     return plane;
+}
+
+void PlayerSpawner::SetPlayer(Player* player) {
+    if (player) onUnitSpawned.Subscribe(player, &Player::OnUnitSpawned);
 }

@@ -3,7 +3,13 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(UnitExplosionAnimation) {
-    r.Abstract();
+    r.Field("emitter", &UnitExplosionAnimation::emitter);
+    r.Field("effect", &UnitExplosionAnimation::effect);
+    r.Field("autoRemove", &UnitExplosionAnimation::autoRemove);
+    r.Validator([](const UnitExplosionAnimation& a, std::vector<std::string>& problems) {
+        if (!a.emitter.get())
+            problems.push_back("emitter: the explosion needs the GeometryEmitter of its pieces");
+    });
 }
 
 UnitExplosionAnimation* UnitExplosionAnimation::Instantiate(engine::Vec3 position,
@@ -18,4 +24,14 @@ void UnitExplosionAnimation::Remove() {
     if (!gameObject().activeSelf()) return; // already given back
     gameObject().SetActive(false);
     SceneResources::Push(&gameObject());
+}
+
+void UnitExplosionAnimation::OnEnable() {
+    if (Effect* e = effect.get()) e->Instantiate(position(), rotation());
+}
+
+void UnitExplosionAnimation::FixedUpdate() {
+    if (!autoRemove) return;
+    GeometryEmitter* e = emitter.get();
+    if (!e || !e->emit()) Remove();
 }

@@ -106,6 +106,25 @@ TEST_F(AirplaneTest, SetIdReachesTheBulletsAndBombs) {
     EXPECT_EQ(p.id, 1);
 }
 
+TEST_F(AirplaneTest, ThroughItsPlaneInterfaceTheTemplateSpawnsAndThePlaneAnswers) {
+    // The world check, the player's side and the spawners see a plane only as a Plane.
+    Plane* templ = Plane::Of(static_cast<engine::Object*>(fighter));
+    ASSERT_NE(templ, nullptr);
+    Plane* plane = templ->InstantiatePlane({0, 5, 0}, math::Identity());
+    ASSERT_NE(plane, nullptr);
+    Airplane* p = dynamic_cast<Airplane*>(plane);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p, fighter);
+    Frame();
+    EXPECT_TRUE(plane->isAlive());
+    plane->Fire();
+    EXPECT_FLOAT_EQ(plane->gunOverheat(), p->machineGun->overheat);
+    EXPECT_GT(plane->gunOverheat(), 0);
+    plane->Explode();
+    EXPECT_FALSE(plane->isAlive());
+    EXPECT_EQ(Idle("Fighter"), 1u);
+}
+
 TEST_F(AirplaneTest, DestroyedPlaneIsPooledWholeAndStoppedAndExplodesLast) {
     Airplane& p = Spawn();
     p.Move({0, 1, 0});

@@ -4,10 +4,10 @@
 #include "CrewFixture.h"
 #include "CrewProbes.h"
 #include "combat/Unit.h"
-#include "core/GameWorldSpace.h"
 #include "crews/Soldier.h"
 #include "flight/LandscapeMovement.h"
 #include "flight/UnitPortalJumper.h"
+#include "world/GameWorldSpace.h"
 #include "world/Landscape.h"
 #include "world/StandOnGround.h"
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,36 @@ Result RunGame(const std::string& args) {
     return r;
 }
 
+// Runs the game with exactly these arguments, no shell between, so any bytes reach it as given.
+Result RunGameArgs(const std::vector<std::string>& args) {
+    Result r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv{const_cast<char*>(SKYREEL_EXE)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(SKYREEL_EXE, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::array<char, 4096> buf;
+    ssize_t n;
+    while ((n = read(out[0], buf.data(), buf.size())) > 0)
+        r.out.append(buf.data(), static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child)
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
 // The last line of output that parses as a JSON object: the run report.
 nlohmann::json Report(const std::string& out) {
     std::istringstream in(out);
@@ -56,6 +88,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(temp); }
     std::string SaveArg() const { return "--save " + (temp / "save").string(); }
+    // The arguments with "$SAVE" and "$DATA" standing for this test's folders.
+    std::vector<std::string> Expand(std::vector<std::string> args) const {
+        for (std::string& a : args) {
+            if (a == "$SAVE") a = (temp / "save").string();
+            if (a == "$DATA") a = (temp / "data").string();
+        }
+        return args;
+    }
     std::filesystem::path temp;
 };
 
@@ -135,6 +175,87 @@ TEST_F(AppTest, WithoutADisplayTheWindowedGameSaysWhatToDo) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("xvfb-run"), std::string::npos) << r.out;
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args; // "$SAVE" and "$DATA" stand for the test's folders
+    int exitCode;
+    const char* says;
+};
+
+class AppRefusesTest : public AppTest, public testing::WithParamInterface<BadRun> {
+protected:
+    // A copy of the shipped data with a scene that is not JSON, one whose file is missing and
+    // a build list that names them.
+    void MakeBrokenData() {
+        std::filesystem::copy(SKYREEL_DATA_DIR, temp / "data",
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(temp / "data" / "scenes" / "MainMenu.json") << "{ \"objects\": [ }";
+        std::ofstream(temp / "data" / "build.json")
+            << R"({ "scenes": ["Boot", "MainMenu", "Gone"] })";
+    }
+};
+
+TEST_P(AppRefusesTest, WithOneClearLineAndNoRun) {
+    MakeBrokenData();
+    Result r = RunGameArgs(Expand(GetParam().args));
+    EXPECT_EQ(r.exitCode, GetParam().exitCode) << r.out;
+    EXPECT_NE(r.out.find(GetParam().says), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"frames\":"), std::string::npos) << "a run report: " << r.out;
+}
+
+const std::vector<std::string> kHeadless = {"--headless", "--frames", "1",
+                                            "--report",   "--save",   "$SAVE"};
+
+std::vector<std::string> Headless(std::vector<std::string> more) {
+    more.insert(more.begin(), kHeadless.begin(), kHeadless.end());
+    return more;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AppRefusesTest,
+    testing::Values(
+        BadRun{"SceneUpAndBack", Headless({"--scene", "../scenes/Boot"}), 2, "not by a path"},
+        BadRun{"SceneAbsolute", Headless({"--scene", "/etc/passwd"}), 2, "not by a path"},
+        BadRun{"SceneEmpty", Headless({"--scene", ""}), 2, "not an empty value"},
+        BadRun{"SceneControlBytes", Headless({"--scene", "\x01\x02"}), 2, "\\x01\\x02"},
+        BadRun{"SceneNotInTheBuildList", Headless({"--scene", "Nowhere"}), 1,
+               "no scene \"Nowhere\" in the build list"},
+        BadRun{"SceneNameLongerThanAFileName", Headless({"--scene", std::string(5000, 'n')}), 1,
+               "... (5000 bytes) in the build list"},
+        BadRun{"SceneOddBytes", Headless({"--scene", "\xff\xfe"}), 1, "no scene \"\\xff\\xfe\""},
+        BadRun{"SceneFileMissing", Headless({"--data", "$DATA", "--scene", "Gone"}), 1,
+               "no scene file scenes/Gone.json"},
+        BadRun{"SceneThatCannotBeLoaded", Headless({"--data", "$DATA", "--scene", "MainMenu"}), 1,
+               "scenes/MainMenu.json: /: invalid JSON"},
+        BadRun{"SaveEmpty",
+               {"--headless", "--frames", "1", "--save", ""},
+               2,
+               "--save needs a folder, not an empty value"},
+        BadRun{"DataEmpty", Headless({"--data", ""}), 2, "--data needs a folder"},
+        BadRun{"DataMissing", Headless({"--data", "/nonexistent/skyreel-data"}), 1,
+               "is not a folder"},
+        BadRun{"DataNameTooLong", Headless({"--data", std::string(5000, 'd')}), 1,
+               "is not a folder"},
+        BadRun{"CheckDataMissing",
+               {"--check-data", "--data", "/nonexistent/skyreel-data"},
+               1,
+               "is not a folder"},
+        BadRun{"HeadlessOffscreen", Headless({"--offscreen"}), 2, "exclude each other"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, TheFirstSceneOfTheBuildListMustBeASceneName) {
+    std::filesystem::copy(SKYREEL_DATA_DIR, temp / "data",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(temp / "outside");
+    std::filesystem::copy_file(temp / "data" / "scenes" / "Boot.json",
+                               temp / "outside" / "Boot.json");
+    std::ofstream(temp / "data" / "build.json") << R"({ "scenes": ["../../outside/Boot"] })";
+    Result r = RunGameArgs(Expand(Headless({"--data", "$DATA"})));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("build.json names the scene \"../../outside/Boot\""), std::string::npos)
+        << r.out;
 }
 
 } // namespace

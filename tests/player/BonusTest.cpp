@@ -6,12 +6,12 @@
 #include "../combat/WeaponsFixture.h"
 #include "combat/Barrel.h"
 #include "combat/SimpleDamage.h"
-#include "core/GameMessage.h"
-#include "core/GameMessenger.h"
 #include "player/ExplosionBox.h"
 #include "player/Player.h"
 #include "player/PlayerSupport.h"
 #include "player/RestoreKit.h"
+#include "text/GameMessage.h"
+#include "text/GameMessenger.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "core/GameMessage.h"
+#include "text/GameMessage.h"
 
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"

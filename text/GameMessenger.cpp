@@ -1,4 +1,4 @@
-#include "core/GameMessenger.h"
+#include "text/GameMessenger.h"
 
 #include "engine/core/Runtime.h"
 

@@ -3,13 +3,13 @@
 // descendants before its first frame; others register with Player::AddListener.
 #pragma once
 
-#include "combat/Target.h"
 #include "core/AObject.h"
 
 class PlayerListener : public AObject {
     SKY_COMPONENT(PlayerListener, AObject)
 
 public:
-    // plane: the player's new plane (an Airplane), or none after its destruction.
-    virtual void OnUnitSet(Target* plane) { (void)plane; }
+    // plane: the player's new plane (its Airplane; Plane::Of gives what it can do), or none
+    // after its destruction.
+    virtual void OnUnitSet(AObject* plane) { (void)plane; }
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/AObject.h"
-#include "core/GameMessage.h"
+#include "text/GameMessage.h"
 
 #include <string>
 

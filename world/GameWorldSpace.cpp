@@ -1,4 +1,4 @@
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 
 #include "engine/core/Runtime.h"
 #include "world/Landscape.h"

@@ -1,4 +1,4 @@
-#include "player/PlayerAutoPilot.h"
+#include "crews/PlayerAutoPilot.h"
 
 #include "crews/Pilot.h"
 #include "engine/core/GameObject.h"

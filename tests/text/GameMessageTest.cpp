@@ -1,10 +1,10 @@
 // Floating messages: taken from the pool, fading out linearly while drifting, then given back;
 // dropped silently in a scene without a messenger.
-#include "core/GameMessage.h"
+#include "text/GameMessage.h"
 
-#include "GameFixture.h"
-#include "core/GameMessenger.h"
+#include "core/GameFixture.h"
 #include "core/SceneResources.h"
+#include "text/GameMessenger.h"
 
 using engine::GameObject;
 using engine::Vec3;

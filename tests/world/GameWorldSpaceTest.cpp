@@ -1,8 +1,8 @@
 // The playing field: clamping into the rectangle, wrapping across the portal borders, and the
 // ground check.
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 
-#include "GameFixture.h"
+#include "core/GameFixture.h"
 #include "world/Landscape.h"
 
 using engine::Vec3;

@@ -1,7 +1,7 @@
 // The autopilot's presses for one step: the pilot's pitch rule against the nearest enemy plane,
 // the height band first, ground targets flown over at cruise height, the gun cone and the bomb
 // rule.
-#include "player/PlayerAutoPilot.h"
+#include "crews/PlayerAutoPilot.h"
 
 #include "combat/Fraction.h"
 #include "combat/Target.h"

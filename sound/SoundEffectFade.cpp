@@ -1,0 +1,44 @@
+#include "sound/SoundEffectFade.h"
+
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+SKY_REFLECT(SoundEffectFade) {
+    r.Field("audioSource", &SoundEffectFade::audioSource);
+    r.Field("volume", &SoundEffectFade::volume);
+    r.Field("time", &SoundEffectFade::time);
+    r.Field("pitchEffect", &SoundEffectFade::pitchEffect);
+    r.Field("pitch", &SoundEffectFade::pitch);
+}
+
+void SoundEffectFade::OnEnable() {
+    timer = 0;
+    // Counted from now, so a first frame that is already paused does not take the whole time
+    // since start-up off the fade.
+    lastTime = engine::Time::realtimeSinceStartup();
+    if (engine::AudioSource* source = audioSource.get()) source->volume = volume.min;
+}
+
+void SoundEffectFade::ApplyVolume(engine::AudioSource& source) const {
+    if (time > 0) {
+        source.volume = volume.Lerp(timer / time);
+        return;
+    }
+    source.volume = engine::Time::deltaTime() != 0 ? volume.max : volume.min;
+}
+
+void SoundEffectFade::Update() {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (engine::AudioSource* source = audioSource.get()) {
+        const float dt = engine::Time::deltaTime();
+        if (dt != 0) {
+            if (timer < time) timer = std::min(timer + dt, time);
+        } else if (timer > 0) {
+            timer = std::max(timer - (now - lastTime), 0.0f);
+        }
+        ApplyVolume(*source);
+        if (pitchEffect) source->pitch = 1 + pitch * glm::dot(forward(), engine::Vec3(0, 1, 0));
+    }
+    lastTime = now;
+}

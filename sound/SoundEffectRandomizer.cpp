@@ -1,0 +1,18 @@
+#include "sound/SoundEffectRandomizer.h"
+
+#include "engine/core/Random.h"
+
+SKY_REFLECT(SoundEffectRandomizer) {
+    r.Field("audioSource", &SoundEffectRandomizer::audioSource);
+    r.Field("clips", &SoundEffectRandomizer::clips);
+    r.Field("rate", &SoundEffectRandomizer::rate);
+}
+
+void SoundEffectRandomizer::OnEnable() {
+    // Draws in a fixed order (the chance, then the choice), so a seed repeats the same sounds.
+    if (!(engine::Random::Value() < rate)) return;
+    engine::AudioSource* source = audioSource.get();
+    if (!source || clips.empty()) return;
+    const int index = engine::Random::Range(0, static_cast<int>(clips.size()));
+    source->PlayOneShot(clips[static_cast<size_t>(index)]);
+}

@@ -1,0 +1,17 @@
+#include "ui/SoundButtonsEvent.h"
+
+#include "sound/SoundManager.h"
+
+SKY_REFLECT(SoundButtonsEvent) {
+    r.Field("buttons", &SoundButtonsEvent::buttons);
+}
+
+void SoundButtonsEvent::Start() {
+    for (const engine::Ref<UIButton>& ref : buttons)
+        if (UIButton* button = ref.get())
+            button->onFocused.Subscribe(this, &SoundButtonsEvent::OnFocused);
+}
+
+void SoundButtonsEvent::OnFocused(UIButton*) {
+    SoundManager::PlayButtonClick(true);
+}
