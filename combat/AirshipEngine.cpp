@@ -4,14 +4,11 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AirshipEngine) {
-    r.Field("airship", &AirshipEngine::airship);
-    r.Field("view", &AirshipEngine::view);
-    r.Field("damageConfigurator", &AirshipEngine::damageConfigurator);
-    r.Field("engineCollider", &AirshipEngine::engineCollider);
+    SKY_FIELD(airship).Required("an engine needs its Airship");
+    SKY_FIELD(view);
+    SKY_FIELD(damageConfigurator);
+    SKY_FIELD(engineCollider).Required("an engine needs its hit volume");
     r.Validator([](const AirshipEngine& engine, std::vector<std::string>& problems) {
-        if (!engine.airship.get()) problems.push_back("airship: an engine needs its Airship");
-        if (!engine.engineCollider.get())
-            problems.push_back("engineCollider: an engine needs its hit volume");
         if (const Airship* ship = engine.airship.get())
             if (!(ship->armor.GetDamageValue(engine.damageConfigurator.damage()) > 0))
                 problems.push_back("damageConfigurator: deals nothing to its airship's armor "

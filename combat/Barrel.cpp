@@ -3,7 +3,7 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(Barrel) {
-    r.Field("explodeAnimation", &Barrel::explodeAnimation);
+    SKY_FIELD(explodeAnimation);
 }
 
 Barrel* Barrel::Instantiate(engine::Vec3 position, engine::Quat rotation) {

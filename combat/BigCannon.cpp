@@ -6,17 +6,14 @@
 #include <algorithm>
 
 SKY_REFLECT(BigCannon) {
-    r.Field("point", &BigCannon::point);
-    r.Field("aimShell", &BigCannon::aimShell);
-    r.Field("cooldown", &BigCannon::cooldown);
-    r.Field("targets", &BigCannon::targets);
-    r.Field("deactivate", &BigCannon::deactivate);
+    SKY_FIELD(point).Required("a big cannon needs its muzzle");
+    SKY_FIELD(aimShell).Required("a big cannon needs the aimed shell it fires");
+    SKY_FIELD(cooldown);
+    SKY_FIELD(targets);
+    SKY_FIELD(deactivate);
     r.Validator([](const BigCannon& c, std::vector<std::string>& problems) {
         if (!c.view.get())
             problems.push_back("view: a big cannon needs its view, which plays every shot");
-        if (!c.point.get()) problems.push_back("point: a big cannon needs its muzzle");
-        if (!c.aimShell.get())
-            problems.push_back("aimShell: a big cannon needs the aimed shell it fires");
         // The template itself is the root of its file and learns its targets where a mission
         // places it, under the mission's scenario.
         if (c.targets.empty() && c.gameObject().transform().parent())

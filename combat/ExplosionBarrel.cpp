@@ -3,17 +3,14 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(ExplosionBarrel) {
-    r.Field("barrel", &ExplosionBarrel::barrel);
-    r.Field("mountCollision", &ExplosionBarrel::mountCollision);
-    r.Field("range", &ExplosionBarrel::range);
-    r.Field("addToFraction", &ExplosionBarrel::addToFraction);
-    r.Field("targetMask", &ExplosionBarrel::targetMask);
-    r.Field("weaponID", &ExplosionBarrel::weaponID);
-    r.Field("fraction", &ExplosionBarrel::fraction);
+    SKY_FIELD(barrel).Required("the mine needs the barrel it blows up");
+    SKY_FIELD(mountCollision).Required("the mine needs the damage it deals");
+    SKY_FIELD(range);
+    SKY_FIELD(addToFraction);
+    SKY_FIELD(targetMask);
+    SKY_FIELD(weaponID);
+    SKY_FIELD(fraction);
     r.Validator([](const ExplosionBarrel& m, std::vector<std::string>& problems) {
-        if (!m.barrel.get()) problems.push_back("barrel: the mine needs the barrel it blows up");
-        if (!m.mountCollision.get())
-            problems.push_back("mountCollision: the mine needs the damage it deals");
         if (m.targetMask == 0)
             problems.push_back("targetMask: 0 lets no armor class set the mine off, so it never "
                                "goes off; set bit n for armor type n (8: aircraft)");

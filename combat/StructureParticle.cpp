@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 
 SKY_REFLECT(StructureParticle) {
-    r.Field("mass", &StructureParticle::mass);
-    r.Field("groundHeigth", &StructureParticle::groundHeigth);
+    SKY_FIELD(mass);
+    SKY_FIELD(groundHeigth);
     r.Validator([](const StructureParticle& p, std::vector<std::string>& problems) {
         // Gravity and spin are scaled by the mass and divided by it.
         if (!(p.mass > 0)) problems.push_back("mass: a debris piece needs a mass above 0");

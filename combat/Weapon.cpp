@@ -5,8 +5,8 @@
 #include <cmath>
 
 SKY_REFLECT(Weapon) {
-    r.Field("aimBehaviour", &Weapon::aimBehaviour);
-    r.Field("cooldown", &Weapon::cooldown);
+    SKY_FIELD(aimBehaviour);
+    SKY_FIELD(cooldown);
     r.Validator([](const Weapon& w, std::vector<std::string>& problems) {
         if (!Weapon::WholeFrames(w.cooldown))
             problems.push_back(

@@ -10,13 +10,12 @@ using engine::Vec3;
 namespace math = engine::math;
 
 SKY_REFLECT(LandscapeMovement) {
-    r.Field("unit", &LandscapeMovement::unit);
-    r.Field("speed", &LandscapeMovement::speed);
-    r.Field("autoRotate", &LandscapeMovement::autoRotate);
-    r.Field("pitch", &LandscapeMovement::pitch);
-    r.Field("halfLength", &LandscapeMovement::halfLength);
+    SKY_FIELD(unit).Required("the movement needs the unit it moves");
+    SKY_FIELD(speed);
+    SKY_FIELD(autoRotate);
+    SKY_FIELD(pitch);
+    SKY_FIELD(halfLength);
     r.Validator([](const LandscapeMovement& m, std::vector<std::string>& problems) {
-        if (!m.unit.get()) problems.push_back("unit: the movement needs the unit it moves");
         if (m.halfLength < 0) problems.push_back("halfLength: a footprint can't be negative");
     });
 }

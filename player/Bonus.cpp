@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Bonus) {
-    r.Field("range", &Bonus::range);
+    SKY_FIELD(range);
     r.Abstract();
     r.Validator([](const Bonus& b, std::vector<std::string>& problems) {
         if (!(b.range > 0))

@@ -3,14 +3,9 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(ExplosionBox) {
-    r.Field("barrel", &ExplosionBox::barrel);
-    r.Field("weaponID", &ExplosionBox::weaponID);
-    r.Field("collision", &ExplosionBox::collision);
-    r.Validator([](const ExplosionBox& box, std::vector<std::string>& problems) {
-        if (!box.barrel.get()) problems.push_back("barrel: a booby trap needs its barrel");
-        if (!box.collision.get())
-            problems.push_back("collision: a booby trap needs the damage it deals");
-    });
+    SKY_FIELD(barrel).Required("a booby trap needs its barrel");
+    SKY_FIELD(weaponID);
+    SKY_FIELD(collision).Required("a booby trap needs the damage it deals");
 }
 
 void ExplosionBox::Init(engine::Vec3 position, engine::Quat rotation) {

@@ -7,8 +7,8 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(PlayerSupport) {
-    r.Field("range", &PlayerSupport::range);
-    r.Field("cooldown", &PlayerSupport::cooldown);
+    SKY_FIELD(range);
+    SKY_FIELD(cooldown);
     r.Validator([](const PlayerSupport& s, std::vector<std::string>& problems) {
         if (!(s.range > 0)) problems.push_back("range: a zone nobody can enter repairs nothing");
         if (s.cooldown < 0) problems.push_back("cooldown: can't be negative");

@@ -6,7 +6,7 @@
 #include <cmath>
 
 SKY_REFLECT(StandOnGround) {
-    r.Field("halfLength", &StandOnGround::halfLength);
+    SKY_FIELD(halfLength);
     r.Validator([](const StandOnGround& s, std::vector<std::string>& problems) {
         if (s.halfLength < 0) problems.push_back("halfLength: a footprint can't be negative");
     });
