@@ -5,7 +5,7 @@
 // nothing it sent is alive.
 #pragma once
 
-#include "spawning/MissionListener.h"
+#include "combat/MissionListener.h"
 #include "spawning/UnitSpawner.h"
 
 class MissionUnitSpawner : public UnitSpawner, public MissionListener {
