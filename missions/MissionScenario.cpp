@@ -1,5 +1,6 @@
 #include "missions/MissionScenario.h"
 
+#include "combat/MissionListener.h"
 #include "core/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
@@ -10,7 +11,6 @@
 #include "missions/ScenarioPauseMenu.h"
 #include "missions/ScenarioStatistics.h"
 #include "player/Player.h"
-#include "spawning/MissionListener.h"
 #include "text/GameMessenger.h"
 
 SKY_REFLECT(MissionScenario) {

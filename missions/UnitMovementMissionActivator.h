@@ -2,10 +2,10 @@
 // the start rather than behind the objective screen). The movement is authored disabled.
 #pragma once
 
+#include "combat/MissionListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "flight/Movement.h"
-#include "spawning/MissionListener.h"
 
 class UnitMovementMissionActivator : public engine::Behaviour, public MissionListener {
     SKY_COMPONENT(UnitMovementMissionActivator, engine::Behaviour)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../player/FakePlane.h"
+#include "combat/MissionListener.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
 #include "missions/Mission.h"
@@ -16,7 +17,6 @@
 #include "missions/ScenarioTutorialScreen.h"
 #include "player/Player.h"
 #include "player/PlayerHud.h"
-#include "spawning/MissionListener.h"
 #include "spawning/PlayerSpawner.h"
 #include "spawning/SpawnPoint.h"
 #include "text/GameMessage.h"
