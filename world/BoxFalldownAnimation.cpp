@@ -1,8 +1,8 @@
 #include "world/BoxFalldownAnimation.h"
 
-#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
+#include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"
 
 SKY_REFLECT(BoxFalldownAnimation) {

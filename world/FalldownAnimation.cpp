@@ -1,9 +1,9 @@
 #include "world/FalldownAnimation.h"
 
-#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"
 
 SKY_REFLECT(FalldownAnimation) {
