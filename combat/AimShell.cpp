@@ -8,6 +8,7 @@ SKY_REFLECT(AimShell) {
     r.Field("height", &AimShell::height);
     r.Field("splashRange", &AimShell::splashRange);
     r.Field("explosionEffect", &AimShell::explosionEffect);
+    r.Field("trailPrefab", &AimShell::trailPrefab);
     r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");
@@ -33,6 +34,7 @@ void AimShell::Aim(engine::Vec3 point) {
 
 void AimShell::OnEnable() {
     exploded_ = false;
+    AttachTrail(trailPrefab.get());
 }
 
 void AimShell::Moving(float deltaTime) {
