@@ -3,13 +3,9 @@
 #include "engine/render/LineRenderer.h"
 
 SKY_REFLECT(DamageAnimation) {
-    r.Field("target", &DamageAnimation::target);
-    r.Field("effect", &DamageAnimation::effect);
-    r.Field("scale", &DamageAnimation::scale);
-    r.Validator([](const DamageAnimation& d, std::vector<std::string>& problems) {
-        if (!d.target.get()) problems.push_back("target: the smoke follows a target's damage");
-        if (!d.effect.get()) problems.push_back("effect: the smoke has no emitter");
-    });
+    SKY_FIELD(target).Required("the smoke follows a target's damage");
+    SKY_FIELD(effect).Required("the smoke has no emitter");
+    SKY_FIELD(scale);
 }
 
 void DamageAnimation::Start() {

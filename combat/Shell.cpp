@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Shell) {
-    r.Field("height", &Shell::height);
-    r.Field("splashRange", &Shell::splashRange);
-    r.Field("explosionEffect", &Shell::explosionEffect);
-    r.Field("trailPrefab", &Shell::trailPrefab);
+    SKY_FIELD(height);
+    SKY_FIELD(splashRange);
+    SKY_FIELD(explosionEffect);
+    SKY_FIELD(trailPrefab);
     r.Validator([](const Shell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");

@@ -6,12 +6,11 @@
 #include <algorithm>
 
 SKY_REFLECT(WindEffect) {
-    r.Field("audioSource", &WindEffect::audioSource);
-    r.Field("volume", &WindEffect::volume);
-    r.Field("time", &WindEffect::time);
-    r.Field("smooth", &WindEffect::smooth);
+    SKY_FIELD(audioSource).Required("the wind has no source");
+    SKY_FIELD(volume);
+    SKY_FIELD(time);
+    SKY_FIELD(smooth);
     r.Validator([](const WindEffect& w, std::vector<std::string>& problems) {
-        if (!w.audioSource.get()) problems.push_back("audioSource: the wind has no source");
         if (w.volume.min > w.volume.max) problems.push_back("volume: min is above max");
     });
 }

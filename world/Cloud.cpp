@@ -6,13 +6,8 @@
 #include "text/PlaneEditor.h"
 
 SKY_REFLECT(Cloud) {
-    r.Field("planeEditor", &Cloud::planeEditor);
-    r.Field("meshRenderer", &Cloud::meshRenderer);
-    r.Validator([](const Cloud& c, std::vector<std::string>& problems) {
-        if (!c.meshRenderer.get()) problems.push_back("meshRenderer: a cloud needs its renderer");
-        if (!c.planeEditor.get())
-            problems.push_back("planeEditor: a cloud's opacity is set through its quad's editor");
-    });
+    SKY_FIELD(planeEditor).Required("a cloud's opacity is set through its quad's editor");
+    SKY_FIELD(meshRenderer).Required("a cloud needs its renderer");
 }
 
 Cloud* Cloud::Instantiate(engine::Vec3 position, engine::Quat rotation) {

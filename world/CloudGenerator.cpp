@@ -4,12 +4,12 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(CloudGenerator) {
-    r.Field("prefabs", &CloudGenerator::prefabs);
-    r.Field("area", &CloudGenerator::area);
-    r.Field("direction", &CloudGenerator::direction);
-    r.Field("force", &CloudGenerator::force);
-    r.Field("alpha", &CloudGenerator::alpha);
-    r.Field("density", &CloudGenerator::density);
+    SKY_FIELD(prefabs);
+    SKY_FIELD(area);
+    SKY_FIELD(direction);
+    SKY_FIELD(force);
+    SKY_FIELD(alpha);
+    SKY_FIELD(density);
     r.Validator([](const CloudGenerator& g, std::vector<std::string>& problems) {
         std::string problem = StreamProblem(g);
         if (!problem.empty()) problems.push_back(problem);

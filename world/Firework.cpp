@@ -5,10 +5,10 @@
 #include "engine/render/LineRenderer.h"
 
 SKY_REFLECT(Firework) {
-    r.Field("explosion", &Firework::explosion);
-    r.Field("trailEffect", &Firework::trailEffect);
-    r.Field("gravity", &Firework::gravity);
-    r.Field("autoRemoveTime", &Firework::autoRemoveTime);
+    SKY_FIELD(explosion);
+    SKY_FIELD(trailEffect);
+    SKY_FIELD(gravity);
+    SKY_FIELD(autoRemoveTime);
     r.Method("Explode", &Firework::Explode);
     r.Method("Remove", &Firework::Remove);
 }

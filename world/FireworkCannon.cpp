@@ -4,15 +4,13 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(FireworkCannon) {
-    r.Field("mounts", &FireworkCannon::mounts);
-    r.Field("points", &FireworkCannon::points);
-    r.Field("delay", &FireworkCannon::delay);
-    r.Field("force", &FireworkCannon::force);
-    r.Field("lifeTime", &FireworkCannon::lifeTime);
-    r.Field("scatter", &FireworkCannon::scatter);
+    SKY_FIELD(mounts).Required("the cannon has no firework to launch");
+    SKY_FIELD(points).Required("the cannon has nowhere to launch from");
+    SKY_FIELD(delay);
+    SKY_FIELD(force);
+    SKY_FIELD(lifeTime);
+    SKY_FIELD(scatter);
     r.Validator([](const FireworkCannon& c, std::vector<std::string>& problems) {
-        if (c.mounts.empty()) problems.push_back("mounts: the cannon has no firework to launch");
-        if (c.points.empty()) problems.push_back("points: the cannon has nowhere to launch from");
         if (!(c.delay.min > 0))
             problems.push_back("delay: min must be above 0, or it launches every step");
     });

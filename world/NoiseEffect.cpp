@@ -6,14 +6,11 @@
 #include <cmath>
 
 SKY_REFLECT(NoiseEffect) {
-    r.Field("material", &NoiseEffect::material);
-    r.Field("lineSpeed", &NoiseEffect::lineSpeed);
-    r.Field("lineVibrationRange", &NoiseEffect::lineVibrationRange);
-    r.Field("lineVibrationSpeed", &NoiseEffect::lineVibrationSpeed);
-    r.Field("dustUpdateSpeed", &NoiseEffect::dustUpdateSpeed);
-    r.Validator([](const NoiseEffect& n, std::vector<std::string>& problems) {
-        if (!n.material) problems.push_back("material: the overlay has no material to move");
-    });
+    SKY_FIELD(material).Required("the overlay has no material to move");
+    SKY_FIELD(lineSpeed);
+    SKY_FIELD(lineVibrationRange);
+    SKY_FIELD(lineVibrationSpeed);
+    SKY_FIELD(dustUpdateSpeed);
 }
 
 void NoiseEffect::Start() {

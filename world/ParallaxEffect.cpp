@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 
 SKY_REFLECT(ParallaxEffect) {
-    r.Field("ratio", &ParallaxEffect::ratio);
+    SKY_FIELD(ratio);
 }
 
 void ParallaxEffect::Start() {

@@ -4,15 +4,11 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(ProjectorEffect) {
-    r.Field("audioSource", &ProjectorEffect::audioSource);
-    r.Field("loopClip", &ProjectorEffect::loopClip);
-    r.Field("minVolume", &ProjectorEffect::minVolume);
-    r.Field("maxVolume", &ProjectorEffect::maxVolume);
-    r.Field("time", &ProjectorEffect::time);
-    r.Validator([](const ProjectorEffect& p, std::vector<std::string>& problems) {
-        if (!p.audioSource.get()) problems.push_back("audioSource: the hum has no source");
-        if (!p.loopClip) problems.push_back("loopClip: the hum has no sound");
-    });
+    SKY_FIELD(audioSource).Required("the hum has no source");
+    SKY_FIELD(loopClip).Required("the hum has no sound");
+    SKY_FIELD(minVolume);
+    SKY_FIELD(maxVolume);
+    SKY_FIELD(time);
 }
 
 void ProjectorEffect::Awake() {

@@ -7,9 +7,9 @@
 #include "world/RoadPoint.h"
 
 SKY_REFLECT(RoadBulder) {
-    r.Field("normal", &RoadBulder::normal);
-    r.Field("height", &RoadBulder::height);
-    r.Field("width", &RoadBulder::width);
+    SKY_FIELD(normal);
+    SKY_FIELD(height);
+    SKY_FIELD(width);
     r.Method("BuildRoad", &RoadBulder::BuildRoad);
     r.Method("Clear", &RoadBulder::Clear);
     r.Validator([](const RoadBulder& road, std::vector<std::string>& problems) {

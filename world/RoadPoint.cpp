@@ -4,7 +4,7 @@
 #include "world/RoadBulder.h"
 
 SKY_REFLECT(RoadPoint) {
-    r.Field("distance", &RoadPoint::distance);
+    SKY_FIELD(distance);
 }
 
 RoadBulder* RoadPoint::roadBulder() const {

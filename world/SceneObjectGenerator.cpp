@@ -5,15 +5,14 @@
 #include "world/Landscape.h"
 
 SKY_REFLECT(SceneObjectGenerator) {
-    r.Field("prefabs", &SceneObjectGenerator::prefabs);
-    r.Field("area", &SceneObjectGenerator::area);
-    r.Field("density", &SceneObjectGenerator::density);
-    r.Field("offset", &SceneObjectGenerator::offset);
-    r.Field("rotateVector", &SceneObjectGenerator::rotateVector);
+    SKY_FIELD(prefabs).Required("nothing to scatter");
+    SKY_FIELD(area);
+    SKY_FIELD(density);
+    SKY_FIELD(offset);
+    SKY_FIELD(rotateVector);
     r.Method("Generate", &SceneObjectGenerator::Generate);
     r.Method("Clear", &SceneObjectGenerator::Clear);
     r.Validator([](const SceneObjectGenerator& g, std::vector<std::string>& problems) {
-        if (g.prefabs.empty()) problems.push_back("prefabs: nothing to scatter");
         if (!(g.offset.min > 0))
             problems.push_back("offset: min must be above 0, or the scatter never advances");
         else if (!(g.area / g.offset.min <= MAX_PLACES))

@@ -5,10 +5,7 @@
 #include "engine/render/LineRenderer.h"
 
 SKY_REFLECT(Trail) {
-    r.Field("trailRenderer", &Trail::trailRenderer);
-    r.Validator([](const Trail& t, std::vector<std::string>& problems) {
-        if (!t.trailRenderer.get()) problems.push_back("trailRenderer: the trail draws nothing");
-    });
+    SKY_FIELD(trailRenderer).Required("the trail draws nothing");
 }
 
 Trail* Trail::Instantiate(engine::Transform& parent) {
