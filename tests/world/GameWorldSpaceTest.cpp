@@ -2,14 +2,14 @@
 // ground check.
 #include "world/GameWorldSpace.h"
 
-#include "core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "world/Landscape.h"
 
 using engine::Vec3;
 
 namespace {
 
-class GameWorldSpaceTest : public GameFixture {
+class GameWorldSpaceTest : public RuntimeFixture {
 protected:
     GameWorldSpace* MakeField(Vec3 at, engine::Vec2 area, engine::Vec2 center, float portal) {
         engine::GameObject* o = Make("Field");

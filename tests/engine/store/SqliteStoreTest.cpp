@@ -2,7 +2,7 @@
 // running when nothing can be saved.
 #include "engine/store/SqliteStore.h"
 
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
