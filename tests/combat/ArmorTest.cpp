@@ -5,6 +5,7 @@
 #include "combat/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -204,8 +205,9 @@ TEST_F(ArmorTest, ValidateNamesEveryBadField) {
     EXPECT_EQ(errors[1].rfind("type", 0), 0u);
 }
 
-TEST_F(ArmorTest, TargetsCarryTheArmorCheckForTheDataChecker) {
-    Runtime rt;
+class ArmorDataTest : public RuntimeFixture {};
+
+TEST_F(ArmorDataTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     GameObject* o = rt.CreateTemplateObject("Tank");
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 0;

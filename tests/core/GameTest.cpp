@@ -192,8 +192,9 @@ TEST_F(PlatformUIConfigureTest, TheUICameraReceivesTheSize) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 384);
 }
 
-TEST(QualityConfigureTest, AppliesFrameRateAndQualityWhenCreated) {
-    engine::Runtime rt;
+class QualityConfigureTest : public RuntimeFixture {};
+
+TEST_F(QualityConfigureTest, AppliesFrameRateAndQualityWhenCreated) {
     auto* q = rt.CreateObject("Quality");
     q->AddComponent<QualityConfigure>();
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
