@@ -1,6 +1,7 @@
 // Nodes, lookups, copies of templates, scene switches, events and clocks.
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,15 +55,9 @@ class Listener : public Behaviour {
 };
 SKY_REFLECT(Listener) {}
 
-class SceneGraphTest : public ::testing::Test {
+class SceneGraphTest : public RuntimeFixture {
 protected:
     void SetUp() override { g_calls.clear(); }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* o = rt.CreateObject(name);
-        if (parent) o->transform().SetParent(&parent->transform(), false);
-        return o;
-    }
-    Runtime rt;
 };
 
 TEST_F(SceneGraphTest, RotatingAboutOwnAndWorldAxes) {
@@ -257,12 +252,12 @@ TEST_F(SceneGraphTest, SceneSwitchDisablesAllThenDestroysAllKeepingKeptObjects) 
     GameObject* kept = rt.CreateObject("Kept");
     Listener* keptListener = kept->AddComponent<Listener>();
     rt.Keep(kept);
-    rt.Frame(0);
+    Frame();
     EXPECT_EQ(g_calls.front(), "loaded First 0"); // before Start
     g_calls.clear();
     rt.LoadScene("Next");
     rt.LoadScene("Ignored"); // one request at a time
-    rt.Frame(0.02);
+    Frame();
     std::vector<std::string> expected{
         "M.disabled",          "L.disabled",          "B.disabled",   "M.destroyed M-found",
         "L.destroyed M-found", "B.destroyed M-found", "loaded Next 1"};
@@ -271,7 +266,7 @@ TEST_F(SceneGraphTest, SceneSwitchDisablesAllThenDestroysAllKeepingKeptObjects) 
     EXPECT_EQ(rt.activeScene().buildIndex, 1);
     EXPECT_NE(rt.Find("Kept"), nullptr);
     EXPECT_TRUE(keptListener->isActiveAndEnabled());
-    rt.Frame(0.04);
+    Frame();
     EXPECT_EQ(rt.clock().unscaledDelta, 0); // the frame after a switch counts no time
 }
 

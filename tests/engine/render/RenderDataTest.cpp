@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,9 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
-    fs::path root = fs::temp_directory_path() / "skyreel-render-data";
-    fs::remove_all(root);
+class RenderDataTest : public RuntimeFixture {};
+
+TEST_F(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
+    skyreel_test::TempFolder folder;
+    const fs::path root = folder.path;
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "resources" / "Materials");
     fs::create_directories(root / "resources" / "Meshes");
