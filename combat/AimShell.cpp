@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AimShell) {
-    r.Field("height", &AimShell::height);
-    r.Field("splashRange", &AimShell::splashRange);
-    r.Field("explosionEffect", &AimShell::explosionEffect);
+    SKY_FIELD(height);
+    SKY_FIELD(splashRange);
+    SKY_FIELD(explosionEffect);
     r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");

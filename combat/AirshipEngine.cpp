@@ -4,15 +4,10 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AirshipEngine) {
-    r.Field("airship", &AirshipEngine::airship);
-    r.Field("view", &AirshipEngine::view);
-    r.Field("damageConfigurator", &AirshipEngine::damageConfigurator);
-    r.Field("engineCollider", &AirshipEngine::engineCollider);
-    r.Validator([](const AirshipEngine& engine, std::vector<std::string>& problems) {
-        if (!engine.airship.get()) problems.push_back("airship: an engine needs its Airship");
-        if (!engine.engineCollider.get())
-            problems.push_back("engineCollider: an engine needs its hit volume");
-    });
+    SKY_FIELD(airship).Required("an engine needs its Airship");
+    SKY_FIELD(view);
+    SKY_FIELD(damageConfigurator);
+    SKY_FIELD(engineCollider).Required("an engine needs its hit volume");
 }
 
 bool AirshipEngine::isAlive() const {

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Target) {
-    r.Field("id", &Target::id);
-    r.Field("armor", &Target::armor);
-    r.Field("limit", &Target::limit);
+    SKY_FIELD(id);
+    SKY_FIELD(armor);
+    SKY_FIELD(limit);
     r.Validator([](const Target& target, std::vector<std::string>& problems) {
         for (const std::string& problem : Armor::Validate(target.armor))
             problems.push_back("armor." + problem);

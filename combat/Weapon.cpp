@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(Weapon) {
-    r.Field("aimBehaviour", &Weapon::aimBehaviour);
-    r.Field("cooldown", &Weapon::cooldown);
+    SKY_FIELD(aimBehaviour);
+    SKY_FIELD(cooldown);
 }
 
 float Weapon::rate() const {

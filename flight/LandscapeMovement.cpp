@@ -9,13 +9,10 @@ using engine::Vec3;
 namespace math = engine::math;
 
 SKY_REFLECT(LandscapeMovement) {
-    r.Field("unit", &LandscapeMovement::unit);
-    r.Field("speed", &LandscapeMovement::speed);
-    r.Field("autoRotate", &LandscapeMovement::autoRotate);
-    r.Field("pitch", &LandscapeMovement::pitch);
-    r.Validator([](const LandscapeMovement& m, std::vector<std::string>& problems) {
-        if (!m.unit.get()) problems.push_back("unit: the movement needs the unit it moves");
-    });
+    SKY_FIELD(unit).Required("the movement needs the unit it moves");
+    SKY_FIELD(speed);
+    SKY_FIELD(autoRotate);
+    SKY_FIELD(pitch);
 }
 
 void LandscapeMovement::Move(Vec3 value) {

@@ -12,10 +12,10 @@
 engine::Ref<Player> Player::playerReference;
 
 SKY_REFLECT(Player) {
-    r.Field("dynamicCamera", &Player::dynamicCamera);
-    r.Field("hud", &Player::hud);
-    r.Field("plane", &Player::plane);
-    r.Field("listeners", &Player::listeners);
+    SKY_FIELD(dynamicCamera);
+    SKY_FIELD(hud);
+    SKY_FIELD(plane);
+    SKY_FIELD(listeners);
     r.Validator([](const Player& p, std::vector<std::string>& problems) {
         if (p.hud.get() && !dynamic_cast<const PlayerHud*>(p.hud.get()))
             problems.push_back("hud: refers to a component that is not a HUD");

@@ -1,12 +1,8 @@
 #include "spawning/SpawnerDisabler.h"
 
 SKY_REFLECT(SpawnerDisabler) {
-    r.Field("unitSpawner", &SpawnerDisabler::unitSpawner);
-    r.Field("target", &SpawnerDisabler::target);
-    r.Validator([](const SpawnerDisabler& d, std::vector<std::string>& problems) {
-        if (!d.unitSpawner.get()) problems.push_back("unitSpawner: needs the spawner to stop");
-        if (!d.target.get()) problems.push_back("target: needs the target to watch");
-    });
+    SKY_FIELD(unitSpawner).Required("needs the spawner to stop");
+    SKY_FIELD(target).Required("needs the target to watch");
 }
 
 void SpawnerDisabler::Start() {

@@ -3,15 +3,13 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UnitCountSpawner) {
-    r.Field("spawnerDelegate", &UnitCountSpawner::spawnerDelegate);
-    r.Field("spawnDelay", &UnitCountSpawner::spawnDelay);
-    r.Field("maxUnitLimit", &UnitCountSpawner::maxUnitLimit);
-    r.Field("maxUnitCount", &UnitCountSpawner::maxUnitCount);
-    r.Field("prespawnCount", &UnitCountSpawner::prespawnCount);
-    r.Field("deactivate", &UnitCountSpawner::deactivate);
+    SKY_FIELD(spawnerDelegate).Required("the spawner needs a delegate to make its units");
+    SKY_FIELD(spawnDelay);
+    SKY_FIELD(maxUnitLimit);
+    SKY_FIELD(maxUnitCount);
+    SKY_FIELD(prespawnCount);
+    SKY_FIELD(deactivate);
     r.Validator([](const UnitCountSpawner& s, std::vector<std::string>& problems) {
-        if (!s.spawnerDelegate.get())
-            problems.push_back("spawnerDelegate: the spawner needs a delegate to make its units");
         if (s.maxUnitLimit <= 0)
             problems.push_back("maxUnitLimit: must be above 0, or nothing ever comes");
         if (s.spawnDelay < 0) problems.push_back("spawnDelay: must not be negative");

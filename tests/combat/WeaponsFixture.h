@@ -3,7 +3,6 @@
 // with helpers that build the weapon, projectile and target templates the tests share.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
 #include "combat/SplashDamage.h"
 #include "combat/Target.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "support/RuntimeFixture.h"
+#include "world/Effect.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -98,5 +98,4 @@ protected:
     static std::vector<std::string> Problems(const engine::Component& c) {
         return engine::TypeInfo::Validate(c);
     }
-
 };

@@ -43,7 +43,6 @@ TEST_F(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     Resources::ClearErrors();
     Resources::SetRoots({root});
     {
-        Runtime rt;
         SceneLoader loader(rt, false);
         ASSERT_TRUE(loader.LoadScene(root / "scenes/Test.json", "scenes/Test.json"));
         for (auto& e : loader.errors())
@@ -75,7 +74,6 @@ TEST_F(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     }
     Resources::SetRoots({});
     Resources::SetQuiet(false);
-    fs::remove_all(root);
 }
 
 } // namespace

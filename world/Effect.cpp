@@ -1,4 +1,4 @@
-#include "combat/Effect.h"
+#include "world/Effect.h"
 
 #include "core/SceneResources.h"
 
