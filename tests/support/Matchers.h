@@ -1,6 +1,7 @@
 // Matchers for the engine's vectors and colours, with readable failure messages:
 //   EXPECT_THAT(p, VecNear(Vec3(0, 10, -20)));
 //   EXPECT_THAT(c, ColorNear(Color(1, 0.5f, 0), 1e-3f));
+//   EXPECT_THAT(pixel, RgbNear(GROUND, 0.03f));
 // Each component must lie within the tolerance (inclusive); a NaN matches nothing.
 #pragma once
 
@@ -53,14 +54,14 @@ MATCHER_P2(VecNearMatcher, expected, tolerance,
     return true;
 }
 
-MATCHER_P2(ColorNearMatcher, expected, tolerance,
+MATCHER_P3(ColorNearMatcher, expected, tolerance, channels,
            std::string(negation ? "is not" : "is") + " within " +
                ::testing::PrintToString(tolerance) + " of " + ::testing::PrintToString(expected) +
-               " in every channel") {
+               (channels == 4 ? " in every channel" : " in red, green and blue")) {
     const float a[4] = {arg.r, arg.g, arg.b, arg.a};
     const float e[4] = {expected.r, expected.g, expected.b, expected.a};
     static const char* names[4] = {"r", "g", "b", "a"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < channels; ++i)
         if (!detail::Within(a[i], e[i], tolerance)) {
             *result_listener << names[i] << " is off by " << (a[i] - e[i]);
             return false;
@@ -79,7 +80,11 @@ inline auto VecNear(engine::Vec4 expected, float tolerance = DEFAULT_TOLERANCE) 
     return VecNearMatcher(expected, tolerance);
 }
 inline auto ColorNear(const engine::Color& expected, float tolerance = DEFAULT_TOLERANCE) {
-    return ColorNearMatcher(expected, tolerance);
+    return ColorNearMatcher(expected, tolerance, 4);
+}
+// Alpha left out: for pixels read back from a picture.
+inline auto RgbNear(const engine::Color& expected, float tolerance = DEFAULT_TOLERANCE) {
+    return ColorNearMatcher(expected, tolerance, 3);
 }
 
 } // namespace skyreel_test
