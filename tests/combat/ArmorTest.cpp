@@ -5,6 +5,8 @@
 #include "combat/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "support/RuntimeFixture.h"
 
 #include <cmath>
@@ -209,6 +211,8 @@ class ArmorDataTest : public RuntimeFixture {};
 
 TEST_F(ArmorDataTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     GameObject* o = rt.CreateTemplateObject("Tank");
+    o->setLayer(Physics::kHittableLayer);
+    o->AddComponent<SphereCollider>();
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 0;
     std::vector<std::string> problems = TypeInfo::Validate(*unit);
