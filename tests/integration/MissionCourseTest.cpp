@@ -4,14 +4,11 @@
 // statistics screen and the scenario's end.
 #include "../missions/MissionFixture.h"
 #include "core/Game.h"
-#include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/DataChecker.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/input/Input.h"
-#include "engine/store/MemoryStore.h"
 #include "missions/MissionLoader.h"
 #include "missions/StandInObjectiveScreen.h"
 #include "tests/support/TestPaths.h"
@@ -22,19 +19,15 @@ namespace {
 
 const std::string TEST_MISSION = std::string(SKYREEL_TEST_DATA_DIR) + "/mission";
 
-class MissionCourseTest : public ::testing::Test {
+class MissionCourseTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Screen::Configure(1136, 640, 96);
-        engine::Input::state().Reset();
-        engine::SetStore(std::make_unique<engine::MemoryStore>());
+        frameLength = 1.0 / 60; // as the game's first scene sets
         // The test's mission and campaign first, then the game's own content.
         engine::Resources::SetRoots({TEST_MISSION, SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
         engine::RunReport::Clear();
         engine::RunReport::Set("autoplay", true);
-        engine::Random::Seed(3);
         MissionLog().clear();
         Scenario::onLoaded.Subscribe(nullptr, 77, [this](Scenario& s) {
             loaded = dynamic_cast<MissionScenario*>(&s);
@@ -45,17 +38,9 @@ protected:
     }
     void TearDown() override {
         Scenario::onLoaded.Unsubscribe(nullptr, 77);
-        engine::Input::state().Reset();
-        engine::SetStore(nullptr);
+        engine::RunReport::Clear();
         engine::Resources::SetRoots({});
     }
-    void Frame() {
-        engine::Input::state().BeginFrame();
-        rt.Frame(now);
-        now += 1.0 / 60.0;
-    }
-    engine::Runtime rt;
-    double now = 0;
     MissionScenario* loaded = nullptr;
 };
 

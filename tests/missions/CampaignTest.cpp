@@ -1,6 +1,5 @@
 // Mission records and their stored progress, the campaign's totals, the record rules of the
 // data checker, and the mission loader turning the stored number into a map and a scenario.
-#include "../core/GameFixture.h"
 #include "core/Game.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
@@ -8,6 +7,7 @@
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
 #include "player/Player.h"
+#include "support/RuntimeFixture.h"
 #include "world/Landscape.h"
 
 #include <cfloat>
@@ -18,7 +18,7 @@ namespace {
 
 using Status = MissionData::Status;
 
-class CampaignTest : public GameFixture {
+class CampaignTest : public RuntimeFixture {
 protected:
     CampaignTest() {
         rt.buildList = {"Boot", "MainMenu", "Campaign"};

@@ -1,8 +1,8 @@
 // Frag bonuses: what the player's hits earn on a target, what its destruction pays, and the
 // player's score and medals that follow.
-#include "../core/GameFixture.h"
 #include "missions/FragBonus.h"
 #include "player/Player.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ public:
 };
 SKY_REFLECT(FragTarget) {}
 
-class FragsTest : public GameFixture {
+class FragsTest : public RuntimeFixture {
 protected:
     FragsTest() {
         controller = Make("Frags")->AddComponent<FragsController>();

@@ -1,6 +1,5 @@
 // The spawners that keep the field stocked: bonuses on a cooldown and after waves, explosive
 // barrels, and the menus' demo planes with their captions.
-#include "../core/GameFixture.h"
 #include "combat/Barrel.h"
 #include "combat/DemoAirplane.h"
 #include "core/SceneResources.h"
@@ -14,6 +13,7 @@
 #include "spawning/SpawnPoint.h"
 #include "spawning/UnitFrameWaveSpawner.h"
 #include "spawning/UnitWaveSpawner.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ public:
 };
 SKY_REFLECT(FieldDelegate) {}
 
-class FieldSpawnersTest : public GameFixture {
+class FieldSpawnersTest : public RuntimeFixture {
 protected:
     FieldSpawnersTest() {
         Make("Pool")->AddComponent<SceneResources>();
@@ -60,9 +60,8 @@ protected:
         auto* original = rt.CreateTemplateObject("Crate")->AddComponent<FieldBonus>();
         original->range = 1;
         s->bonuses = {original};
-        s->onBonusSpawned.Subscribe(nullptr, 1, [this](BonusSpawner&, Bonus& b) {
-            out.push_back(&b);
-        });
+        s->onBonusSpawned.Subscribe(nullptr, 1,
+                                    [this](BonusSpawner&, Bonus& b) { out.push_back(&b); });
         return s;
     }
     // Three waves of one unit each, without delay.
@@ -201,7 +200,8 @@ TEST_F(FieldSpawnersTest, DemoPlanesTakePointsAndTitlesInTurnEachWithItsOwnCount
     Frames(25);
     collect();
     using P = std::pair<int, std::string>;
-    EXPECT_EQ(sent, (std::vector<P>{{0, "SKYREEL"}, {1, "MATINEE"}, {2, "SKYREEL"}, {0, "MATINEE"}}));
+    EXPECT_EQ(sent,
+              (std::vector<P>{{0, "SKYREEL"}, {1, "MATINEE"}, {2, "SKYREEL"}, {0, "MATINEE"}}));
 }
 
 TEST_F(FieldSpawnersTest, EmptyListsAndAnUnsetDelayAreDataErrors) {
