@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
+#include "engine/backends/sdl/QuietStderr.h"
 
 #include <epoxy/gl.h>
 
@@ -26,9 +27,43 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options,
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail(SdlError("no display could be opened") +
-                    "; run with --headless, or under xvfb-run for a virtual display");
+    // Only the window systems the environment names are tried. Left to itself, SDL would fall
+    // back from a display that does not answer to a driver that draws nowhere (its offscreen
+    // one) or to the console: a window nobody sees, run forever. A driver the player names in
+    // SDL_VIDEODRIVER is taken as it is. Errors give the cause; the caller adds what to do.
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    const bool named = forced && *forced;
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wl = SDL_getenv("WAYLAND_DISPLAY");
+    const bool hasX = x && *x, hasWayland = wl && *wl;
+    if (!named) {
+        if (!hasX && !hasWayland) return fail("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? (hasX ? "wayland,x11" : "wayland") : "x11");
+    }
+    auto unanswered = [&] {
+        if (hasWayland && hasX)
+            return std::string("neither the Wayland display \"") + wl + "\" nor the X display \"" +
+                   x + "\" answers";
+        if (hasWayland) return std::string("the Wayland display \"") + wl + "\" does not answer";
+        return std::string("the X display \"") + x + "\" does not answer";
+    };
+    // The Wayland client library prints its own line when its display does not answer.
+    const bool started = [] {
+        QuietStderr quiet;
+        return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    if (!started) {
+        std::string why = named ? std::string(SDL_GetError()) : unanswered();
+        SDL_Quit();
+        return fail(why.empty() ? "the video system did not start" : why);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool desktop =
+        driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+    if (!desktop && !named) {
+        SDL_Quit();
+        return fail(unanswered());
+    }
     // Controllers and sensors are extras: the game plays without them.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_SENSOR);
