@@ -2,6 +2,7 @@
 
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
 #include "engine/backends/sdl/QuietStderr.h"
+#include "engine/backends/sdl/WindowSystem.h"
 
 #include <epoxy/gl.h>
 
@@ -166,6 +167,18 @@ void SdlPlatform::UpdateView() {
     SdlInput::View v;
     SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
     SDL_GL_GetDrawableSize(window_, &v.drawableWidth, &v.drawableHeight);
+    // The window system's size wins over SDL's idea of it (which a full-screen request nobody
+    // honoured leaves wrong); the drawable keeps SDL's pixels per window unit.
+    int realW = 0, realH = 0;
+    if (RealWindowSize(window_, realW, realH) &&
+        (realW != v.windowWidth || realH != v.windowHeight)) {
+        const double sx = v.windowWidth > 0 ? double(v.drawableWidth) / v.windowWidth : 1.0;
+        const double sy = v.windowHeight > 0 ? double(v.drawableHeight) / v.windowHeight : 1.0;
+        v.windowWidth = realW;
+        v.windowHeight = realH;
+        v.drawableWidth = static_cast<int>(realW * sx + 0.5);
+        v.drawableHeight = static_cast<int>(realH * sy + 0.5);
+    }
     v.runWidth = screen_.width;
     v.runHeight = screen_.height;
     v.picture = FitPicture(v.runWidth, v.runHeight, v.drawableWidth, v.drawableHeight);
@@ -183,6 +196,9 @@ FrameEvents SdlPlatform::PollEvents(InputState& input) {
             ToggleFullscreen();
         input_.Process(e, input, ev);
     }
+    // Every frame, not only on SDL's size events: without a window manager SDL may not hear of
+    // a change, or report one that never happened.
+    if (!options_.offscreen) UpdateView();
     input.SetSensorPresent(sensor_ != nullptr);
     return ev;
 }
@@ -202,7 +218,22 @@ bool SdlPlatform::WaitWhileInBackground(InputState& input) {
 
 void SdlPlatform::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (HasWindowManager(window_)) {
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (fullscreen_) {
+        // Nobody honours a full-screen request: the window covers its display itself, and
+        // remembers where it was.
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{0, 0, windowed_.w, windowed_.h};
+        SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     UpdateView();
 }
 
