@@ -146,15 +146,10 @@ int RunApp(const Options& options, FrameObserver* observer) {
     if (options.headless) {
         platform = CreateHeadlessPlatform(po);
     } else {
+        // A desktop window needs an X or Wayland display that answers; the platform says why
+        // not in a few words, and the one hint is added here.
         std::string error;
-        // A desktop window needs an X or Wayland display. Without one, SDL would fall back to
-        // the console's framebuffer, which is never what someone running the game meant.
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-                             std::getenv("SDL_VIDEODRIVER");
-        if (display)
-            platform = CreateSdlPlatform(po, &error);
-        else
-            error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        platform = CreateSdlPlatform(po, &error);
         if (!platform) {
             std::fprintf(stderr,
                          "skyreel: no display (%s); run with --headless, or under xvfb-run for "
