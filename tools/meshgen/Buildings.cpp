@@ -3,6 +3,7 @@
 // the sky mine are centred on their body).
 #include "tools/meshgen/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -25,6 +26,17 @@ const Rgba kSoot = Hex(0x2A2520);
 Ring Cap(Vec3 c, float hx, float hz) {
     return Ring{c + Vec3(hx, 0, -hz), c + Vec3(hx, 0, hz), c + Vec3(-hx, 0, hz),
                 c + Vec3(-hx, 0, -hz)};
+}
+
+// A round body about a vertical axis: radius r, half height h, n points a ring, tipped at both
+// poles (seven rings, so six bands to colour).
+std::vector<Ring> Globe(Vec3 c, float r, float h, int n) {
+    std::vector<Ring> rings = {Ring{c - Vec3(0, h, 0)}};
+    for (float t : {-0.85f, -0.5f, 0.0f, 0.5f, 0.85f})
+        rings.push_back(Ellipse(c + Vec3(0, h * t, 0), Vec3(1, 0, 0), Vec3(0, 0, 1),
+                                r * std::sqrt(1 - t * t), r * std::sqrt(1 - t * t), n));
+    rings.push_back(Ring{c + Vec3(0, h, 0)});
+    return rings;
 }
 
 // Windows in a row along z at height y0 .. y1 on both side walls at ±hx.
@@ -90,7 +102,7 @@ Model RadioTower() {
         b.Beam(Vec3(0, y, -0.3f), Vec3(0, y, 0.3f), 0.025f, kIron);
     // Two dish antennas, facing the front and the back.
     for (float s : {-1.0f, 1.0f})
-        b.Frustum(Vec3(0, h * 0.72f, s * 0.16f), Vec3(0, h * 0.72f, s * 0.3f), 0.05f, 0.2f, 10,
+        b.Frustum(Vec3(0, h * 0.72f, s * 0.22f), Vec3(0, h * 0.72f, s * 0.5f), 0.05f, 0.24f, 10,
                   kSilver);
     b.Block(Vec3(-0.06f, h + 0.7f, -0.06f), Vec3(0.06f, h + 0.82f, 0.06f), kAlarm); // lamp
     return b.Take();
@@ -98,6 +110,7 @@ Model RadioTower() {
 
 Model Derrick() {
     Builder b;
+    b.Block(Vec3(-0.48f, 0, -0.48f), Vec3(0.48f, 0.22f, 0.48f), kWood); // the rig floor
     Lattice(b, 2.4f, 0.45f, 0.08f, 5, 0.045f, kWood);
     b.Block(Vec3(-0.12f, 2.4f, -0.12f), Vec3(0.12f, 2.55f, 0.12f), kWood); // crown block
     // The engine house and the walking beam of its pump.
@@ -163,6 +176,7 @@ Model ThunderGun() {
     b.Cylinder(trunnion - dir * 1.1f, trunnion - dir * 0.6f, 0.32f, 12, kLegionDark); // breech
     // The Legion's ring on the carriage.
     b.Cylinder(Vec3(0.9f, 0.85f, -0.4f), Vec3(0.92f, 0.85f, -0.4f), 0.28f, 14, kAlarm);
+    b.Cylinder(Vec3(0.92f, 0.85f, -0.4f), Vec3(0.93f, 0.85f, -0.4f), 0.17f, 14, kLegion);
     return b.Take();
 }
 
@@ -179,30 +193,32 @@ Model GunPit() {
 
 // --- the Valley's buildings -----------------------------------------------------------------
 
+// The barn shows the camera its gambrel end: red boards under a slate roof of two pitches.
 Model Barn() {
     Builder b;
-    b.Block(Vec3(-0.6f, 0, -1.1f), Vec3(0.6f, 0.9f, 1.1f), kBarnRed);
-    // Gambrel roof: a steep lower pitch and a shallow upper one, as two convex lofts.
-    auto lower = [](float z) {
-        return Ring{Vec3(0.68f, 0.9f, z), Vec3(0.42f, 1.3f, z), Vec3(-0.42f, 1.3f, z),
-                    Vec3(-0.68f, 0.9f, z)};
-    };
-    b.Loft({lower(-1.15f), lower(1.15f)}, {kSlate}, Shade(kSlate, 0.85f));
-    GableZ(b, -1.15f, 1.15f, 0.42f, 1.3f, 1.55f, kSlate);
-    Openings(b, 0.6f, -0.3f, 0.3f, 0, 0.7f, kWood);
-    b.Beam(Vec3(0.62f, 0.02f, -0.3f), Vec3(0.62f, 0.68f, 0.3f), 0.03f, kWhite); // the X brace
-    b.Beam(Vec3(0.62f, 0.02f, 0.3f), Vec3(0.62f, 0.68f, -0.3f), 0.03f, kWhite);
-    Openings(b, 0.6f, -0.12f, 0.12f, 0.9f, 1.15f, kInk); // hay door
+    const std::vector<Vec2> end = {{-1.1f, 0}, {1.1f, 0},       {1.1f, 0.9f}, {0.72f, 1.32f},
+                                   {0, 1.55f}, {-0.72f, 1.32f}, {-1.1f, 0.9f}};
+    b.Prism(end, -0.6f, 0.6f, kBarnRed, Shade(kBarnRed, 0.85f));
+    // The roof: a slab on each of the four pitches, overhanging the walls a little.
+    for (size_t k = 2; k + 1 < end.size(); ++k) {
+        const Vec2 a = end[k], c = end[(k + 1) % end.size()];
+        b.Prism({{a.x, a.y - 0.04f}, {c.x, c.y - 0.04f}, {c.x, c.y + 0.05f}, {a.x, a.y + 0.05f}},
+                -0.65f, 0.65f, kSlate, Shade(kSlate, 0.8f));
+    }
+    Openings(b, 0.6f, -0.35f, 0.35f, 0, 0.75f, kWood);
+    b.Beam(Vec3(0.62f, 0.03f, -0.33f), Vec3(0.62f, 0.72f, 0.33f), 0.03f, kWhite); // the X brace
+    b.Beam(Vec3(0.62f, 0.03f, 0.33f), Vec3(0.62f, 0.72f, -0.33f), 0.03f, kWhite);
+    Openings(b, 0.6f, -0.14f, 0.14f, 0.95f, 1.2f, kInk); // hay door
     return b.Take();
 }
 
 Model Cottage() {
     Builder b;
-    b.Block(Vec3(-0.45f, 0, -0.65f), Vec3(0.45f, 0.7f, 0.65f), kPlaster);
-    GableZ(b, -0.75f, 0.75f, 0.55f, 0.7f, 1.15f, kTile);
-    b.Block(Vec3(-0.07f, 0.8f, -0.45f), Vec3(0.07f, 1.28f, -0.31f), kRedBrick); // chimney
+    GabledHouse(b, -0.65f, 0.65f, 0.45f, 0.7f, 1.15f, kPlaster, kTile);
+    b.Block(Vec3(-0.07f, 0.9f, -0.45f), Vec3(0.07f, 1.3f, -0.31f), kRedBrick); // chimney
     Openings(b, 0.45f, 0.1f, 0.32f, 0, 0.48f, kWood);
     WindowRow(b, 0.45f, {-0.35f}, 0.22f, 0.3f, 0.52f);
+    WindowRow(b, 0.45f, {0}, 0.16f, 0.78f, 0.95f);
     return b.Take();
 }
 
@@ -247,6 +263,7 @@ Model HouseOldTown() {
 Model Refinery() {
     Builder b;
     const Rgba shell = Hex(0xA9A89A);
+    b.Block(Vec3(-0.55f, 0, -1.45f), Vec3(0.55f, 0.25f, 1.4f), kConcrete); // the pad
     // Two distillation columns, a storage sphere-ish tank and a pipe rack joining them.
     b.Cylinder(Vec3(0, 0, -1.1f), Vec3(0, 2.6f, -1.1f), 0.26f, 12, shell);
     b.Cylinder(Vec3(0, 0, -0.45f), Vec3(0, 2.0f, -0.45f), 0.2f, 12, shell);
@@ -288,13 +305,21 @@ Model GrandTheatre() {
     Builder b;
     b.Block(Vec3(-0.9f, 0, -1.8f), Vec3(0.9f, 1.6f, 1.4f), kStone);
     b.Block(Vec3(-0.95f, 1.6f, -1.85f), Vec3(0.95f, 1.75f, 1.45f), Shade(kStone, 0.8f));
-    // The portico: a pediment on six columns in front.
-    b.Block(Vec3(-0.9f, 0, 1.4f), Vec3(0.9f, 0.12f, 1.85f), Shade(kStone, 0.9f));
-    for (int i = 0; i < 6; ++i)
-        b.Cylinder(Vec3(0.7f - 0.28f * i, 0.12f, 1.7f), Vec3(0.7f - 0.28f * i, 1.35f, 1.7f), 0.06f,
-                   8, kWhite);
-    b.Prism({{1.35f, 1.35f}, {1.9f, 1.35f}, {1.9f, 1.5f}, {1.62f, 1.8f}}, -0.95f, 0.95f, kStone,
-            Shade(kStone, 0.85f));
+    // A portico on each long side, the one the camera sees and the one behind: a pediment on
+    // six columns before the facade.
+    for (float sx : {-1.0f, 1.0f}) {
+        const float x0 = sx * 0.9f, x1 = sx * 1.3f;
+        b.Block(Vec3(std::min(x0, x1), 0, -1.25f), Vec3(std::max(x0, x1), 0.12f, 0.85f),
+                Shade(kStone, 0.9f));
+        for (int i = 0; i < 6; ++i) {
+            const float z = -1.05f + 0.35f * i;
+            b.Cylinder(Vec3(sx * 1.15f, 0.12f, z), Vec3(sx * 1.15f, 1.3f, z), 0.07f, 8, kWhite);
+        }
+        b.Block(Vec3(std::min(x0, x1), 1.3f, -1.25f), Vec3(std::max(x0, x1), 1.42f, 0.85f),
+                kStone); // entablature
+        b.Prism({{-1.25f, 1.42f}, {0.85f, 1.42f}, {-0.2f, 1.85f}}, std::min(x0, x1),
+                std::max(x0, x1), kStone, Shade(kStone, 0.85f));
+    }
     // The gold dome on its drum.
     b.Cylinder(Vec3(0, 1.75f, -0.3f), Vec3(0, 2.05f, -0.3f), 0.7f, 16, kStone);
     std::vector<Ring> dome;
@@ -305,7 +330,7 @@ Model GrandTheatre() {
     }
     dome.push_back(Ring{Vec3(0, 2.75f, -0.3f)});
     b.Loft(dome, {kGold}, kGold);
-    WindowRow(b, 0.9f, {-1.3f, -0.7f, -0.1f, 0.5f, 1.0f}, 0.2f, 0.6f, 1.25f, Hex(0xC9B45A));
+    WindowRow(b, 0.9f, {-1.55f, 1.15f}, 0.2f, 0.6f, 1.25f, Hex(0xC9B45A));
     return b.Take();
 }
 
@@ -323,7 +348,7 @@ Model Annex() {
 // The sky mine: a spiked ball (centred on the origin) under a small balloon.
 Model SkyMine() {
     Builder b;
-    b.Cylinder(Vec3(0, -0.19f, 0), Vec3(0, 0.19f, 0), 0.19f, 10, kIron, kIron);
+    b.Loft(Globe(Vec3(0), 0.19f, 0.19f, 10), kIron);
     // Spikes all round in the side plane, and two toward and away from the camera.
     std::vector<Vec3> spikes = {{1, 0, 0}, {-1, 0, 0}};
     for (int i = 0; i < 8; ++i)
@@ -332,14 +357,8 @@ Model SkyMine() {
     for (const Vec3& d : spikes)
         b.Cone(d * 0.16f, d * 0.32f, 0.04f, 6, kInk);
     b.Beam(Vec3(0, 0.19f, 0), Vec3(0, 0.6f, 0), 0.015f, kInk); // tether
-    std::vector<Ring> bag;
-    const float ts[] = {-0.95f, -0.6f, 0.0f, 0.6f, 0.95f};
-    bag.push_back(Ring{Vec3(0, 0.62f, 0)});
-    for (float t : ts)
-        bag.push_back(Ellipse(Vec3(0, 0.95f + 0.3f * t, 0), Vec3(1, 0, 0), Vec3(0, 0, 1),
-                              0.26f * std::sqrt(1 - t * t), 0.26f * std::sqrt(1 - t * t), 10));
-    bag.push_back(Ring{Vec3(0, 1.28f, 0)});
-    b.Loft(bag, {kAlarm, kAlarm, kLegion, kLegion, kAlarm, kAlarm}, kAlarm);
+    b.Loft(Globe(Vec3(0, 0.95f, 0), 0.26f, 0.33f, 10),
+           {kAlarm, kAlarm, kLegion, kLegion, kAlarm, kAlarm}, kAlarm);
     return b.Take();
 }
 
@@ -418,14 +437,8 @@ Model TownGate() {
 // The target balloon of the first lesson, striped, with a small basket.
 Model Balloon() {
     Builder b;
-    std::vector<Ring> bag;
-    bag.push_back(Ring{Vec3(0, -0.45f, 0)});
-    const float ts[] = {-0.85f, -0.5f, 0.0f, 0.5f, 0.85f};
-    for (float t : ts)
-        bag.push_back(Ellipse(Vec3(0, 0.42f * t, 0), Vec3(1, 0, 0), Vec3(0, 0, 1),
-                              0.4f * std::sqrt(1 - t * t), 0.4f * std::sqrt(1 - t * t), 12));
-    bag.push_back(Ring{Vec3(0, 0.45f, 0)});
-    b.Loft(bag, {kWhite, kAlarm, kWhite, kAlarm, kWhite, kAlarm}, kWhite);
+    b.Loft(Globe(Vec3(0), 0.4f, 0.45f, 12), {kWhite, kAlarm, kWhite, kAlarm, kWhite, kAlarm},
+           kWhite);
     b.Block(Vec3(-0.08f, -0.72f, -0.08f), Vec3(0.08f, -0.6f, 0.08f), kWood);
     for (float s : {-1.0f, 1.0f})
         b.Beam(Vec3(0, -0.4f, s * 0.1f), Vec3(0, -0.6f, s * 0.06f), 0.01f, kInk);

@@ -356,7 +356,7 @@ PlaneDesc Goose() {
 
 PlaneDesc Wingman() {
     PlaneDesc d = Kestrel();
-    d.bands = {{-0.45f, -0.37f, kWhite}};
+    d.bands = {{-0.52f, -0.3f, kWhite}}; // wide enough to tell at a glance from a Kestrel
     return d;
 }
 

@@ -115,17 +115,14 @@ def hud():
         ]}
 
 
-def scene():
-    player_start_z = -L / 2 + 18
-    east_sky = [{"name": f"East{k}", "position": [0, round(1 + 0.9 * k, 2), L / 2 - 4 - 2 * k],
-                 "rotation": [0, 180, 0]} for k in range(6)]
+def stage(length, points, buffered, player_start_z):
+    """What every test scene of a fight shares: the pool, the cameras and the HUD, the playing
+    field of `length` with its ground through `points`, the two sides and the player."""
     planes = [units.ref(p[0], "Airplane") for p in units.PLANES]
-    return {"objects": [
+    return [
         {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
         {"name": "Buffering", "components": [
-            {"type": "BufferingElements", "count": 20, "elements": [
-                units.ref("Bullet_Kestrel"), units.ref("Bullet_Wasp"),
-                units.ref("Bullet_Hawk")]}]},
+            {"type": "BufferingElements", "count": 20, "elements": buffered}]},
         {"name": "MainCamera", "tag": "MainCamera", "position": [20, 0, player_start_z],
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
@@ -144,11 +141,11 @@ def scene():
             {"type": "UIManager", "uiCamera": ".:Camera"}],
          "children": [hud()]},
         {"name": "World", "tag": "GameWorldSpace", "components": [
-            {"type": "GameWorldSpace", "area": [L / 2, 7], "center": [0, 0],
-             "portalBorder": L / 2 + 4, "landscape": "/Landscape:Landscape"},
-            {"type": "CameraBorder", "size": [L, 15]}]},
+            {"type": "GameWorldSpace", "area": [length / 2, 7], "center": [0, 0],
+             "portalBorder": length / 2 + 4, "landscape": "/Landscape:Landscape"},
+            {"type": "CameraBorder", "size": [length, 15]}]},
         {"name": "Landscape", "tag": "Landscape", "components": [
-            {"type": "Landscape", "calculateAtStart": True}], "children": profile()},
+            {"type": "Landscape", "calculateAtStart": True}], "children": points},
         {"name": "Ground", "position": [0, 0, 0], "components": [
             {"type": "MeshFilter"},
             {"type": "MeshRenderer", "sharedMaterial": "materials/world/Ground"},
@@ -173,11 +170,20 @@ def scene():
              {"type": "PlayerAccelerometerControl", "accelerometer": ".:Accelerometer"},
              {"type": "PlayerAutoPilot", "controller": "..:PlayerControlController",
               "buttonScheme": ".:PlayerJoystickControl", "fraction": "/Sides/Friend"}]}]},
+        {"name": "PlayerStart", "position": [0, 0, player_start_z], "components": [
+            {"type": "SpawnPoint"}]},
+        {"name": "PlayerSpawner", "components": [
+            {"type": "PlayerSpawner", "prefabs": planes, "spawnArea": "/PlayerStart"}]},
+    ]
+
+
+def scene():
+    player_start_z = -L / 2 + 18
+    east_sky = [{"name": f"East{k}", "position": [0, round(1 + 0.9 * k, 2), L / 2 - 4 - 2 * k],
+                 "rotation": [0, 180, 0]} for k in range(6)]
+    buffered = [units.ref("Bullet_Kestrel"), units.ref("Bullet_Wasp"), units.ref("Bullet_Hawk")]
+    return {"objects": stage(L, profile(), buffered, player_start_z) + [
         {"name": "Spawners", "children": [
-            {"name": "PlayerStart", "position": [0, 0, player_start_z], "components": [
-                {"type": "SpawnPoint"}]},
-            {"name": "PlayerSpawner", "components": [
-                {"type": "PlayerSpawner", "prefabs": planes, "spawnArea": "../PlayerStart"}]},
             {"name": "EastSky", "components": [
                 {"type": "SpawnPoints", "points": [f"./East{k}" for k in range(6)]}],
              "children": east_sky},
@@ -217,13 +223,13 @@ def scene():
                  "attackPoint": "../EnemyAttack", "safePoint": "../EnemyAttack"}]},
             {"name": "Friendly", "components": [
                 {"type": "General", "fraction": "/Sides/Friend",
-                 "unitSpawners": ["/Spawners/PlayerSpawner",
+                 "unitSpawners": ["/PlayerSpawner",
                                   "/Spawners/Wingman:UnitCountSpawner"],
                  "attackPoint": "../FriendAttack", "safePoint": "../FriendAttack"}]}]},
         units.place("Struct_Barracks", L / 2 - 18, name="Barracks"),
         {"name": "Scenario", "components": [
             {"type": "DogfightScenario", "player": "/Player", "playerSpawner":
-             "/Spawners/PlayerSpawner",
+             "/PlayerSpawner",
              "spawners": ["/Spawners/EnemyPlanes:UnitCountSpawner",
                           "/Spawners/EnemyGround:UnitCountSpawner",
                           "/Spawners/Wingman:UnitCountSpawner"],

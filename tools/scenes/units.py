@@ -726,6 +726,14 @@ STRUCTURES = [
     ("Friend_Annex", FRIEND, "Annex", ("Structure", 40), None, (1.7, 1.1, 1.2), "#CFC6B0"),
 ]
 
+# The black wreck of each model that is not a solid block, (length, height, depth): it must fit
+# inside the model's solid base, where nothing shows it before the collapse.
+WRECKS = {"RadioMast": (0.6, 0.05, 0.6), "RadioTower": (0.9, 0.05, 0.9),
+          "Derrick": (0.8, 0.2, 0.8), "Refinery": (2.4, 0.22, 1.0),
+          "Searchlight": (0.6, 0.22, 0.6), "ThunderGun": (1.6, 0.3, 1.6), "PowerStation": (2.4, 0.4, 1.4),
+          "GunPit": (1.0, 0.2, 1.0), "Bridge": (3.6, 0.13, 1.2), "FuelTank": (0.7, 0.35, 0.7),
+          "Bunker": (1.2, 0.3, 1.0)}
+
 # Spans rest on their banks, not on the lowest ground under them (the river bed): a mission
 # gives their height.
 SPANS = {"Bridge"}
@@ -742,6 +750,7 @@ def structure(name, tag, look, arm, frag, size, hue):
     last hit a collapse (a pooled debris explosion) while the black wreck beside the view
     shows from then on."""
     length, height, depth = size
+    wreck = WRECKS.get(look, (0.7 * length, min(0.35, 0.25 * height), 0.75 * depth))
     collapse = "Collapse_" + name
     EFFECTS[collapse] = debris_burst(collapse, size, hexcolor(hue),
                                      effect=effect_ref("Explosion3"), clip="Collapse",
@@ -770,9 +779,10 @@ def structure(name, tag, look, arm, frag, size, hue):
                                  "unitExplosionAnimation":
                                      f"res:templates/Effects/{collapse}:UnitExplosionAnimation"},
              extra=extra, children=view_children),
-        # Outside the view, so it shows once the view hides.
-        node("Wreck", scale=[depth / 0.9, max(0.6, height / 2.2), length], components=model(
-            "Wreck")),
+        # Outside the view, so it shows once the view hides; until then it lies inside the
+        # building's solid walls or base, out of sight.
+        node("Wreck", scale=[wreck[2] / 0.9, wreck[1] / 0.42, wreck[0]],
+             components=model("Wreck")),
         node("Bar", (0, height + 0.45, 0), rotation=[0, 270, 0], components=[
             {"type": "MeshFilter"}, {"type": "MeshRenderer", "sharedMaterial": UNLIT},
             {"type": "DynamicLinearBar", "barSize": [min(1.6, max(0.9, length * 0.6)), 0.14],
