@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerSupport.h"
+#include "player/StartPrompt.h"
 
 #include <cmath>
 #include <limits>
@@ -16,7 +17,7 @@
 SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(controller).Required("the autopilot takes the place of a scheme there");
     SKY_FIELD(buttonScheme);
-    SKY_FIELD(fraction).Required("the player's side, for its enemies");
+    SKY_FIELD(fraction);
     SKY_FIELD(alwaysOn);
     SKY_FIELD(height);
     SKY_FIELD(cruiseHeight);
@@ -38,6 +39,7 @@ bool PlayerAutoPilot::AutoplayRequested() {
 
 void PlayerAutoPilot::Awake() {
     if (!alwaysOn && !AutoplayRequested()) return;
+    inCharge_ = true;
     // Put in place of the scheme the controller would choose, so the next spawn initialises
     // the autopilot whatever scheme the save holds.
     PlayerControlController* c = controller.get();
@@ -48,6 +50,8 @@ void PlayerAutoPilot::Awake() {
 
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
+    // In the mission scene the sides come with the mission, after the player was made.
+    if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     // The fall of this plane's own bombs.
     const auto* plane = dynamic_cast<const Airplane*>(airplane);
     const BombLauncher* launcher = plane ? plane->bombLauncher.get() : nullptr;
@@ -83,11 +87,12 @@ const Target* PlayerAutoPilot::Nearest(engine::Vec3 position, bool aircraft) con
 }
 
 const AObject* PlayerAutoPilot::Home() const {
-    if (!homeSought_) {
+    const Fraction* side = fraction.get();
+    // Sought once the side is known: in a mission it comes after the autopilot was made.
+    if (!homeSought_ && side) {
         homeSought_ = true;
-        const Fraction* side = fraction.get();
         for (PlayerSupport* zone : engine::Runtime::Current().FindObjectsOfType<PlayerSupport>())
-            if (side && zone->tag() == side->tag()) {
+            if (zone->tag() == side->tag()) {
                 home_ = zone;
                 break;
             }
@@ -167,6 +172,16 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
     if (held_ && held_ != button) held_->Release();
     held_ = button;
     if (button) button->Press(); // a held repeat button reports a press every step
+}
+
+void PlayerAutoPilot::Update() {
+    // Before the plane comes: the start a player would press on the objective screen.
+    if (!inCharge_ || plane_.get()) return;
+    for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
+        if (prompt->waitingForStart()) {
+            prompt->PressStart();
+            return;
+        }
 }
 
 void PlayerAutoPilot::FixedUpdate() {

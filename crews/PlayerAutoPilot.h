@@ -9,6 +9,8 @@
 // each the one nearest the home field (the one that threatens it most; without a home field,
 // the one nearest the plane).
 //
+// Before there is a plane, it presses start on whatever waits for it (the objective screen).
+//
 // Per physics step, with a plane:
 //   aim     out of bombs with a ground target left and a home field: low over the zone once
 //           within HOME_APPROACH of it, else (0, cruiseHeight, home z); otherwise outside
@@ -37,7 +39,8 @@ class PlayerAutoPilot : public PlayerControl {
 public:
     engine::Ref<PlayerControlController> controller; // takes the chosen scheme's place
     engine::Ref<PlayerControl> buttonScheme;         // the scheme its presses go through
-    engine::Ref<Fraction> fraction;                  // the player's side
+    // The player's side; unset, the side tagged as the plane is (found at each spawn).
+    engine::Ref<Fraction> fraction;
     // On without --autoplay too (test scenes, tests); off, it takes charge only under it.
     bool alwaysOn = false;
     Interval height{-0.5f, 5.5f};
@@ -72,6 +75,7 @@ public:
     void Release() override;
 
     void Awake() override;
+    void Update() override;
     void FixedUpdate() override;
 
 private:
@@ -86,4 +90,5 @@ private:
     mutable engine::Ref<AObject> home_;
     mutable bool homeSought_ = false;
     ControlButtons::Button* held_ = nullptr; // the steering button held now
+    bool inCharge_ = false;                  // --autoplay or alwaysOn
 };

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "player/PlayerSupport.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,7 +29,7 @@ class StandingUnit : public Unit {
 };
 SKY_REFLECT(StandingUnit) {}
 
-class PlayerAutoPilotTest : public ::testing::Test {
+class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
         ours = Side("Friend");
@@ -51,7 +52,6 @@ protected:
         theirs->AddUnit(*t);
         return *t;
     }
-    engine::Runtime rt;
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
     PlayerAutoPilot* pilot = nullptr;
