@@ -54,6 +54,18 @@ class Listener : public Behaviour {
 };
 SKY_REFLECT(Listener) {}
 
+// Kinds for lookups by class: a subclass with its own type entry, one without (it shares its
+// base's entry), and an interface.
+class Aimable {
+public:
+    virtual ~Aimable() = default;
+};
+class Turret : public Gun, public Aimable {
+    SKY_COMPONENT(Turret, Gun)
+};
+SKY_REFLECT(Turret) {}
+class SpareGun : public Gun {};
+
 class SceneGraphTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
@@ -135,6 +147,39 @@ TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
     // A node can't become its own descendant.
     p->transform().SetParent(&d->transform());
     EXPECT_EQ(p->transform().parent(), nullptr);
+}
+
+// Lookups by class find subclasses and implementers of interfaces, and nothing else, whether
+// the class has its own type entry or not.
+TEST_F(SceneGraphTest, LookupsByClassFindSubclassesAndInterfacesOnly) {
+    GameObject* gun = Make("Gun");
+    gun->AddComponent<Gun>();
+    GameObject* turret = Make("Turret");
+    turret->AddComponent<Listener>();
+    turret->AddComponent<Turret>();
+    GameObject* spare = Make("Spare");
+    spare->AddComponent<SpareGun>();
+    struct Case {
+        GameObject* object;
+        bool gun, turret, spare, aimable, behaviour, listener;
+    } cases[] = {
+        {gun, true, false, false, false, true, false},
+        {turret, true, true, false, true, true, true},
+        {spare, true, false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object->name());
+        EXPECT_EQ(c.object->GetComponent<Gun>() != nullptr, c.gun);
+        EXPECT_EQ(c.object->GetComponent<Turret>() != nullptr, c.turret);
+        EXPECT_EQ(c.object->GetComponent<SpareGun>() != nullptr, c.spare);
+        EXPECT_EQ(c.object->GetComponent<Aimable>() != nullptr, c.aimable);
+        EXPECT_EQ(c.object->GetComponent<Behaviour>() != nullptr, c.behaviour);
+        EXPECT_EQ(c.object->GetComponent<Listener>() != nullptr, c.listener);
+    }
+    // The first of the class in component order, the subclass counted.
+    EXPECT_EQ(turret->GetComponent<Behaviour>(), turret->GetComponent<Listener>());
+    EXPECT_EQ(turret->GetComponents<Gun>().size(), 1u);
+    EXPECT_EQ(rt.FindObjectsOfType<Gun>().size(), 3u);
 }
 
 TEST_F(SceneGraphTest, LookupsInDescendantsFollowHierarchyOrderAndActivity) {
