@@ -2,9 +2,9 @@
 // explodes there. Other projectiles can shoot it down through its hit box (ExplosionShell).
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
 #include "core/QuadBez.h"
+#include "world/Effect.h"
 
 class AimShell : public Mount {
     SKY_COMPONENT(AimShell, Mount)

@@ -8,9 +8,10 @@
 #include "combat/MachineGun.h"
 #include "combat/Target.h"
 #include "combat/UnitView.h"
+#include "flight/Plane.h"
 #include "flight/PlaneMovementExt.h"
 
-class Airplane : public Target {
+class Airplane : public Target, public Plane {
     SKY_COMPONENT(Airplane, Target)
 
 public:
@@ -21,15 +22,21 @@ public:
 
     // Called on a template: an instance from the pool at the pose, its Init called.
     virtual Airplane* Instantiate(engine::Vec3 position, engine::Quat rotation);
+    Plane* InstantiatePlane(engine::Vec3 position, engine::Quat rotation) override {
+        return Instantiate(position, rotation);
+    }
     // Activates the plane's object.
     virtual void Init(engine::Vec3 position, engine::Quat rotation);
     // The pitch command of the flight model.
-    virtual void Move(engine::Vec3 direction);
+    void Move(engine::Vec3 direction) override;
     // Shoots and plays the fire clip only while the gun is ready (loaded, not overheated).
-    virtual void Fire();
+    void Fire() override;
     // Drops only while the launcher is ready (loaded, not blocked, bombs left, not upside down).
-    virtual void DropBomb();
-    virtual void Explode();
+    void DropBomb() override;
+    void Explode() override;
+    // The machine gun's heat; 0 without a gun.
+    float gunOverheat() const override;
+    bool isAlive() const override { return Target::isAlive(); }
     // Stops the flight, heals the armor, deactivates and goes back to the pool.
     virtual void Remove();
 
@@ -37,5 +44,5 @@ public:
     void Destroy() override;
 
     // The owner id of the plane, its bullets and its bombs.
-    void SetId(int value);
+    void SetId(int value) override;
 };

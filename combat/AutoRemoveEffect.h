@@ -2,7 +2,7 @@
 // shown: explosions, hit flashes, muzzle smoke.
 #pragma once
 
-#include "combat/Effect.h"
+#include "world/Effect.h"
 
 class AutoRemoveEffect : public Effect {
     SKY_COMPONENT(AutoRemoveEffect, Effect)

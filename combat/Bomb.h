@@ -4,8 +4,8 @@
 // direction, so on a slope it may burst a little above or below the actual ground.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
+#include "world/Effect.h"
 
 class Bomb : public Mount {
     SKY_COMPONENT(Bomb, Mount)

@@ -2,8 +2,8 @@
 // thing not of its own side. It ends quietly past its range, or with its effect on contact.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
+#include "world/Effect.h"
 
 class Bullet : public Mount {
     SKY_COMPONENT(Bullet, Mount)

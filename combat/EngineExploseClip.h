@@ -2,9 +2,9 @@
 // already deactivated when its explode clip plays, so nothing of the unit's own can show it.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/UnitAnimationClip.h"
 #include "engine/core/Ref.h"
+#include "world/Effect.h"
 
 class EngineExploseClip : public UnitAnimationClip {
     SKY_COMPONENT(EngineExploseClip, UnitAnimationClip)

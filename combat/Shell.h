@@ -3,9 +3,9 @@
 // range / speed seconds, whatever the arc's length, so the speed along it varies.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
 #include "core/QuadBez.h"
+#include "world/Effect.h"
 
 class Shell : public Mount {
     SKY_COMPONENT(Shell, Mount)

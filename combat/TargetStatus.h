@@ -2,9 +2,9 @@
 // that destroys the target.
 #pragma once
 
+#include "combat/ProgressBar.h"
 #include "combat/Target.h"
 #include "engine/core/Ref.h"
-#include "screens/ProgressBar.h"
 
 class TargetStatus : public engine::Behaviour {
     SKY_COMPONENT(TargetStatus, engine::Behaviour)

@@ -1,15 +1,14 @@
 #include "core/Boot.h"
 
 #include "core/Game.h"
-#include "screens/PlayerProfileEditor.h"
 
 SKY_REFLECT(Boot) {
-    r.Field("debugMode", &Boot::debugMode);
+    SKY_FIELD(debugMode);
 }
 
 void Boot::Start() {
     // Order matters: the volume first, then the flag, then the scene change.
-    Game::setSound(PlayerProfileEditor::sound());
+    Game::setSound(Game::soundSetting());
     Game::setDebugMode(debugMode);
     Game::LoadMainMenu();
 }

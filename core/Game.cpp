@@ -4,8 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "screens/LoadingScreen.h"
-#include "screens/MainMenu.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +14,7 @@ void Game::LoadMainMenu() {
 }
 
 void Game::LoadCampaignScreen() {
-    MainMenu::setShowCampaignAtStart(true);
+    engine::Store().SetInt(SHOW_CAMPAIGN_KEY, 1);
     ShowLoadingScreen();
     engine::Runtime::Current().LoadScene(MAIN_MENU_SCENE);
 }
@@ -33,7 +31,7 @@ void Game::RestartLevel() {
 }
 
 void Game::ShowLoadingScreen() {
-    if (LoadingScreen* screen = LoadingScreen::Find()) screen->Show();
+    onShowLoadingScreen.Raise();
 }
 
 bool Game::debugMode() {
@@ -70,4 +68,13 @@ void Game::setPause(bool value) {
 
 void Game::setSound(bool value) {
     engine::Audio::SetMasterVolume(value ? 1.0f : 0.0f);
+}
+
+bool Game::soundSetting() {
+    engine::KeyValueStore& store = engine::Store();
+    return !store.HasKey(SOUND_KEY) || store.GetInt(SOUND_KEY) > 0;
+}
+
+void Game::setSoundSetting(bool value) {
+    engine::Store().SetInt(SOUND_KEY, value ? 1 : 0);
 }

@@ -1,10 +1,10 @@
 #include "flight/InvertCameraByAirplane.h"
 
 SKY_REFLECT(InvertCameraByAirplane) {
-    r.Field("cameraInverter", &InvertCameraByAirplane::cameraInverter);
+    SKY_FIELD(cameraInverter);
 }
 
-void InvertCameraByAirplane::OnUnitSet(Target* plane) {
+void InvertCameraByAirplane::OnUnitSet(AObject* plane) {
     CameraInverter* inverter = cameraInverter.get();
     if (plane && inverter) inverter->SetInvert(plane->forward().z < 0);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "flight/CameraInverter.h"
-#include "player/PlayerListener.h"
+#include "flight/PlayerListener.h"
 
 class InvertCameraByAirplane : public PlayerListener {
     SKY_COMPONENT(InvertCameraByAirplane, PlayerListener)
@@ -12,5 +12,5 @@ class InvertCameraByAirplane : public PlayerListener {
 public:
     engine::Ref<CameraInverter> cameraInverter;
 
-    void OnUnitSet(Target* plane) override;
+    void OnUnitSet(AObject* plane) override;
 };

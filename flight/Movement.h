@@ -26,6 +26,8 @@ public:
     virtual void setMaxSpeed(float value) { (void)value; }
     virtual float remainingDistance() const { return 0; }
     virtual State activeState() const { return State::Stop; }
+    // The last steering command (y: climb above 0, dive below); zero for what is not steered.
+    virtual engine::Vec3 steering() const { return engine::Vec3(0); }
     virtual void Move(engine::Vec3 direction);
     virtual void Stop();
     // Named after the game's operation, not the engine's object destruction: it releases

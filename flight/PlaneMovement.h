@@ -20,7 +20,7 @@ public:
     void setMaxSpeed(float value) override { speed = value; }
     void Move(engine::Vec3 value) override { direction = value; }
     void Stop() override { direction = engine::Vec3(0); }
-    engine::Vec3 steering() const { return direction; }
+    engine::Vec3 steering() const override { return direction; }
 
     // Unlike PlaneMovementExt, a re-enabled plane always starts flying straight.
     void OnEnable() override;

@@ -30,6 +30,7 @@ public:
     // Planes only steer: neither command reports a state change.
     void Move(engine::Vec3 value) override { direction = value; }
     void Stop() override { direction = engine::Vec3(0); }
+    engine::Vec3 steering() const override { return direction; }
 
     // On: makes the leader "RallyPoint<plane name>" at the plane's pose. Off: destroys it.
     void Interpolation(bool value);

@@ -1,15 +1,14 @@
 #include "flight/PlaneWorldChecker.h"
 
-#include "core/GameWorldSpace.h"
-#include "player/AirplaneBridge.h"
+#include "flight/Plane.h"
+#include "world/GameWorldSpace.h"
 
 SKY_REFLECT(PlaneWorldChecker) {
-    r.Field("plane", &PlaneWorldChecker::plane);
-    r.Field("checkHeight", &PlaneWorldChecker::checkHeight);
-    r.Field("offset", &PlaneWorldChecker::offset);
+    SKY_FIELD(plane);
+    SKY_FIELD(checkHeight);
+    SKY_FIELD(offset);
     r.Validator([](const PlaneWorldChecker& c, std::vector<std::string>& problems) {
-        if (!AirplaneBridge::IsPlane(c.plane.get()))
-            problems.push_back("plane: needs the Airplane to hold");
+        if (!Plane::Of(c.plane.get())) problems.push_back("plane: needs the Airplane to hold");
     });
 }
 
@@ -18,12 +17,13 @@ void PlaneWorldChecker::Start() {
 }
 
 void PlaneWorldChecker::LateUpdate() {
-    Target* p = plane.get();
+    AObject* body = plane.get();
+    Plane* p = Plane::Of(body);
     const GameWorldSpace* world = gameWorldSpace.get();
     if (!p || !world || !p->isAlive()) return;
-    if (checkHeight && !world->CheckHeight(p->position() + offset)) {
-        AirplaneBridge::Explode(p);
+    if (checkHeight && !world->CheckHeight(body->position() + offset)) {
+        p->Explode();
         return;
     }
-    p->setPosition(world->UpdatePosition(p->position(), false));
+    body->setPosition(world->UpdatePosition(body->position(), false));
 }

@@ -3,7 +3,6 @@
 // frame update, so it sees where the flight model put the plane this frame.
 #pragma once
 
-#include "combat/Target.h"
 #include "core/AObject.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +12,7 @@ class PlaneWorldChecker : public AObject {
     SKY_COMPONENT(PlaneWorldChecker, AObject)
 
 public:
-    engine::Ref<Target> plane; // an Airplane
+    engine::Ref<AObject> plane; // the Airplane, or any behaviour that is a Plane
     bool checkHeight = false;
     engine::Vec3 offset{0}; // added to the plane's position for the ground test
 

@@ -1,12 +1,9 @@
 #include "flight/UnitPortalJumper.h"
 
-#include "core/GameWorldSpace.h"
+#include "world/GameWorldSpace.h"
 
 SKY_REFLECT(UnitPortalJumper) {
-    r.Field("unit", &UnitPortalJumper::unit);
-    r.Validator([](const UnitPortalJumper& j, std::vector<std::string>& problems) {
-        if (!j.unit.get()) problems.push_back("unit: needs the unit to wrap");
-    });
+    SKY_FIELD(unit).Required("needs the unit to wrap");
 }
 
 void UnitPortalJumper::Start() {
@@ -15,7 +12,7 @@ void UnitPortalJumper::Start() {
 
 void UnitPortalJumper::FixedUpdate() {
     if (!GetTick(DELAY)) return;
-    Target* u = unit.get();
+    AObject* u = unit.get();
     const GameWorldSpace* world = gameWorldSpace.get();
     if (u && world) u->setPosition(world->UpdatePosition(u->position(), true));
 }

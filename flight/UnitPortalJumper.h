@@ -2,7 +2,6 @@
 // DELAY-th physics step (the first included): a crossing is caught within DELAY steps.
 #pragma once
 
-#include "combat/Target.h"
 #include "core/AObject.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +13,7 @@ class UnitPortalJumper : public AObject {
 public:
     static constexpr int DELAY = 10; // physics steps between checks
 
-    engine::Ref<Target> unit;
+    engine::Ref<AObject> unit; // the unit's Target, or any behaviour on its object
 
     void Start() override;
     void FixedUpdate() override;

@@ -1,11 +1,11 @@
 #include "player/PlayerAudioListener.h"
 
 SKY_REFLECT(PlayerAudioListener) {
-    r.Field("audioListenerLocation", &PlayerAudioListener::audioListenerLocation);
+    SKY_FIELD(audioListenerLocation);
 }
 
 void PlayerAudioListener::FixedUpdate() {
-    Target* plane = airplane.get();
+    AObject* plane = airplane.get();
     engine::Transform* location = audioListenerLocation.get();
     if (plane && location) location->setPosition(plane->position());
 }

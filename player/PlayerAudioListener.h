@@ -4,15 +4,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "player/PlayerListener.h"
+#include "flight/PlayerListener.h"
 
 class PlayerAudioListener : public PlayerListener {
     SKY_COMPONENT(PlayerAudioListener, PlayerListener)
 
 public:
     engine::Ref<engine::Transform> audioListenerLocation;
-    engine::Ref<Target> airplane;
+    engine::Ref<AObject> airplane;
 
-    void OnUnitSet(Target* plane) override { airplane = plane; }
+    void OnUnitSet(AObject* plane) override { airplane = plane; }
     void FixedUpdate() override;
 };

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "flight/PlayerListener.h"
 #include "player/PlayerControl.h"
-#include "player/PlayerListener.h"
 
 #include <vector>
 
@@ -28,5 +28,5 @@ public:
     // The index of the scheme to use for a stored number: a number outside the list uses scheme
     // 0, and the tilt scheme without a tilt source uses the first button scheme of the list.
     int SchemeIndex(int stored) const;
-    void OnUnitSet(Target* plane) override;
+    void OnUnitSet(AObject* plane) override;
 };

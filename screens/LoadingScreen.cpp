@@ -1,5 +1,6 @@
 #include "screens/LoadingScreen.h"
 
+#include "core/Game.h"
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(LoadingScreen) {}
@@ -11,4 +12,12 @@ LoadingScreen* LoadingScreen::Find() {
 
 void LoadingScreen::Show() {
     animate = true;
+}
+
+void LoadingScreen::OnEnable() {
+    Game::onShowLoadingScreen.Subscribe(this, &LoadingScreen::Show);
+}
+
+void LoadingScreen::OnDisable() {
+    Game::onShowLoadingScreen.Unsubscribe(this, &LoadingScreen::Show);
 }

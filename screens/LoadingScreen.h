@@ -1,5 +1,6 @@
-// The screen that animates while the next scene loads, found by its tag. Interim: Show only
-// starts the animation flag; the UI controller with its indicator and states replaces it.
+// The screen that animates while the next scene loads, found by its tag. Shows itself when the
+// game flow asks (Game::onShowLoadingScreen) while it is enabled. Interim: Show only starts the
+// animation flag; the UI controller with its indicator and states replaces it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -14,4 +15,7 @@ public:
 
     static LoadingScreen* Find();
     virtual void Show();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -2,9 +2,11 @@
 // itself joins them with the UI.
 #pragma once
 
+#include "core/Game.h"
+
 class MainMenu {
 public:
-    static constexpr const char* SHOW_CAMPAIGN_KEY = "ShowCampaignAtStart";
+    static constexpr const char* SHOW_CAMPAIGN_KEY = Game::SHOW_CAMPAIGN_KEY;
     static constexpr const char* CAMPAIGN_VISITED_KEY = "CampaignVisited";
 
     // Open the campaign screen at the next start of the menu (set by the game flow, cleared by

@@ -1,20 +1,10 @@
 #include "screens/PlayerProfileEditor.h"
 
 #include "core/Game.h"
-#include "engine/store/KeyValueStore.h"
 
 SKY_REFLECT(PlayerProfileEditor) {
-    r.Field("soundButton", &PlayerProfileEditor::soundButton);
-    r.Field("medalsInfo", &PlayerProfileEditor::medalsInfo);
-}
-
-bool PlayerProfileEditor::sound() {
-    engine::KeyValueStore& store = engine::Store();
-    return !store.HasKey(SOUND_KEY) || store.GetInt(SOUND_KEY) > 0;
-}
-
-void PlayerProfileEditor::setSound(bool value) {
-    engine::Store().SetInt(SOUND_KEY, value ? 1 : 0);
+    SKY_FIELD(soundButton);
+    SKY_FIELD(medalsInfo);
 }
 
 std::pair<int, int> PlayerProfileEditor::MedalCount() {

@@ -3,6 +3,7 @@
 // the master volume at once.
 #pragma once
 
+#include "core/Game.h"
 #include "screens/MedalsInfo.h"
 #include "ui/UIButton.h"
 #include "ui/UISoundButtonView.h"
@@ -10,16 +11,16 @@
 class PlayerProfileEditor : public engine::Behaviour {
     SKY_COMPONENT(PlayerProfileEditor, engine::Behaviour)
 
-    static constexpr const char* SOUND_KEY = "Sound";
+    static constexpr const char* SOUND_KEY = Game::SOUND_KEY;
 
     engine::Ref<UIButton> soundButton;
     engine::Ref<MedalsInfo> medalsInfo;
     // Taken from the sound button before the first frame.
     engine::Ref<UISoundButtonView> soundButtonView;
 
-    // On unless the stored flag is 0 or below: a fresh install has sound.
-    static bool sound();
-    static void setSound(bool value);
+    // On unless the stored flag is 0 or below: a fresh install has sound (Game::soundSetting).
+    static bool sound() { return Game::soundSetting(); }
+    static void setSound(bool value) { Game::setSoundSetting(value); }
 
     // The medal total as (earned, reachable). The campaign's records and the achievements
     // controller add to both once they are in the scene; without them each part counts 0.

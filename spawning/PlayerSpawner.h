@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class Player;
+
 class PlayerSpawner : public UnitSpawner {
     SKY_COMPONENT(PlayerSpawner, UnitSpawner)
 
@@ -21,4 +23,6 @@ public:
     // version, a hand-edited store) flies plane 0 rather than nothing. Returns the plane, or none
     // when there is no template or no place.
     Target* SpawnPlayer(int index);
+    // The player hears of every plane spawned from now on (Player::OnUnitSpawned).
+    void SetPlayer(Player* player);
 };

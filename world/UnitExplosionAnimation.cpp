@@ -3,7 +3,9 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(UnitExplosionAnimation) {
-    r.Abstract();
+    SKY_FIELD(emitter).Required("the explosion needs the GeometryEmitter of its pieces");
+    SKY_FIELD(effect);
+    SKY_FIELD(autoRemove);
 }
 
 UnitExplosionAnimation* UnitExplosionAnimation::Instantiate(engine::Vec3 position,
@@ -18,4 +20,14 @@ void UnitExplosionAnimation::Remove() {
     if (!gameObject().activeSelf()) return; // already given back
     gameObject().SetActive(false);
     SceneResources::Push(&gameObject());
+}
+
+void UnitExplosionAnimation::OnEnable() {
+    if (Effect* e = effect.get()) e->Instantiate(position(), rotation());
+}
+
+void UnitExplosionAnimation::FixedUpdate() {
+    if (!autoRemove) return;
+    GeometryEmitter* e = emitter.get();
+    if (!e || !e->emit()) Remove();
 }

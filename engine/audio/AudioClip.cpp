@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/data/Resources.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,6 +27,20 @@ bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
     return false;
 }
+
+// A .wav under the resources loads as a clip (asked for as a clip or as any asset).
+const bool registered = [] {
+    Resources::RegisterAssetLoader(".wav",
+                                   [](const std::filesystem::path& file, const std::string&,
+                                      std::type_index type,
+                                      std::string& error) -> std::shared_ptr<Asset> {
+                                       if (type != std::type_index(typeid(AudioClip)) &&
+                                           type != std::type_index(typeid(Asset)))
+                                           return nullptr;
+                                       return AudioClip::LoadWav(file.string(), &error);
+                                   });
+    return true;
+}();
 
 } // namespace
 

@@ -64,7 +64,4 @@ private:
     uint64_t serial_ = 0;
 };
 
-// The first device that opens: OpenAL Soft, or the null device after one line on stderr.
-std::unique_ptr<AudioDevice> CreateAudioDevice(bool allowSound);
-
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/render/RenderAssets.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/data/Resources.h"
 
 #include <fstream>
@@ -86,13 +85,6 @@ const bool registered = [] {
                                       std::string& error) -> std::shared_ptr<Asset> {
                                        if (!Wants(type, typeid(Texture))) return nullptr;
                                        return Texture::LoadFile(file.string(), &error);
-                                   });
-    Resources::RegisterAssetLoader(".wav",
-                                   [](const std::filesystem::path& file, const std::string&,
-                                      std::type_index type,
-                                      std::string& error) -> std::shared_ptr<Asset> {
-                                       if (!Wants(type, typeid(AudioClip))) return nullptr;
-                                       return AudioClip::LoadWav(file.string(), &error);
                                    });
     Resources::RegisterAssetLoader(".material",
                                    [](const std::filesystem::path& file, const std::string&,

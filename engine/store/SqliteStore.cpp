@@ -2,13 +2,16 @@
 
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -42,6 +45,87 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// The OS error behind a failed read or write (it says more than SQLite's code for it, "disk I/O
+// error"), or 0. Only asked for codes that come from the file system: for others the last OS
+// error may be stale.
+int OsError(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    const bool fromFiles = primary == SQLITE_IOERR || primary == SQLITE_FULL ||
+                           primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                           primary == SQLITE_PERM;
+    return db && fromFiles ? sqlite3_system_errno(db) : 0;
+}
+
+// What went wrong, in the words of someone who only knows they were playing a game.
+std::string InPlainWords(sqlite3* db, int rc) {
+    switch (OsError(db, rc)) {
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case EFBIG:
+        return "the file has grown to the size limit set for the game";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "there is no permission to write there";
+    case EIO:
+        return "the disk reported a fault";
+    default:
+        break;
+    }
+    const int primary = rc & 0xff;
+    switch (primary) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+        return "the file or its folder is read-only";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "there is no permission to write there";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "another copy of the game is holding it";
+    case SQLITE_CANTOPEN:
+        return "it cannot be opened";
+    case SQLITE_IOERR:
+        switch (rc) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ:
+            return "the disk could not read it";
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+        case SQLITE_IOERR_SHMSIZE:
+            return "the disk refused to write it (it may be full)";
+        default:
+            return "the disk refused to read or write it";
+        }
+    case SQLITE_NOMEM:
+        return "the computer ran out of memory";
+    case SQLITE_NOTADB:
+        return "it is not a save file";
+    case SQLITE_CORRUPT:
+        return "it is damaged";
+    case SQLITE_TOOBIG:
+        return "the value is too big to save";
+    default:
+        return sqlite3_errstr(rc);
+    }
+}
+
+// Failures that the player would call the same thing, for saying each once: a disk that fills
+// fails with a short write first (SQLITE_FULL) and with ENOSPC or EFBIG after.
+std::string FailureKind(sqlite3* db, int rc) {
+    const int os = OsError(db, rc);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || os == ENOSPC || os == EDQUOT || os == EFBIG) return "no room";
+    if (rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_FSYNC) return "refused write";
+    if (primary == SQLITE_READONLY || os == EROFS) return "read-only";
+    return std::to_string(primary);
+}
+
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -55,38 +139,29 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
     return std::filesystem::path(file.native() + suffix);
 }
 
+// The files SQLite keeps beside a database: the write-ahead log and its index, or the rollback
+// journal where WAL is unavailable. A -wal or -journal holds committed or half-written changes.
+constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
 // Picks "<file>.corrupt-<stamp>", adding "-2", "-3", ... rather than overwrite an earlier copy
-// moved aside in the same second.
+// (or its sidecars) moved aside in the same second.
 std::filesystem::path CorruptName(const std::filesystem::path& file) {
     std::string base = file.native() + ".corrupt-" + UtcStamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate) ||
-                    std::filesystem::exists(WithSuffix(candidate, "-wal"));
-         ++n) {
-        candidate = base + "-" + std::to_string(n);
-    }
-    return candidate;
-}
-
-// The sidecars move too: a stale -wal or -journal left beside the fresh file would be replayed
-// into it on the next open. The -shm is only an index of the -wal and is rebuilt.
-bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& target,
-               std::string& error) {
-    std::error_code ec;
-    std::filesystem::rename(file, target, ec);
-    for (const char* sidecar : {"-wal", "-journal"}) {
-        if (ec) break;
-        std::filesystem::path from = WithSuffix(file, sidecar);
-        if (std::filesystem::exists(from, ec)) {
-            std::filesystem::rename(from, WithSuffix(target, sidecar), ec);
-        }
-    }
-    if (ec) {
-        error = ec.message();
+    auto taken = [](const std::filesystem::path& name) {
+        if (Exists(name)) return true;
+        for (const char* sidecar : kSidecars)
+            if (Exists(WithSuffix(name, sidecar))) return true;
         return false;
-    }
-    std::filesystem::remove(WithSuffix(file, "-shm"), ec);
-    return true;
+    };
+    for (int n = 2; taken(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
 }
 
 // "file:" URI for a path, percent-encoding everything but unreserved characters and '/'.
@@ -141,11 +216,32 @@ std::string Describe(sqlite3_stmt* stmt, int column) {
     }
 }
 
+// A connection that only reads: the check's. It never writes the main file or the -wal and never
+// checkpoints on close, so a file found to be no store can be moved aside exactly as it was.
+struct Reader {
+    sqlite3* db = nullptr;
+    ~Reader() { sqlite3_close_v2(db); }
+    int Open(const std::filesystem::path& file, const char* query) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            // Another running copy of the game may hold a lock for a moment.
+            sqlite3_busy_timeout(db, 2000);
+        }
+        return rc;
+    }
+};
+
 } // namespace
 
 struct SqliteStore::Attempt {
     Outcome outcome;
     std::string reason;
+    int code = SQLITE_OK; // SQLite's extended code, when it failed
 };
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path(std::move(path)) {}
@@ -166,149 +262,223 @@ void SqliteStore::CloseDatabase() {
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& folder,
                                                const std::string& fileName) {
     const std::filesystem::path file = folder / fileName;
-    auto memoryOnly = [&](std::unique_ptr<SqliteStore> store, const std::string& why) {
-        std::cerr << "skyreel: cannot save to " << file << ": " << why
-                  << "; progress will not be saved this run\n";
-        store->CloseDatabase();
-        return store;
+    auto store = std::unique_ptr<SqliteStore>(new SqliteStore(file));
+    auto memoryOnly = [&](const std::string& why) {
+        store->FallBackToMemory(why);
+        return std::move(store);
     };
-    auto fresh = [&] { return std::unique_ptr<SqliteStore>(new SqliteStore(file)); };
 
+    // --- the folder and the file's kind
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return memoryOnly(fresh(), "cannot create folder " + folder.string() + ": " + ec.message());
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
-        return memoryOnly(fresh(), "it exists and is not a regular file");
-    }
+    if (ec) return memoryOnly("its folder cannot be made: " + ec.message());
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return memoryOnly("it is there but is not a file");
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return memoryOnly("it cannot be looked at: " + ec.message());
 
-    for (int tries = 0;; ++tries) {
-        std::unique_ptr<SqliteStore> store = fresh();
-        Attempt attempt = store->TryOpen(false);
-        switch (attempt.outcome) {
-        case Outcome::Ok:
-            return store;
-        case Outcome::CannotSave:
-            // Read-write may fail where reading works, e.g. a read-only folder in which the
-            // -wal and -shm sidecars cannot be created. Show the player what was earned anyway.
-            if (std::filesystem::exists(file, ec)) {
-                std::unique_ptr<SqliteStore> reader = fresh();
-                if (reader->TryOpen(true).outcome == Outcome::Ok) store = std::move(reader);
-            }
-            return memoryOnly(std::move(store), attempt.reason);
-        case Outcome::NotAStore:
-            break;
-        }
-        store.reset(); // closes the file before it is moved
-        if (tries > 0)
-            return memoryOnly(fresh(), "a new store is not valid either: " + attempt.reason);
+    // --- the check, read-only: what the file holds goes into the cache
+    Attempt check = store->Inspect();
+    if (check.outcome == Outcome::CannotSave) return memoryOnly(check.reason);
+    if (check.outcome == Outcome::NotAStore) {
+        store = std::unique_ptr<SqliteStore>(new SqliteStore(file));
         std::filesystem::path target = CorruptName(file);
         std::string error;
         if (!MoveAside(file, target, error)) {
-            return memoryOnly(fresh(), attempt.reason + ", and it could not be moved aside to " +
-                                           target.string() + ": " + error);
+            return memoryOnly(check.reason + ", and it could not be moved aside to " +
+                              target.string() + ": " + error);
         }
-        std::cerr << "skyreel: save file " << file << " is not a valid store (" << attempt.reason
+        std::cerr << "skyreel: the save file " << file << " cannot be used (" << check.reason
                   << "); moved it to " << target << " and started a new one\n";
     }
+
+    // --- writing: only a file that passed the check, or a new one
+    Attempt writer = store->OpenForWriting();
+    if (writer.outcome != Outcome::Ok) return memoryOnly(writer.reason);
+    return store;
 }
 
-SqliteStore::Attempt SqliteStore::TryOpen(bool readOnly) {
-    auto sqliteError = [&](const std::string& doing, int rc) {
-        return Attempt{IsDamage(rc) ? Outcome::NotAStore : Outcome::CannotSave,
-                       doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
-    };
+void SqliteStore::FallBackToMemory(const std::string& why) {
+    std::cerr << "skyreel: cannot save to " << path << ": " << why
+              << "; progress will not be saved this run"
+              << (cache.Size() ? " (what was saved before is loaded)" : "") << "\n";
+    CloseDatabase();
+}
 
-    const bool existed = std::filesystem::exists(path);
-    int rc = SQLITE_OK;
-    if (!readOnly) {
-        rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    } else if (std::filesystem::exists(WithSuffix(path, "-wal"))) {
-        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    } else {
-        // Even reading a WAL-mode file needs a -shm beside it, which a read-only folder refuses.
-        // With no -wal there is nothing beyond the main file, so reading it as immutable (no
-        // locks, no sidecars) sees everything.
-        rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+bool SqliteStore::MoveAside(const std::filesystem::path& file, const std::filesystem::path& target,
+                            std::string& error) {
+    // The sidecars go with the file, as they were: a stale -wal or -journal left beside the
+    // fresh file would be replayed into it on the next open. What went is put back if any of
+    // it cannot go, so the file and its log are never parted.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    std::error_code ec;
+    std::filesystem::rename(file, target, ec);
+    if (!ec) moved.emplace_back(file, target);
+    for (const char* sidecar : kSidecars) {
+        if (ec) break;
+        std::filesystem::path from = WithSuffix(file, sidecar);
+        if (!Exists(from)) continue;
+        std::filesystem::rename(from, WithSuffix(target, sidecar), ec);
+        if (!ec) moved.emplace_back(from, WithSuffix(target, sidecar));
     }
-    if (rc != SQLITE_OK) {
+    if (!ec) return true;
+    error = ec.message();
+    for (auto& [from, to] : moved)
+        std::filesystem::rename(to, from, ec);
+    return false;
+}
+
+SqliteStore::Attempt SqliteStore::Inspect() {
+    if (!Exists(path)) return {Outcome::Ok, {}};
+    bool had[std::size(kSidecars)];
+    for (size_t i = 0; i < std::size(kSidecars); ++i)
+        had[i] = Exists(WithSuffix(path, kSidecars[i]));
+    const bool logged = had[0] || had[2];
+
+    Reader reader;
+    // Fills the cache from a fresh connection opened with these URI parameters.
+    auto read = [&](const char* query) {
+        cache = MemoryStore();
+        int rc = reader.Open(path, query);
+        if (rc == SQLITE_OK) return ReadAll(reader.db);
+        const int os = reader.db ? sqlite3_system_errno(reader.db) : 0;
+        if (os == EACCES || os == EPERM)
+            return Attempt{Outcome::CannotSave, "there is no permission to read it"};
         // A file that is there but cannot be opened at all is as good as damaged to the game;
         // moving it aside keeps its bytes for whoever wants to look.
-        Attempt failed{existed ? Outcome::NotAStore : Outcome::CannotSave,
-                       std::string(existed ? "unreadable: " : "cannot create: ") +
-                           sqlite3_errmsg(db)};
-        return failed;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    // Another running copy of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(db, 2000);
+        return Attempt{Outcome::NotAStore, "it cannot be read: " + InPlainWords(reader.db, rc)};
+    };
 
+    // With no -wal or -journal beside it the main file holds everything, and reading it as
+    // immutable needs no locks and makes no -shm, which a read-only folder or a full disk
+    // refuses. With a log beside it, the log's changes are part of the save: SQLite reads them.
+    // An index already there is only read (SQLite then reads the log itself), so it too is left
+    // as it was.
+    Attempt result = read(!logged ? "immutable=1" : had[1] ? "mode=ro&readonly_shm=1" : "mode=ro");
+    if (result.code == SQLITE_READONLY_ROLLBACK) {
+        // A hot rollback journal: a write was cut short where WAL is unavailable. Only a
+        // connection that may write can roll it back, which puts the file back to its last
+        // commit, as any open would; then it is read like any other.
+        sqlite3* recover = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &recover, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(recover, "PRAGMA user_version", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(recover);
+        result = read("mode=ro");
+    }
+    if (!logged && result.outcome == Outcome::NotAStore) {
+        // Without locks, another copy of the game writing at that moment could make a whole
+        // file look torn: judge it on a locked read before moving it aside.
+        Attempt locked = read("mode=ro");
+        if (locked.outcome != Outcome::CannotSave) result = locked;
+    } else if (logged && result.outcome == Outcome::CannotSave) {
+        // The log could not be read here (no room or no right to build its index). The main
+        // file alone is an older but whole state: show that rather than nothing, and never
+        // judge the file on it, since the log may hold what makes it whole.
+        const std::string reason = result.reason;
+        result = read("immutable=1");
+        if (result.outcome == Outcome::Ok)
+            result = {Outcome::CannotSave,
+                      reason + " (the last run's final changes are not shown)"};
+        else
+            result = {Outcome::CannotSave, reason};
+    }
+    sqlite3_close_v2(reader.db);
+    reader.db = nullptr;
+
+    // Sidecars the check's reads made (an index, an empty log) are not part of what is moved.
+    if (result.outcome == Outcome::NotAStore) {
+        for (size_t i = 0; i < std::size(kSidecars); ++i) {
+            std::filesystem::path made = WithSuffix(path, kSidecars[i]);
+            std::error_code ec;
+            if (!had[i] && Exists(made) &&
+                (std::string(kSidecars[i]) == "-shm" || std::filesystem::file_size(made, ec) == 0))
+                std::filesystem::remove(made, ec);
+        }
+    }
+    return result;
+}
+
+SqliteStore::Attempt SqliteStore::ReadAll(sqlite3* reader) {
+    auto failure = [&](const std::string& doing, int rc) {
+        return Attempt{IsDamage(rc) ? Outcome::NotAStore : Outcome::CannotSave,
+                       doing + ": " + InPlainWords(reader, rc), rc};
+    };
     int version = 0;
     {
-        Statement query(db, "PRAGMA user_version");
-        if (query.Step() != SQLITE_ROW) return sqliteError("reading its version", query.rc);
+        Statement query(reader, "PRAGMA user_version");
+        if (query.Step() != SQLITE_ROW) return failure("reading it", query.rc);
         version = sqlite3_column_int(query.stmt, 0);
     }
     int objects = 0;
     {
-        Statement query(db, "SELECT count(*) FROM sqlite_master");
-        if (query.Step() != SQLITE_ROW) return sqliteError("reading its schema", query.rc);
+        Statement query(reader, "SELECT count(*) FROM sqlite_master");
+        if (query.Step() != SQLITE_ROW) return failure("reading it", query.rc);
         objects = sqlite3_column_int(query.stmt, 0);
     }
-    const bool empty = version == 0 && objects == 0;
-    if (!empty && version != kSchemaVersion) {
-        return {Outcome::NotAStore, "schema version " + std::to_string(version) + ", expected " +
-                                        std::to_string(kSchemaVersion)};
+    if (version == 0 && objects == 0) return {Outcome::Ok, {}};
+    if (version != kSchemaVersion) {
+        return {Outcome::NotAStore, "it was made by another program or another version of the "
+                                    "game (format " +
+                                        std::to_string(version) + ", this game writes " +
+                                        std::to_string(kSchemaVersion) + ")"};
     }
 
-    if (!empty) {
-        // A torn or edited page may only show when the row on it is read; check the whole
-        // (small) file now, while moving it aside is still an option.
-        Statement check(db, "PRAGMA quick_check");
-        if (check.Step() != SQLITE_ROW) return sqliteError("checking it", check.rc);
+    // A torn or edited page may only show when the row on it is read; check the whole (small)
+    // file now, while moving it aside is still an option.
+    {
+        Statement check(reader, "PRAGMA quick_check");
+        if (check.Step() != SQLITE_ROW) return failure("checking it", check.rc);
         std::string verdict = ColumnText(check.stmt, 0);
-        if (verdict != "ok") return {Outcome::NotAStore, "damaged: " + verdict};
-
-        Statement rows(db, "SELECT key, type, value FROM kv");
-        if (rows.rc != SQLITE_OK) {
-            // SQLITE_ERROR here is "no such table" or "no such column": a foreign schema.
-            bool foreign = IsDamage(rows.rc) || (rows.rc & 0xff) == SQLITE_ERROR;
-            return {foreign ? Outcome::NotAStore : Outcome::CannotSave,
-                    std::string("wrong schema: ") + sqlite3_errmsg(db)};
-        }
-        while (rows.Step() == SQLITE_ROW) {
-            sqlite3_stmt* row = rows.stmt;
-            std::string key = ColumnText(row, 0);
-            int type = sqlite3_column_int(row, 1);
-            int storage = sqlite3_column_type(row, 2);
-            sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (type == kInt && storage == SQLITE_INTEGER &&
-                number >= std::numeric_limits<int32_t>::min() &&
-                number <= std::numeric_limits<int32_t>::max()) {
-                cache.SetInt(key, static_cast<int>(number));
-            } else if (type == kFloat && storage == SQLITE_INTEGER && number >= 0 &&
-                       number <= std::numeric_limits<uint32_t>::max()) {
-                cache.SetFloat(key, std::bit_cast<float>(static_cast<uint32_t>(number)));
-            } else if (type == kString && storage == SQLITE_TEXT) {
-                cache.SetString(key, ColumnText(row, 2));
-            } else {
-                // An edited file: this key alone reads as missing; the file keeps the row until
-                // the game writes or deletes the key.
-                std::cerr << "skyreel: save file " << path << ": key \"" << key << "\" holds "
-                          << Describe(row, 2) << ", not a valid "
-                          << (type == kInt      ? "32-bit integer"
-                              : type == kFloat  ? "float bit pattern"
-                              : type == kString ? "string"
-                                                : "value (type " + std::to_string(type) + ")")
-                          << "; reading it as missing\n";
-            }
-        }
-        if (rows.rc != SQLITE_DONE) return sqliteError("reading its values", rows.rc);
+        if (verdict != "ok") return {Outcome::NotAStore, "it is damaged: " + verdict};
     }
 
-    if (readOnly) return {Outcome::Ok, {}};
+    Statement rows(reader, "SELECT key, type, value FROM kv");
+    if (rows.rc != SQLITE_OK) {
+        // SQLITE_ERROR here is "no such table" or "no such column": a foreign schema.
+        bool foreign = IsDamage(rows.rc) || (rows.rc & 0xff) == SQLITE_ERROR;
+        return {foreign ? Outcome::NotAStore : Outcome::CannotSave,
+                foreign ? "it holds another program's tables"
+                        : "reading it: " + InPlainWords(reader, rows.rc)};
+    }
+    while (rows.Step() == SQLITE_ROW) {
+        sqlite3_stmt* row = rows.stmt;
+        std::string key = ColumnText(row, 0);
+        int type = sqlite3_column_int(row, 1);
+        int storage = sqlite3_column_type(row, 2);
+        sqlite3_int64 number = sqlite3_column_int64(row, 2);
+        if (type == kInt && storage == SQLITE_INTEGER &&
+            number >= std::numeric_limits<int32_t>::min() &&
+            number <= std::numeric_limits<int32_t>::max()) {
+            cache.SetInt(key, static_cast<int>(number));
+        } else if (type == kFloat && storage == SQLITE_INTEGER && number >= 0 &&
+                   number <= std::numeric_limits<uint32_t>::max()) {
+            cache.SetFloat(key, std::bit_cast<float>(static_cast<uint32_t>(number)));
+        } else if (type == kString && storage == SQLITE_TEXT) {
+            cache.SetString(key, ColumnText(row, 2));
+        } else {
+            // An edited file: this key alone reads as missing; the file keeps the row until
+            // the game writes or deletes the key.
+            std::cerr << "skyreel: save file " << path << ": key \"" << key << "\" holds "
+                      << Describe(row, 2) << ", not a valid "
+                      << (type == kInt      ? "32-bit integer"
+                          : type == kFloat  ? "float bit pattern"
+                          : type == kString ? "string"
+                                            : "value (type " + std::to_string(type) + ")")
+                      << "; reading it as missing\n";
+        }
+    }
+    if (rows.rc != SQLITE_DONE) return failure("reading its values", rows.rc);
+    return {Outcome::Ok, {}};
+}
+
+SqliteStore::Attempt SqliteStore::OpenForWriting() {
+    auto failure = [&](int rc) { return Attempt{Outcome::CannotSave, InPlainWords(db, rc)}; };
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return failure(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
 
     // Durability: WAL with synchronous=FULL. Each commit appends the changed pages to the -wal
     // file and fsyncs it before returning, so a write survives the process being killed right
@@ -319,29 +489,26 @@ SqliteStore::Attempt SqliteStore::TryOpen(bool readOnly) {
     // its rollback journal, which with FULL is just as durable, only slower.
     {
         Statement mode(db, "PRAGMA journal_mode=WAL");
-        if (mode.Step() != SQLITE_ROW) return sqliteError("setting its journal", mode.rc);
+        if (mode.Step() != SQLITE_ROW) return failure(mode.rc);
     }
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) !=
-        SQLITE_OK) {
-        return sqliteError("setting synchronous writes", rc);
-    }
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failure(rc);
     // Writing the version on every open doubles as the check that the file can be written
-    // (read-only file or folder), found now rather than at the first lost write.
+    // (read-only file or folder, full disk), found now rather than at the first lost write.
     const std::string setup = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
                               "; COMMIT";
     if ((rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        Attempt failed = sqliteError("writing to it", rc);
+        Attempt failed = failure(rc);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return failed;
     }
 
     rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)",
                             -1, &upsert, nullptr);
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &erase, nullptr);
-    }
-    if (rc != SQLITE_OK) return sqliteError("preparing writes", rc);
+    if (rc != SQLITE_OK) return failure(rc);
     return {Outcome::Ok, {}};
 }
 
@@ -400,8 +567,14 @@ void SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int va
         rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        std::cerr << "skyreel: could not save key \"" << key << "\" to " << path << ": "
-                  << sqlite3_errmsg(db) << "; the value is kept for this run only\n";
+        // A full disk fails every write from then on: one line for each kind of failure, not
+        // thousands a second.
+        if (reportedFailures.insert(FailureKind(db, rc)).second) {
+            std::cerr << "skyreel: could not save \"" << key << "\" to " << path << ": "
+                      << InPlainWords(db, rc)
+                      << "; it is kept for this run only, and later saves that fail this way "
+                         "are not reported\n";
+        }
     }
     // The bound buffers are the caller's; drop them before they go out of scope.
     sqlite3_reset(statement);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 struct sqlite3;
@@ -18,10 +19,11 @@ class SqliteStore : public KeyValueStore {
 public:
     // Opens (creating folders and file as needed) <folder>/<fileName>. A file that is not a valid
     // store (not a database, damaged, a foreign schema, unreadable) is moved aside as
-    // "<fileName>.corrupt-<UTC YYYYMMDD-HHMMSS>" (its -wal/-journal sidecars go with it), reported
+    // "<fileName>.corrupt-<UTC YYYYMMDD-HHMMSS>" (its -wal, -shm and -journal go with it), reported
     // on stderr in one line naming both files, and a fresh store is created so the game starts.
-    // When nothing can be written (folder cannot be created, file cannot be opened, read-only),
-    // the problem is reported and the store keeps values for this run only; whatever the file
+    // The check reads without writing, so what is moved aside is byte for byte what was there.
+    // When nothing can be written (folder cannot be created, read-only, a full disk), the
+    // problem is reported once and the store keeps values for this run only; whatever the file
     // held is still loaded. Never returns null.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& folder,
                                              const std::string& fileName = "save.db");
@@ -45,8 +47,18 @@ public:
 private:
     explicit SqliteStore(std::filesystem::path path);
     struct Attempt;
-    // Checks the file and loads it into the cache; unless readOnly, also readies it for writes.
-    Attempt TryOpen(bool readOnly);
+    // The check: reads the file, if there is one, on a connection that writes nothing and loads
+    // its values into the cache.
+    Attempt Inspect();
+    // The version, the schema, the integrity and every row, read into the cache.
+    Attempt ReadAll(sqlite3* reader);
+    // The connection for writes, on a file that passed the check or a new one.
+    Attempt OpenForWriting();
+    // Moves the file and its sidecars to `target`, all of them or none.
+    static bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& target,
+                          std::string& error);
+    // Reports once why nothing will be saved; the store goes on from its cache.
+    void FallBackToMemory(const std::string& why);
     void CloseDatabase();
     // Binds the key and runs the prepared upsert or delete; valueBound is the result of binding
     // the value (0 = SQLITE_OK). Reports a failure on stderr.
@@ -59,6 +71,8 @@ private:
     // Write-through copy of the whole file: some screens read keys many times per frame, and
     // the file is only ever changed by this store.
     MemoryStore cache;
+    // The kinds of write failure already reported ("the disk is full"), each said once.
+    std::set<std::string> reportedFailures;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "combat/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -207,6 +209,8 @@ TEST_F(ArmorTest, ValidateNamesEveryBadField) {
 TEST_F(ArmorTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     Runtime rt;
     GameObject* o = rt.CreateTemplateObject("Tank");
+    o->setLayer(Physics::kHittableLayer);
+    o->AddComponent<SphereCollider>();
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 0;
     std::vector<std::string> problems = TypeInfo::Validate(*unit);

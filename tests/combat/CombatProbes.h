@@ -2,8 +2,8 @@
 // that records what it was shown.
 #pragma once
 
+#include "combat/ProgressBar.h"
 #include "combat/Target.h"
-#include "screens/ProgressBar.h"
 
 #include <vector>
 

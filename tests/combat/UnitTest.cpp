@@ -52,12 +52,12 @@ class LogClip : public UnitAnimationClip {
     void Stop() override { g_log.push_back(label + ".stop"); }
 };
 SKY_REFLECT(LogClip) {
-    r.Field("label", &LogClip::label);
+    SKY_FIELD(label);
 }
 
 // Hears a unit's and its armor's events and notes what it sees at that moment.
-class Listener : public Behaviour {
-    SKY_COMPONENT(Listener, Behaviour)
+class UnitEventListener : public Behaviour {
+    SKY_COMPONENT(UnitEventListener, Behaviour)
     void OnArmor(Armor& a) { g_log.push_back("armor injury=" + Int(a.injury())); }
     void OnHit(Target& t, const Damage& d) {
         g_log.push_back("hit rate=" + Int(t.armorRate() * 100) + "% by " + Int(d.weapon));
@@ -68,7 +68,7 @@ class Listener : public Behaviour {
     }
     static std::string Int(float v) { return std::to_string(static_cast<int>(v)); }
 };
-SKY_REFLECT(Listener) {}
+SKY_REFLECT(UnitEventListener) {}
 
 using Log = std::vector<std::string>;
 
@@ -90,7 +90,7 @@ protected:
         templateUnit->view = view;
         templateUnit->armor.type = Armor::Type::Vehicles;
         templateUnit->armor.health = 100;
-        listener = rt.CreateObject("Listener")->AddComponent<Listener>();
+        listener = rt.CreateObject("Listener")->AddComponent<UnitEventListener>();
     }
     LogClip* Clip(const std::string& label) {
         auto* c = tank->AddComponent<LogClip>();
@@ -105,9 +105,9 @@ protected:
         u->armor.onUpdated.UnsubscribeAll(listener);
         u->onHit.UnsubscribeAll(listener);
         u->onDestroyed.UnsubscribeAll(listener);
-        u->armor.onUpdated.Subscribe(listener, &Listener::OnArmor);
-        u->onHit.Subscribe(listener, &Listener::OnHit);
-        u->onDestroyed.Subscribe(listener, &Listener::OnDestroyed);
+        u->armor.onUpdated.Subscribe(listener, &UnitEventListener::OnArmor);
+        u->onHit.Subscribe(listener, &UnitEventListener::OnHit);
+        u->onDestroyed.Subscribe(listener, &UnitEventListener::OnDestroyed);
         g_log.clear();
         return *u;
     }
@@ -135,7 +135,7 @@ protected:
     double now = 0;
     GameObject* tank = nullptr;
     Unit* templateUnit = nullptr;
-    Listener* listener = nullptr;
+    UnitEventListener* listener = nullptr;
 };
 
 TEST_F(UnitTest, DestructionRunsInTheOrderEveryListenerReliesOn) {

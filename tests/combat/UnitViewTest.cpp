@@ -11,6 +11,7 @@
 #include "combat/FireAnimationClip.h"
 #include "combat/PlaneExploseClip.h"
 #include "combat/RunAnimationClip.h"
+#include "combat/SelfRotateAnimation.h"
 #include "combat/SoundFireAnimationClip.h"
 #include "combat/UnitExploseClip.h"
 #include "engine/audio/Audio.h"
@@ -23,14 +24,14 @@ namespace {
 
 using engine::Vec3;
 
-class TallyClip : public UnitAnimationClip {
-    SKY_COMPONENT(TallyClip, UnitAnimationClip)
+class ViewTallyClip : public UnitAnimationClip {
+    SKY_COMPONENT(ViewTallyClip, UnitAnimationClip)
 public:
     int plays = 0, stops = 0;
     void Play() override { ++plays; }
     void Stop() override { ++stops; }
 };
-SKY_REFLECT(TallyClip) {}
+SKY_REFLECT(ViewTallyClip) {}
 
 class TallyFlash : public SpriteAnimation {
     SKY_COMPONENT(TallyFlash, SpriteAnimation)
@@ -47,16 +48,6 @@ public:
     void Play() override { ++plays; }
 };
 SKY_REFLECT(TallyRecoil) {}
-
-// Concrete stand-ins for the wreck and the debris, which data cannot place yet.
-class TestWreck : public FalldownAnimation {
-    SKY_COMPONENT(TestWreck, FalldownAnimation)
-};
-SKY_REFLECT(TestWreck) {}
-class TestDebris : public UnitExplosionAnimation {
-    SKY_COMPONENT(TestDebris, UnitExplosionAnimation)
-};
-SKY_REFLECT(TestDebris) {}
 
 std::shared_ptr<engine::AudioClip> Clip(int frames) {
     return std::make_shared<engine::AudioClip>(1, 8000, std::vector<int16_t>(frames, 0));
@@ -96,8 +87,8 @@ protected:
 TEST_F(UnitViewTest, ViewPlaysTheClipOfEachCallAndSkipsMissingOnes) {
     engine::GameObject* o = Object("View");
     auto* view = o->AddComponent<UnitView>();
-    auto* fire = o->AddComponent<TallyClip>();
-    auto* move = o->AddComponent<TallyClip>();
+    auto* fire = o->AddComponent<ViewTallyClip>();
+    auto* move = o->AddComponent<ViewTallyClip>();
     view->fireClip = fire;
     view->moveClip = move;
     view->Fire();
@@ -321,9 +312,9 @@ TEST_F(UnitViewTest, ExplodeClipsTakeTheirObjectFromThePoolAtTheClipsPlace) {
     engine::GameObject* blastT = rt.CreateTemplateObject("Blast");
     auto* effect = blastT->AddComponent<Effect>();
     engine::GameObject* wreckT = rt.CreateTemplateObject("Wreck");
-    auto* wreck = wreckT->AddComponent<TestWreck>();
+    auto* wreck = wreckT->AddComponent<FalldownAnimation>();
     engine::GameObject* debrisT = rt.CreateTemplateObject("Debris");
-    auto* debris = debrisT->AddComponent<TestDebris>();
+    auto* debris = debrisT->AddComponent<UnitExplosionAnimation>();
 
     auto* engineClip = look->AddComponent<EngineExploseClip>();
     engineClip->effect = effect;
@@ -395,6 +386,25 @@ TEST_F(UnitViewTest, EffectGivenBackTwiceIsQueuedOnce) {
     Effect* c = t->Instantiate({}, engine::math::Identity());
     EXPECT_EQ(b, a);
     EXPECT_NE(c, a); // not handed out a second time
+}
+
+// --- a spinning part -------------------------------------------------------------------------
+
+TEST_F(UnitViewTest, ASpinningPartStartsLevelAndTurnsItsRateEveryStep) {
+    for (bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        engine::GameObject* o = Object("Propeller");
+        o->SetActive(false);
+        o->transform().setLocalRotation(engine::math::Euler(0, 0, 45));
+        auto* spin = o->AddComponent<SelfRotateAnimation>();
+        spin->rotate = {0, 0, 500};
+        spin->resetLocalRotation = reset;
+        o->SetActive(true);
+        float start = reset ? 0 : 45;
+        EXPECT_NEAR(o->transform().localEulerAngles().z, start, 1e-3f);
+        Frames(3); // three steps of 0.02 s
+        EXPECT_NEAR(o->transform().localEulerAngles().z, start + 30, 1e-2f);
+    }
 }
 
 } // namespace

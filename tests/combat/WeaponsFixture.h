@@ -2,7 +2,6 @@
 // with helpers that build the weapon, projectile and target templates the tests share.
 #pragma once
 
-#include "combat/Effect.h"
 #include "combat/Mount.h"
 #include "combat/SplashDamage.h"
 #include "combat/Target.h"
@@ -10,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
+#include "world/Effect.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,6 @@
 // plane along z, mirroring when the plane faces -z and counter-mirroring, the world checker's
 // hold and ground explosion, the portal jump.
 #include "../player/FakePlane.h"
-#include "core/GameWorldSpace.h"
 #include "engine/core/Application.h"
 #include "flight/CameraBorder.h"
 #include "flight/CameraBridge.h"
@@ -12,6 +11,7 @@
 #include "flight/InvertCameraByAirplane.h"
 #include "flight/PlaneWorldChecker.h"
 #include "flight/UnitPortalJumper.h"
+#include "world/GameWorldSpace.h"
 #include "world/Landscape.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class FakePlane : public Target, public AirplaneBridge::Plane {
+class FakePlane : public Target, public Plane {
     SKY_COMPONENT(FakePlane, Target)
 
 public:
@@ -19,7 +19,7 @@ public:
     int explosions = 0;
     float overheat = 0;
 
-    Target* InstantiatePlane(engine::Vec3 position, engine::Quat rotation) override {
+    Plane* InstantiatePlane(engine::Vec3 position, engine::Quat rotation) override {
         FakePlane* p = SceneResources::Pop<FakePlane>(*this, position, rotation);
         if (p) p->gameObject().SetActive(true);
         return p;
@@ -29,6 +29,7 @@ public:
     void Fire() override { ++fires; }
     void DropBomb() override { ++bombs; }
     float gunOverheat() const override { return overheat; }
+    bool isAlive() const override { return Target::isAlive(); }
     void Explode() override {
         ++explosions;
         Destroy();

@@ -33,7 +33,9 @@ class LogListener : public PlayerListener {
 public:
     std::string label;
     engine::Ref<Target> current;
-    void OnUnitSet(Target* plane) override {
+    void OnUnitSet(AObject* listened) override {
+        Target* plane = dynamic_cast<Target*>(listened);
+        EXPECT_EQ(plane != nullptr, listened != nullptr) << "the player's plane is a target";
         current = plane;
         g_log.push_back(label + (plane ? ".plane id=" + std::to_string(plane->id) : ".none"));
     }
@@ -60,7 +62,7 @@ protected:
         spawner->prefabs = {PlaneTemplate("Biplane")};
         spawner->spawnArea = Make("Start")->AddComponent<SpawnPoint>();
         Frames(1);
-        player->SetSpawner(spawner);
+        spawner->SetPlayer(player);
     }
     Player* player = nullptr;
     LogListener* first = nullptr;

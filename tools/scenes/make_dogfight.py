@@ -538,7 +538,7 @@ def scene():
                 {"type": "Fraction", "enemy": "../Friend"}]}]},
         {"name": "Player", "components": [
             {"type": "Player", "dynamicCamera": "/MainCamera:DynamicCamera",
-             "hud": "/UI/HUD:FlightHud", "playerSpawner": "/Spawners/PlayerSpawner"},
+             "hud": "/UI/HUD:FlightHud"},
             {"type": "PlayerStartPosition", "point": [20, 0, player_start_z]},
             {"type": "PlayerControlController",
              "playerControls": ["./Controls:PlayerJoystickControl",

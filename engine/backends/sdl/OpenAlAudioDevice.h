@@ -29,4 +29,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The first device that opens: OpenAL Soft, or the null device after one line on stderr (and
+// the null device at once when sound is not allowed).
+std::unique_ptr<AudioDevice> CreateAudioDevice(bool allowSound);
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
+#include "engine/backends/sdl/OpenAlAudioDevice.h"
+
 #include <epoxy/gl.h>
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 
+#include "engine/backends/sdl/OpenAlAudioDevice.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>

@@ -29,9 +29,9 @@ class Gun : public Behaviour {
     void OnDestroy() override { g_calls.push_back(gameObject().name() + ".destroyed"); }
 };
 SKY_REFLECT(Gun) {
-    r.Field("point", &Gun::point);
-    r.Field("mount", &Gun::mount);
-    r.Field("rounds", &Gun::rounds);
+    SKY_FIELD(point);
+    SKY_FIELD(mount);
+    SKY_FIELD(rounds);
 }
 
 class Listener : public Behaviour {

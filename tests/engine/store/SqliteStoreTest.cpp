@@ -8,10 +8,15 @@
 #include <cctype>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sched.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -44,7 +49,8 @@ std::vector<fs::path> CorruptCopies(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal")) {
+        if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal") &&
+            !name.ends_with("-shm") && !name.ends_with("-journal")) {
             found.push_back(entry.path());
         }
     }
@@ -205,6 +211,76 @@ INSTANTIATE_TEST_SUITE_P(
                                     "INTEGER, value); PRAGMA user_version = 7;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SqliteStoreTest, SaveWithAForeignLogIsMovedAsideExactlyAsItWas) {
+    MakeSave();
+    // Another program's database in WAL mode, its last transaction still in its -wal: beside the
+    // save it reads as that program's tables.
+    const fs::path other = folder.path / "other.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode=WAL; CREATE TABLE scores (name TEXT);"
+                               "INSERT INTO scores VALUES ('someone else');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    fs::copy_file(other.native() + "-wal", File().native() + "-wal");
+    fs::copy_file(other.native() + "-shm", File().native() + "-shm");
+    const std::string save = ReadFile(File()), wal = ReadFile(File().native() + "-wal"),
+                      shm = ReadFile(File().native() + "-shm");
+
+    std::string errors = OpenCapturingErrors();
+
+    std::vector<fs::path> copies = CorruptCopies(folder.path);
+    ASSERT_EQ(copies.size(), 1u) << errors;
+    // (Compared as booleans: the bytes would flood the log.)
+    EXPECT_TRUE(ReadFile(copies[0]) == save);
+    EXPECT_TRUE(ReadFile(copies[0].native() + "-wal") == wal);
+    EXPECT_TRUE(ReadFile(copies[0].native() + "-shm") == shm);
+    // Without the foreign log the moved file is still the player's save.
+    fs::create_directory(folder.path / "alone");
+    fs::copy_file(copies[0], folder.path / "alone" / "save.db");
+    EXPECT_EQ(SqliteStore::Open(folder.path / "alone")->GetInt("Mission"), 3);
+    // And the game goes on with a fresh store, no stale log beside it.
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("Mission"));
+    store->SetInt("Mission", 1);
+    store = SqliteStore::Open(folder.path);
+    EXPECT_EQ(store->GetInt("Mission"), 1);
+}
+
+TEST_F(SqliteStoreTest, WriteCutShortInRollbackModeIsRolledBackAndTheSaveKept) {
+    // A save written where WAL was unavailable, killed in the middle of a large write: its
+    // hot -journal holds the pages as they were at the last commit.
+    Exec(File(), "PRAGMA journal_mode=DELETE; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL,"
+                 " type INTEGER NOT NULL, value) WITHOUT ROWID; PRAGMA user_version=1;"
+                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)"
+                 " INSERT INTO kv SELECT 'key' || i, 3, printf('%.100c', 'v') FROM n;");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE kv SET value = printf('%.150c', 'w')",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(File().native() + "-journal"));
+
+    std::string errors = OpenCapturingErrors();
+
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("key0"), std::string(100, 'v'));
+    EXPECT_EQ(store->GetString("key199"), std::string(100, 'v'));
+    EXPECT_TRUE(CorruptCopies(folder.path).empty());
+}
+
 TEST_F(SqliteStoreTest, TruncatedSaveIsMovedAside) {
     {
         auto s = SqliteStore::Open(folder.path);
@@ -326,5 +402,211 @@ TEST_F(SqliteStoreTest, ReadOnlyFolderKeepsTheSavedValuesReadableButSavesNothing
     EXPECT_EQ(store->GetInt("Mission"), 3);
     EXPECT_FALSE(store->HasKey("a"));
 }
+
+// --- a full disk ---------------------------------------------------------------------------
+
+// What a child process printed (stdout and stderr together) and its exit code.
+struct ChildRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs `body` in a forked child, so limits and mounts it sets end with it; `body` returns the
+// child's exit code and reports facts on stdout.
+ChildRun InChild(const std::function<int()>& body) {
+    ChildRun run;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return run;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], 1);
+        dup2(pipeEnds[1], 2);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        int code = body();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    close(pipeEnds[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeEnds[0], buf, sizeof buf)) > 0)
+        run.out.append(buf, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+constexpr int kUnavailable = 77;
+
+// Two ways to run out of room without touching the machine's disks: a file-size limit on the
+// process (writes past it fail with EFBIG; SIGXFSZ is ignored so they fail instead of killing
+// it), or a small tmpfs of its own, filled up (ENOSPC), where this user may mount one.
+struct Disk {
+    const char* name;
+    // In the child, before any file is made: makes `folder` this kind of disk.
+    bool (*prepare)(const fs::path& folder);
+    // Leaves about `room` bytes that files in `folder` can still grow by.
+    bool (*fill)(const fs::path& folder, uintmax_t room);
+};
+
+bool Nothing(const fs::path&) {
+    return true;
+}
+
+bool LimitFileSize(const fs::path& folder, uintmax_t room) {
+    uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) largest = std::max(largest, entry.file_size());
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{static_cast<rlim_t>(largest + room), static_cast<rlim_t>(largest + room)};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Writes one line to a /proc file.
+bool WriteProc(const char* file, const std::string& line) {
+    std::ofstream out(file);
+    out << line;
+    out.close();
+    return bool(out);
+}
+
+bool MountSmallTmpfs(const fs::path& folder) {
+    // A private mount namespace, so the mount is the child's alone and goes when it exits. A user
+    // who may not mount gets one inside a user namespace of its own, as root there.
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        if (!WriteProc("/proc/self/setgroups", "deny") ||
+            !WriteProc("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteProc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+}
+
+bool FillTmpfs(const fs::path& folder, uintmax_t room) {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return false;
+    const uintmax_t free = static_cast<uintmax_t>(disk.f_bavail) * disk.f_frsize;
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    for (uintmax_t left = free > room ? free - room : 0; left >= block.size() && filler;
+         left -= block.size())
+        filler.write(block.data(), static_cast<std::streamsize>(block.size()));
+    filler.close();
+    return true;
+}
+
+class SqliteStoreFullDiskTest : public SqliteStoreTest, public testing::WithParamInterface<Disk> {
+protected:
+    fs::path Disk() const { return folder.path / "disk"; }
+    void SetUp() override { fs::create_directory(Disk()); }
+    // Runs `body` in a child on this kind of disk, after `before` made files on it.
+    ChildRun OnDisk(const std::function<void()>& before, const std::function<int()>& body) {
+        ChildRun run = InChild([&] {
+            if (!GetParam().prepare(Disk())) return kUnavailable;
+            before();
+            return body();
+        });
+        return run;
+    }
+    // True when this kind of disk cannot be had here: only for a user who may not mount (and has
+    // no user namespaces); root, as in CI, always runs the test.
+    bool Unavailable(const ChildRun& run) const {
+        if (run.exitCode != kUnavailable) return false;
+        if (geteuid() == 0) ADD_FAILURE() << "no " << GetParam().name << " for root";
+        return geteuid() != 0;
+    }
+    static size_t Lines(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+};
+
+TEST_P(SqliteStoreFullDiskTest, StillLoadsEveryValueAndSaysOnceThatNothingIsSaved) {
+    ChildRun run = OnDisk(
+        [&] {
+            auto s = SqliteStore::Open(Disk());
+            s->SetInt("Mission", 3);
+            s->SetFloat("GameTime", 12.5f);
+            s->SetString("AchievementsCache", "a;b");
+        },
+        [&] {
+            if (!GetParam().fill(Disk(), 0)) return kUnavailable;
+            auto s = SqliteStore::Open(Disk());
+            std::printf("values: %d %g %s %s\n", s->GetInt("Mission"), s->GetFloat("GameTime"),
+                        s->GetString("AchievementsCache").c_str(),
+                        s->IsPersistent() ? "persistent" : "memory");
+            s->SetInt("Mission", 4); // must not print another line
+            std::printf("in memory: %d\n", s->GetInt("Mission"));
+            return 0;
+        });
+    if (Unavailable(run)) GTEST_SKIP() << "this user cannot mount a " << GetParam().name;
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("values: 3 12.5 a;b memory\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("in memory: 4\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Lines(run.out, "skyreel:"), 1u) << run.out;
+    EXPECT_EQ(Lines(run.out, "progress will not be saved this run (what was saved before is "
+                             "loaded)"),
+              1u)
+        << run.out;
+    // In the player's words, not the database's.
+    EXPECT_TRUE(run.out.find("the disk is full") != std::string::npos ||
+                run.out.find("size limit") != std::string::npos)
+        << run.out;
+    for (const char* jargon : {"readonly database", "disk I/O error", "SQL"})
+        EXPECT_EQ(run.out.find(jargon), std::string::npos) << run.out;
+}
+
+TEST_P(SqliteStoreFullDiskTest, DiskFillingMidRunSaysSoOnceAndKeepsWhatWasSaved) {
+    ChildRun run =
+        OnDisk([] {},
+               [&] {
+                   auto s = SqliteStore::Open(Disk());
+                   if (!s->IsPersistent()) return 1;
+                   s->SetString("early", "kept");
+                   // From here on the log can grow by a few pages only.
+                   if (!GetParam().fill(Disk(), 24 * 1024)) return kUnavailable;
+                   const std::string value(1000, 'v');
+                   for (int i = 0; i < 400; ++i)
+                       s->SetString("key" + std::to_string(i), value + std::to_string(i));
+                   std::printf("last: %s\n", s->GetString("key399").substr(1000).c_str());
+                   std::fflush(nullptr);
+                   _exit(0); // as if killed: nothing closed or checkpointed
+               });
+    if (Unavailable(run)) GTEST_SKIP() << "this user cannot mount a " << GetParam().name;
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("last: 399\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Lines(run.out, "skyreel:"), 1u) << run.out;
+    EXPECT_EQ(Lines(run.out, "could not save \""), 1u) << run.out;
+
+    // Back on a disk with room (the tmpfs went with the child; the file-size limit too).
+    if (fs::exists(Disk() / "save.db")) {
+        store = SqliteStore::Open(Disk());
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetString("early"), "kept");
+        // Whatever was saved is whole.
+        for (int i = 0; i < 400; ++i) {
+            if (store->HasKey("key" + std::to_string(i))) {
+                EXPECT_EQ(store->GetString("key" + std::to_string(i)),
+                          std::string(1000, 'v') + std::to_string(i));
+            }
+        }
+        EXPECT_TRUE(CorruptCopies(Disk()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SqliteStoreFullDiskTest,
+                         testing::Values(Disk{"FileSizeLimit", Nothing, LimitFileSize},
+                                         Disk{"FullTmpfs", MountSmallTmpfs, FillTmpfs}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

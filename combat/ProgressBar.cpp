@@ -1,0 +1,3 @@
+#include "combat/ProgressBar.h"
+
+SKY_REFLECT(ProgressBar) {}

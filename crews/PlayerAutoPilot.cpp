@@ -1,0 +1,124 @@
+#include "crews/PlayerAutoPilot.h"
+
+#include "crews/Pilot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
+#include "player/PlayerControlController.h"
+
+#include <cmath>
+#include <limits>
+
+SKY_REFLECT(PlayerAutoPilot) {
+    SKY_FIELD(controller).Required("the autopilot takes the place of a scheme there");
+    SKY_FIELD(buttonScheme);
+    SKY_FIELD(fraction).Required("the player's side, for its enemies");
+    SKY_FIELD(alwaysOn);
+    SKY_FIELD(height);
+    SKY_FIELD(cruiseHeight);
+    SKY_FIELD(attackRange);
+    SKY_FIELD(attackAngle);
+    r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
+        if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
+            problems.push_back("buttonScheme: the autopilot presses through the button scheme");
+        if (!(a.height.min <= a.cruiseHeight && a.cruiseHeight <= a.height.max))
+            problems.push_back("cruiseHeight: must lie inside height, or it flies in waves");
+    });
+}
+
+bool PlayerAutoPilot::AutoplayRequested() {
+    const auto& f = engine::RunReport::fields();
+    auto it = f.find("autoplay");
+    return it != f.end() && it->is_boolean() && it->get<bool>();
+}
+
+void PlayerAutoPilot::Awake() {
+    if (!alwaysOn && !AutoplayRequested()) return;
+    // Put in place of the scheme the controller would choose, so the next spawn initialises
+    // the autopilot whatever scheme the save holds.
+    PlayerControlController* c = controller.get();
+    if (!c || c->playerControls.empty()) return;
+    int index = c->SchemeIndex(PlayerControlController::playerControlType());
+    c->playerControls[static_cast<size_t>(index)] = this;
+}
+
+void PlayerAutoPilot::Init(Target* airplane) {
+    plane_ = airplane;
+    if (PlayerControl* scheme = buttonScheme.get()) scheme->Init(airplane);
+}
+
+void PlayerAutoPilot::Release() {
+    plane_ = nullptr;
+    held_ = nullptr;
+    if (PlayerControl* scheme = buttonScheme.get()) scheme->Release();
+}
+
+const Target* PlayerAutoPilot::Nearest(engine::Vec3 position, bool aircraft) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const Target* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive()) continue;
+        if ((t->armor.type == Armor::Type::Aircraft) != aircraft) continue;
+        float d = glm::length(t->position() - position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = t;
+        }
+    }
+    return best;
+}
+
+PlayerAutoPilot::Presses PlayerAutoPilot::Decide(engine::Vec3 position, engine::Vec3 forward,
+                                                 engine::Vec3 up) const {
+    Presses p;
+    const Target* enemyPlane = Nearest(position, true);
+    const Target* ground = Nearest(position, false);
+    engine::Vec3 aim;
+    if (!height.Contain(position.y))
+        aim = {0, -position.y, position.z};
+    else if (enemyPlane)
+        aim = enemyPlane->position();
+    else if (ground)
+        aim = {0, cruiseHeight, ground->position().z};
+    else
+        aim = position + forward; // nothing left: fly on
+    float pitch = Pilot::SteerToward(position, forward, up, aim).y;
+    p.pitch = pitch > 0 ? 1 : pitch < 0 ? -1 : 0;
+
+    const float cone = std::cos(glm::radians(attackAngle));
+    for (const Target* t : {enemyPlane, ground}) {
+        if (!t) continue;
+        engine::Vec3 to = t->position() - position;
+        float d = glm::length(to);
+        if (d > 1e-5f && d < attackRange && glm::dot(to / d, forward) > cone) p.fire = true;
+    }
+    if (ground) {
+        engine::Vec3 ahead = position + forward;
+        engine::Vec3 g = ground->position();
+        if (position.y - g.y > Pilot::MIN_DROP_HEIGHT &&
+            std::abs(g.z - ahead.z) < Pilot::DROP_BOMB_RANGE)
+            p.bomb = true;
+    }
+    return p;
+}
+
+void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
+    if (held_ && held_ != button) held_->Release();
+    held_ = button;
+    if (button) button->Press(); // a held repeat button reports a press every step
+}
+
+void PlayerAutoPilot::FixedUpdate() {
+    const Target* plane = plane_.get();
+    ControlButtons* buttons = ControlButtons::Find();
+    if (!plane || !buttons) return;
+    Presses p = Decide(plane->position(), plane->forward(), plane->normal());
+    Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
+    if (p.fire)
+        buttons->fireButton.Press();
+    else
+        buttons->fireButton.Release();
+    if (p.bomb) buttons->bombButton.Click();
+}

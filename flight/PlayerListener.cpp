@@ -1,0 +1,3 @@
+#include "flight/PlayerListener.h"
+
+SKY_REFLECT(PlayerListener) {}

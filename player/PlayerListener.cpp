@@ -1,3 +1,0 @@
-#include "player/PlayerListener.h"
-
-SKY_REFLECT(PlayerListener) {}

@@ -1,3 +1,0 @@
-#include "screens/ProgressBar.h"
-
-SKY_REFLECT(ProgressBar) {}

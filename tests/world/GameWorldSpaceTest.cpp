@@ -1,0 +1,77 @@
+// The playing field: clamping into the rectangle, wrapping across the portal borders, and the
+// ground check.
+#include "world/GameWorldSpace.h"
+
+#include "core/GameFixture.h"
+#include "world/Landscape.h"
+
+using engine::Vec3;
+
+namespace {
+
+class GameWorldSpaceTest : public GameFixture {
+protected:
+    GameWorldSpace* MakeField(Vec3 at, engine::Vec2 area, engine::Vec2 center, float portal) {
+        engine::GameObject* o = Make("Field");
+        o->SetActive(false);
+        o->setTag(GameWorldSpace::TAG);
+        o->transform().setPosition(at);
+        auto* f = o->AddComponent<GameWorldSpace>();
+        f->area = area;
+        f->center = center;
+        f->portalBorder = portal;
+        o->SetActive(true); // created with its scene data, as a loaded scene would be
+        return f;
+    }
+};
+
+void ExpectVec(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(GameWorldSpaceTest, ClampsIntoTheFieldOnThePlayPlane) {
+    GameWorldSpace* f = MakeField({0, 0, 0}, {20, 8}, {0, 2}, 30);
+    EXPECT_EQ(GameWorldSpace::Find(), f);
+    ExpectVec(f->UpdatePosition({3, 15, -25}, false), {0, 10, -20});
+    ExpectVec(f->UpdatePosition({3, -15, 25}, false), {0, -6, 20});
+    ExpectVec(f->UpdatePosition({3, 4, 5}, false), {0, 4, 5});
+}
+
+TEST_F(GameWorldSpaceTest, FieldCentreIsOffsetFromTheObjectButPortalsAreNot) {
+    // center.x runs along z: the field spans z 110 +- 20 around an object at z 100; the portals
+    // stay at 100 +- 30.
+    GameWorldSpace* f = MakeField({0, 5, 100}, {20, 8}, {10, 2}, 30);
+    EXPECT_FLOAT_EQ(f->left(), 90);
+    EXPECT_FLOAT_EQ(f->right(), 130);
+    EXPECT_FLOAT_EQ(f->top(), 15);
+    EXPECT_FLOAT_EQ(f->bottom(), -1);
+    EXPECT_FLOAT_EQ(f->leftPortalBorder(), 70);
+    EXPECT_FLOAT_EQ(f->rightPortalBorder(), 130);
+}
+
+TEST_F(GameWorldSpaceTest, PortalJumpersWrapAcrossTheBordersAndKeepXAndY) {
+    GameWorldSpace* f = MakeField({0, 0, 0}, {20, 8}, {0, 2}, 30);
+    struct Case {
+        float z, expected;
+    };
+    for (Case c : {Case{31, -30}, Case{-31, 30}, Case{30, 30}, Case{-30, -30}, Case{12, 12}}) {
+        SCOPED_TRACE(c.z);
+        ExpectVec(f->UpdatePosition({2, 50, c.z}, true), {2, 50, c.expected});
+    }
+}
+
+TEST_F(GameWorldSpaceTest, CheckHeightIsStrictlyAboveTheGround) {
+    GameWorldSpace* f = MakeField({0, 0, 0}, {20, 8}, {0, 2}, 30);
+    EXPECT_TRUE(f->CheckHeight({0, -100, 0})); // no landscape: nothing is under ground
+    auto* ground = Make("Ground")->AddComponent<Landscape>();
+    ground->heightMap = {1, 1, 1};
+    ground->heightOffset = 0.5f;
+    f->landscape = ground;
+    EXPECT_TRUE(f->CheckHeight({0, 1.6f, 0.1f}));
+    EXPECT_FALSE(f->CheckHeight({0, 1.5f, 0.1f}));
+    EXPECT_FALSE(f->CheckHeight({0, 0, 0.1f}));
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "world/GEColorParticle.h"
+
+SKY_REFLECT(GEColorParticle) {
+    SKY_FIELD(color);
+}

@@ -1,0 +1,5 @@
+#include "world/GEComponent.h"
+
+SKY_REFLECT(GEComponent) {
+    r.Abstract();
+}
