@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -206,8 +207,9 @@ TEST_F(ArmorTest, ValidateNamesEveryBadField) {
     EXPECT_EQ(errors[1].rfind("type", 0), 0u);
 }
 
-TEST_F(ArmorTest, TargetsCarryTheArmorCheckForTheDataChecker) {
-    Runtime rt;
+class ArmorDataTest : public RuntimeFixture {};
+
+TEST_F(ArmorDataTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     GameObject* o = rt.CreateTemplateObject("Tank");
     o->setLayer(Physics::kHittableLayer);
     o->AddComponent<SphereCollider>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-class StructureParticleTest : public ::testing::Test {
+class StructureParticleTest : public RuntimeFixture {
 protected:
     StructureParticle* Piece(Vec3 at, float mass = 1) {
         GameObject* o = rt.CreateObject("Piece");
@@ -21,7 +22,6 @@ protected:
         p->groundHeigth = -5;
         return p;
     }
-    Runtime rt;
 };
 
 TEST_F(StructureParticleTest, ThrownUpItRisesFallsAndLiesStillWhereItLands) {

@@ -12,6 +12,7 @@
 #include "spawning/UnitTimeLimitSpawner.h"
 #include "spawning/UnitTimeSpawner.h"
 #include "spawning/UnitWaveSpawner.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,7 +42,7 @@ public:
 };
 SKY_REFLECT(KindsDelegate) {}
 
-class SpawnerKindsTest : public ::testing::Test {
+class SpawnerKindsTest : public RuntimeFixture {
 protected:
     template <class S>
     S* Spawner() {
@@ -53,12 +54,7 @@ protected:
     }
     KindsDelegate* Delegate() { return rt.CreateObject("Delegate")->AddComponent<KindsDelegate>(); }
     // One 0.02 s frame: one physics step (the very first frame counts no time).
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            rt.Frame(now);
-            now += 0.02;
-        }
-    }
+    void Step(int n = 1) { Frames(n); }
     // Destroyed by damage: armor gone, onDestroyed, out of play.
     static void Kill(Target* t) {
         t->armor.SetRate(0);
@@ -68,8 +64,6 @@ protected:
     static KindsDelegate* DelegateOf(SingleUnitSpawner* s) {
         return static_cast<KindsDelegate*>(s->spawnerDelegate.get());
     }
-    engine::Runtime rt;
-    double now = 0;
     std::string log; // "F" per onFinished, "w<i>" per onWaveFinished
 };
 
