@@ -105,8 +105,7 @@ template <class T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
     if constexpr (detail::HasOwnTypeEntry<std::remove_const_t<T>>)
-        return c->GetType().Is(std::remove_const_t<T>::StaticType()) ? static_cast<T*>(c)
-                                                                     : nullptr;
+        return c->GetType().Is(std::remove_const_t<T>::StaticType()) ? static_cast<T*>(c) : nullptr;
     else
         return dynamic_cast<T*>(c);
 }

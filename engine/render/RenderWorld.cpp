@@ -146,10 +146,9 @@ bool RenderWorld::HierarchyBefore(const Renderer& a, const Renderer& b) {
 }
 
 void RenderWorld::Insert(Renderer* r) {
-    auto at = std::upper_bound(renderers_.begin(), renderers_.end(), r,
-                               [](const Renderer* x, const Renderer* y) {
-                                   return HierarchyBefore(*x, *y);
-                               });
+    auto at = std::upper_bound(
+        renderers_.begin(), renderers_.end(), r,
+        [](const Renderer* x, const Renderer* y) { return HierarchyBefore(*x, *y); });
     renderers_.insert(at, r);
 }
 

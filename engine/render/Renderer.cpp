@@ -39,8 +39,7 @@ bool Renderer::isVisible() const {
         // A rendering without a picture culls only what has been asked about; the first
         // question is answered from the latest rendering's cameras.
         visibilityWatched_ = true;
-        if (drawnInRender_ != world->renderCount() &&
-            world->SeenByLastRendering(*this))
+        if (drawnInRender_ != world->renderCount() && world->SeenByLastRendering(*this))
             drawnInRender_ = world->renderCount();
     }
     return drawnInRender_ == world->renderCount();

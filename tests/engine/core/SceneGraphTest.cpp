@@ -56,10 +56,10 @@ class Aimable {
 public:
     virtual ~Aimable() = default;
 };
-class Turret : public Gun, public Aimable {
-    SKY_COMPONENT(Turret, Gun)
+class PivotGun : public Gun, public Aimable {
+    SKY_COMPONENT(PivotGun, Gun)
 };
-SKY_REFLECT(Turret) {}
+SKY_REFLECT(PivotGun) {}
 class SpareGun : public Gun {};
 
 class SceneGraphTest : public RuntimeFixture {
@@ -145,31 +145,31 @@ TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
 TEST_F(SceneGraphTest, LookupsByClassFindSubclassesAndInterfacesOnly) {
     GameObject* gun = Make("Gun");
     gun->AddComponent<Gun>();
-    GameObject* turret = Make("Turret");
-    turret->AddComponent<Listener>();
-    turret->AddComponent<Turret>();
+    GameObject* pivot = Make("PivotGun");
+    pivot->AddComponent<Listener>();
+    pivot->AddComponent<PivotGun>();
     GameObject* spare = Make("Spare");
     spare->AddComponent<SpareGun>();
     struct Case {
         GameObject* object;
-        bool gun, turret, spare, aimable, behaviour, listener;
+        bool gun, pivot, spare, aimable, behaviour, listener;
     } cases[] = {
         {gun, true, false, false, false, true, false},
-        {turret, true, true, false, true, true, true},
+        {pivot, true, true, false, true, true, true},
         {spare, true, false, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object->name());
         EXPECT_EQ(c.object->GetComponent<Gun>() != nullptr, c.gun);
-        EXPECT_EQ(c.object->GetComponent<Turret>() != nullptr, c.turret);
+        EXPECT_EQ(c.object->GetComponent<PivotGun>() != nullptr, c.pivot);
         EXPECT_EQ(c.object->GetComponent<SpareGun>() != nullptr, c.spare);
         EXPECT_EQ(c.object->GetComponent<Aimable>() != nullptr, c.aimable);
         EXPECT_EQ(c.object->GetComponent<Behaviour>() != nullptr, c.behaviour);
         EXPECT_EQ(c.object->GetComponent<Listener>() != nullptr, c.listener);
     }
     // The first of the class in component order, the subclass counted.
-    EXPECT_EQ(turret->GetComponent<Behaviour>(), turret->GetComponent<Listener>());
-    EXPECT_EQ(turret->GetComponents<Gun>().size(), 1u);
+    EXPECT_EQ(pivot->GetComponent<Behaviour>(), pivot->GetComponent<Listener>());
+    EXPECT_EQ(pivot->GetComponents<Gun>().size(), 1u);
     EXPECT_EQ(rt.FindObjectsOfType<Gun>().size(), 3u);
 }
 

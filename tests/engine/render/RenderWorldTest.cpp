@@ -397,8 +397,13 @@ TEST_F(RenderWorldTest, DrawOrderFollowsTheHierarchyAsItChanges) {
     } steps[] = {
         {"three roots", [] {}, {"A", "B", "C"}},
         {"A under C", [&] { a->transform().SetParent(&c->transform()); }, {"B", "C", "A"}},
-        {"a new root", [&] { d = Quad("D", {0, 0, 0}, true); }, {"B", "C", "A", "D"}},
-        {"B kept: after the scene's roots", [&] { rt.Keep(&b->gameObject()); },
+        {"a new root",
+         [&] {
+             d = Quad("D", {0, 0, 0}, true);
+         },
+         {"B", "C", "A", "D"}},
+        {"B kept: after the scene's roots",
+         [&] { rt.Keep(&b->gameObject()); },
          {"C", "A", "D", "B"}},
         {"C's renderer off and on",
          [&] {
@@ -412,7 +417,8 @@ TEST_F(RenderWorldTest, DrawOrderFollowsTheHierarchyAsItChanges) {
              c->gameObject().SetActive(true);
          },
          {"C", "A", "D", "B"}},
-        {"A a root again: the last of the scene's", [&] { a->transform().SetParent(nullptr); },
+        {"A a root again: the last of the scene's",
+         [&] { a->transform().SetParent(nullptr); },
          {"C", "D", "A", "B"}},
         {"C under D, which is under A",
          [&] {
@@ -457,8 +463,8 @@ TEST_F(RenderWorldTest, WithoutAPictureVisibilityAnswersTheSame) {
         near->setEnabled(false);
         Frame();
         ask();
-        for (GameObject* o : {&near->gameObject(), &far->gameObject(), &ui->gameObject(),
-                              &cam->gameObject()})
+        for (GameObject* o :
+             {&near->gameObject(), &far->gameObject(), &ui->gameObject(), &cam->gameObject()})
             rt.Destroy(o);
         Frame();
         return seen;
