@@ -1,4 +1,4 @@
-#include "screens/UIGallery.h"
+#include "screens/testbed/UIGallery.h"
 
 #include "core/Game.h"
 #include "engine/core/Time.h"
