@@ -2,6 +2,7 @@
 
 #include "core/SceneResources.h"
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AimShell) {

@@ -1,6 +1,7 @@
 #include "crews/PlayerAutoPilot.h"
 
 #include "crews/Pilot.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "player/PlayerControlController.h"

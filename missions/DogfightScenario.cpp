@@ -2,6 +2,7 @@
 
 #include "combat/Airplane.h"
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

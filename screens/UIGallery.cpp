@@ -1,5 +1,6 @@
 #include "screens/UIGallery.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "ui/UILayer.h"
 #include "ui/UITextButtonView.h"

@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 engine::Ref<SoundManager> SoundManager::soundManagerSource;

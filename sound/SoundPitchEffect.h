@@ -6,7 +6,7 @@
 
 #include "core/Interval.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 class SoundPitchEffect : public engine::Behaviour {

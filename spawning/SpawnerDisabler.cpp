@@ -1,5 +1,7 @@
 #include "spawning/SpawnerDisabler.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SpawnerDisabler) {
     SKY_FIELD(unitSpawner).Required("needs the spawner to stop");
     SKY_FIELD(target).Required("needs the target to watch");

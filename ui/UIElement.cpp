@@ -1,5 +1,6 @@
 #include "ui/UIElement.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "ui/UIEventListener.h"
 #include "ui/UIEventSource.h"
 

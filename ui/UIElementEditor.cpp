@@ -1,5 +1,6 @@
 #include "ui/UIElementEditor.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/MeshFilter.h"
 
 SKY_REFLECT(UIElementEditor) {

@@ -1,6 +1,7 @@
 #include "world/FalldownAnimation.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "world/GameWorldSpace.h"

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>

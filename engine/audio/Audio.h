@@ -9,6 +9,7 @@
 // touching the source's clip or its isPlaying. Time scale never affects sound.
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
 #include <memory>

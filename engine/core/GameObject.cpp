@@ -7,51 +7,6 @@
 
 namespace engine {
 
-// --- Component / Behaviour ------------------------------------------------------------------
-
-const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = detail::RegisterType<Component>("Component", __FILE__);
-    return info;
-}
-void Component::ReflectFields(Reflector<Component>&) {}
-
-SKY_REFLECT(Behaviour) {
-    r.Abstract();
-    SKY_FIELD(enabled_);
-}
-
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-const std::string& Component::name() const {
-    return gameObject_->name();
-}
-const std::string& Component::tag() const {
-    return gameObject_->tag();
-}
-bool Component::CompareTag(const std::string& t) const {
-    return gameObject_->tag() == t;
-}
-
-void Behaviour::setEnabled(bool value) {
-    if (enabled_ == value) return;
-    enabled_ = value;
-    if (gameObject_ && !removed()) Runtime::Current().OnBehaviourEnabledChanged(*this);
-}
-
-void Behaviour::Invoke(const std::string& method, float delay) {
-    Runtime::Current().Schedule(*this, method, delay);
-}
-void Behaviour::CancelInvoke(const std::string& method) {
-    Runtime::Current().CancelScheduled(*this, &method);
-}
-void Behaviour::CancelInvoke() {
-    Runtime::Current().CancelScheduled(*this, nullptr);
-}
-bool Behaviour::IsInvoking(const std::string& method) const {
-    return Runtime::Current().IsScheduled(*this, method);
-}
-
 // --- GameObject -------------------------------------------------------------------------------
 
 GameObject::GameObject(const std::string& name) : name_(name), transform_(*this) {}

@@ -27,6 +27,7 @@
 //                                               | removal; next frame a Ref to B is none
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

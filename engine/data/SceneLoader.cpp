@@ -1,5 +1,7 @@
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <fstream>
 #include <sstream>
 

@@ -3,6 +3,7 @@
 // is its visible flag. A renderer takes part in rendering while it is running (enabled, on an
 // object active in hierarchy); templates never draw.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Aabb.h"
 #include "engine/render/Material.h"

@@ -1,5 +1,6 @@
 #include "engine/testbed/RenderTestScene.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"

@@ -9,6 +9,7 @@
 #include "combat/IdBomb.h"
 #include "combat/Screw.h"
 #include "combat/Shell.h"
+#include "engine/core/FieldCodecs.h"
 
 using namespace engine;
 

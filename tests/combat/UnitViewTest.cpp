@@ -15,6 +15,7 @@
 #include "combat/SoundFireAnimationClip.h"
 #include "combat/UnitExploseClip.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

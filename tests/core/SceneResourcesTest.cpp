@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "core/BufferingElements.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <string>
 #include <vector>

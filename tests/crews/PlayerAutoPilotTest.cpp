@@ -5,6 +5,7 @@
 
 #include "combat/Fraction.h"
 #include "combat/Target.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 

@@ -2,6 +2,7 @@
 #include "flight/PlaneIdleAnimation.h"
 
 #include "../core/GameFixture.h"
+#include "engine/core/FieldCodecs.h"
 
 namespace {
 

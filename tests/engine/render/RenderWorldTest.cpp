@@ -4,6 +4,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
