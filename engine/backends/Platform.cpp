@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,9 @@ void ConnectPlatform(Runtime& runtime, Platform& platform) {
 
     Platform* p = &platform;
     Runtime* rt = &runtime;
-    runtime.AddHook(Runtime::Hook::Input, [] { Input::state().BeginFrame(); });
+    RuntimeHooks::Add(runtime, RuntimeHooks::Hook::Input, [] { Input::state().BeginFrame(); });
     auto lastSound = std::make_shared<double>(platform.realTime());
-    runtime.AddHook(Runtime::Hook::Render, [p, rt, lastSound] {
+    RuntimeHooks::Add(runtime, RuntimeHooks::Hook::Render, [p, rt, lastSound] {
         RenderDevice& device = p->BeginRender();
         rt->Service<RenderWorld>().Render(device);
         p->Present();

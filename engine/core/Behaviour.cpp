@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 
 namespace engine {
 
@@ -13,20 +14,20 @@ SKY_REFLECT(Behaviour) {
 void Behaviour::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (gameObject_ && !removed()) Runtime::Current().OnBehaviourEnabledChanged(*this);
+    if (gameObject_ && !removed()) RuntimeHooks::BehaviourEnabledChanged(Runtime::Current(), *this);
 }
 
 void Behaviour::Invoke(const std::string& method, float delay) {
-    Runtime::Current().Schedule(*this, method, delay);
+    RuntimeHooks::Schedule(Runtime::Current(), *this, method, delay);
 }
 void Behaviour::CancelInvoke(const std::string& method) {
-    Runtime::Current().CancelScheduled(*this, &method);
+    RuntimeHooks::CancelScheduled(Runtime::Current(), *this, &method);
 }
 void Behaviour::CancelInvoke() {
-    Runtime::Current().CancelScheduled(*this, nullptr);
+    RuntimeHooks::CancelScheduled(Runtime::Current(), *this, nullptr);
 }
 bool Behaviour::IsInvoking(const std::string& method) const {
-    return Runtime::Current().IsScheduled(*this, method);
+    return RuntimeHooks::IsScheduled(Runtime::Current(), *this, method);
 }
 
 } // namespace engine

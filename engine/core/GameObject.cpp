@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
 #include <cassert>
@@ -52,7 +53,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 void GameObject::AttachComponent(Component* c) {
     c->gameObject_ = this;
     components_.emplace_back(c);
-    Runtime::Current().OnComponentAttached(*c);
+    RuntimeHooks::ComponentAttached(Runtime::Current(), *c);
 }
 
 void GameObject::SetActive(bool active) {
@@ -61,7 +62,7 @@ void GameObject::SetActive(bool active) {
     bool before = activeInHierarchy_;
     RefreshActiveInHierarchy(false);
     if (before != activeInHierarchy_)
-        Runtime::Current().OnActivationChanged(*this, activeInHierarchy_);
+        RuntimeHooks::ActivationChanged(Runtime::Current(), *this, activeInHierarchy_);
 }
 
 void GameObject::RefreshActiveInHierarchy(bool) {
@@ -95,7 +96,7 @@ void GameObject::Reparent(Transform* parent) {
     bool before = activeInHierarchy_;
     RefreshActiveInHierarchy(false);
     if (before != activeInHierarchy_)
-        Runtime::Current().OnActivationChanged(*this, activeInHierarchy_);
+        RuntimeHooks::ActivationChanged(Runtime::Current(), *this, activeInHierarchy_);
 }
 
 } // namespace engine

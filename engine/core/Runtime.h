@@ -147,9 +147,6 @@ public:
     void ReturnFromBackground();
     bool inBackground() const { return background_; }
 
-    enum class Hook { Input, PhysicsStep, Render, EndOfFrame };
-    void AddHook(Hook hook, std::function<void()> fn);
-
     // --- services: per-runtime subsystems (physics world, render world, audio) made on first
     // use. They outlive every object, so components may unregister from them when destroyed.
     template <class S>
@@ -167,25 +164,21 @@ public:
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
 
-    // --- delayed calls (Behaviour::Invoke forwards here)
+private:
+    // The plumbing the engine's own modules reach through RuntimeHooks (engine/core/RuntimeHooks.h).
+    friend class RuntimeHooks;
+    enum class Hook { Input, PhysicsStep, Render, EndOfFrame };
+    void AddHook(Hook hook, std::function<void()> fn);
     void Schedule(Behaviour& target, const std::string& method, float delay);
     void CancelScheduled(const Behaviour& target, const std::string* method);
     bool IsScheduled(const Behaviour& target, const std::string& method) const;
-
-    // Calls a callback of every running behaviour of an object (contacts, camera callbacks).
     void ForEachRunningBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn);
-
-    // --- internal plumbing used by GameObject, Behaviour and the data loader
     void OnComponentAttached(Component& c);
     void OnActivationChanged(GameObject& root, bool becameActive);
     void OnBehaviourEnabledChanged(Behaviour& b);
-    // Objects made inside a batch get their Awake/OnEnable when the outermost batch ends, over
-    // the roots made inside it, in hierarchy order.
     void BeginBatch();
     void EndBatch();
-    uint64_t phase() const { return phase_; }
 
-private:
     void Awaken(Behaviour& b);
     void BecomeRunning(Behaviour& b);
     void StopRunning(Behaviour& b);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -102,7 +103,7 @@ void RenderWorld::Render(RenderDevice& device) {
 
 void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     GameObject& camObject = cam.gameObject();
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreCull(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPreCull(); });
     if (!cam.isActiveAndEnabled()) return; // a before-cull callback may switch it off
 
     const Mat4 view = cam.worldToCameraMatrix();
@@ -131,7 +132,7 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         transparent_.begin(), transparent_.end(),
         [](const Candidate& a, const Candidate& b) { return a.distance > b.distance + 1e-5f; });
 
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPreRender(); });
     switch (cam.clearFlags) {
     case CameraClearFlags::Color:
         device.Clear(true, cam.backgroundColor, true);
@@ -164,7 +165,7 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     for (const Candidate& c : transparent_)
         draw(c);
 
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPostRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPostRender(); });
 }
 
 } // namespace engine

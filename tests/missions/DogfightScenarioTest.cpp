@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(DogfightScenarioTest, EscapeReleasedGoesBackToTheMainMenu) {
     rt.buildList = {"Dogfight", "MainMenu"};
     rt.SetSceneBuilder([](const std::string&, engine::Runtime&) { return true; });
     rt.LoadFirstScene("Dogfight");
-    rt.AddHook(engine::Runtime::Hook::Input, [] { engine::Input::state().BeginFrame(); });
+    engine::RuntimeHooks::Add(rt, engine::RuntimeHooks::Hook::Input, [] { engine::Input::state().BeginFrame(); });
     rt.CreateObject("Scenario")->AddComponent<DogfightScenario>();
     rt.Frame(0);
 
