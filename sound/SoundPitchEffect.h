@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/Interval.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

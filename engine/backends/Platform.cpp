@@ -1,10 +1,10 @@
 #include "engine/backends/Platform.h"
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
 #include <cmath>

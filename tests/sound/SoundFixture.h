@@ -4,8 +4,9 @@
 #pragma once
 
 #include "core/GameFixture.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 
 #include <memory>
 #include <vector>
