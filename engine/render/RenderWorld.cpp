@@ -132,7 +132,8 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         transparent_.begin(), transparent_.end(),
         [](const Candidate& a, const Candidate& b) { return a.distance > b.distance + 1e-5f; });
 
-    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPreRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPreRender(); });
     switch (cam.clearFlags) {
     case CameraClearFlags::Color:
         device.Clear(true, cam.backgroundColor, true);
@@ -165,7 +166,8 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     for (const Candidate& c : transparent_)
         draw(c);
 
-    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPostRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPostRender(); });
 }
 
 } // namespace engine

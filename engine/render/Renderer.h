@@ -52,12 +52,4 @@ private:
     size_t hierarchyIndex_ = 0;
 };
 
-class MeshRenderer : public Renderer {
-    SKY_COMPONENT(MeshRenderer, Renderer)
-
-    Aabb worldBounds() const override;
-    const Mesh* PrepareMesh(const CameraView& view) override;
-    Mat4 drawMatrix() const override;
-};
-
 } // namespace engine

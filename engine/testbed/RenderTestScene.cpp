@@ -4,7 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "../core/GameFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "world/SpiteFlashAnimation.h"
 #include "world/SpriteColorAnimation.h"

@@ -8,6 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
 
