@@ -1,5 +1,6 @@
 #include "combat/CannonFireAnimationClip.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(CannonFireAnimationClip) {

@@ -1,5 +1,6 @@
 #include "sound/SoundEffectRandomizer.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 

@@ -1,6 +1,7 @@
 #include "sound/SoundPitchEffect.h"
 
 #include "core/Utils.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "world/Landscape.h"
+#include "world/RoadBulder.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void HeightGenerator::Generate() {
         p.y = baseY + interval.random();
         child->setPosition(p);
     }
-    // SEAM: roadBulder->BuildRoad() once the road builder exists.
+    if (RoadBulder* road = roadBulder.get()) road->BuildRoad();
     if (Landscape* l = landscape.get()) l->CalculateHeightMap();
 }
 

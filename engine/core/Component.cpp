@@ -11,7 +11,6 @@ const TypeInfo& Component::StaticType() {
 }
 void Component::ReflectFields(Reflector<Component>&) {}
 
-
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

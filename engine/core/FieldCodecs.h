@@ -4,6 +4,7 @@
 // header does not pull in the JSON library.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
@@ -225,13 +226,13 @@ struct Codec<Ref<T>> {
         } else {
             req.kind = RefRequest::Kind::Component;
             req.typeName = T::StaticType().name.c_str();
-            req.accepts = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
+            req.accepts = [](Component* c) { return ComponentCast<T>(c) != nullptr; };
         }
         req.assign = [field](Object* o) {
             if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
                 *field = Ref<T>::FromObject(o);
             } else {
-                *field = Ref<T>(dynamic_cast<T*>(detail::AsComponent(o)));
+                *field = Ref<T>(ComponentCast<T>(detail::AsComponent(o)));
             }
         };
         ctx.RequestRef(j, std::move(req));

@@ -175,7 +175,6 @@ struct EnumNames {
 
 } // namespace engine
 
-
 // In the class body. Leaves the access at public.
 #define SKY_COMPONENT(Type, Base)                                                                  \
 public:                                                                                            \

@@ -29,6 +29,15 @@ public:
         rt.OnBehaviourEnabledChanged(b);
     }
 
+    // Told when a subtree moves to another place in the hierarchy order (HierarchyListener).
+    static void AddHierarchyListener(Runtime& rt, HierarchyListener* listener) {
+        rt.AddHierarchyListener(listener);
+    }
+    static void RemoveHierarchyListener(Runtime& rt, HierarchyListener* listener) {
+        rt.RemoveHierarchyListener(listener);
+    }
+    static void SubtreeMoved(Runtime& rt, GameObject& root) { rt.NotifySubtreeMoved(root); }
+
     // Objects made while a batch is open get their Awake/OnEnable when the outermost batch
     // closes, over the roots made inside it, in hierarchy order (a file's objects wake together).
     class Batch {
@@ -56,8 +65,7 @@ public:
     static void CancelScheduled(Runtime& rt, const Behaviour& target, const std::string* method) {
         rt.CancelScheduled(target, method);
     }
-    static bool IsScheduled(const Runtime& rt, const Behaviour& target,
-                            const std::string& method) {
+    static bool IsScheduled(const Runtime& rt, const Behaviour& target, const std::string& method) {
         return rt.IsScheduled(target, method);
     }
 };

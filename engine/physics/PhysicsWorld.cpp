@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/RuntimeHooks.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,9 +2,9 @@
 // template, and what happens in a scene without a pool.
 #include "core/SceneResources.h"
 
-#include "GameFixture.h"
 #include "core/BufferingElements.h"
 #include "engine/core/FieldCodecs.h"
+#include "support/RuntimeFixture.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ public:
 
 SKY_REFLECT(PoolProbe) {}
 
-class SceneResourcesTest : public GameFixture {
+class SceneResourcesTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         g_log.clear();

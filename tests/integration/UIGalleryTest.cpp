@@ -1,7 +1,7 @@
 // The UIGallery scene loaded from its data and driven headless with the mouse, as a player at
 // a window would: a press that slides off a button and is released there clicks nothing; one
 // that slides back on before the release clicks.
-#include "screens/UIGallery.h"
+#include "screens/testbed/UIGallery.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"
@@ -10,6 +10,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,16 @@ namespace {
 
 using engine::Vec2;
 
-class UIGalleryTest : public ::testing::Test {
+class UIGalleryTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Screen::Configure(1136, 640, 96);
-        engine::Input::state().Reset();
-        engine::SetStore(std::make_unique<engine::MemoryStore>());
+        frameLength = 1.0 / 60;
         engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
         rt.LoadFirstScene("UIGallery");
         Frame();
         gallery = rt.FindObjectOfType<UIGallery>();
         ASSERT_NE(gallery, nullptr);
-    }
-    void TearDown() override {
-        engine::Input::state().Reset();
-        engine::SetStore(nullptr);
     }
     // Mouse events in UI units; the UI camera sits at the origin with one unit per pixel.
     void Mouse(engine::InputEvent::Type type, Vec2 world) {
@@ -46,15 +40,7 @@ protected:
     void Down(Vec2 p) { Mouse(engine::InputEvent::Type::MouseDown, p); }
     void To(Vec2 p) { Mouse(engine::InputEvent::Type::MouseMove, p); }
     void Up(Vec2 p) { Mouse(engine::InputEvent::Type::MouseUp, p); }
-    void Frame() {
-        engine::Input::state().BeginFrame();
-        rt.Frame(now);
-        now += 1.0 / 60.0;
-    }
-
-    engine::Runtime rt;
     UIGallery* gallery = nullptr;
-    double now = 0;
     const Vec2 defaultButton{-440, 215};
     const Vec2 offButton{-440, 120};
 };
@@ -114,5 +100,53 @@ TEST_F(UIGalleryTest, JoystickDragReportsItsOffsetAndATapOnThePadCounts) {
     Up({-60, -215});
     EXPECT_EQ(gallery->taps, 1);
 }
+
+} // namespace
+
+namespace {
+
+// The gallery's way back: Escape or a controller's Back, armed by its press and acting on its
+// release; the release of a key pressed in the scene before does nothing.
+struct BackPress {
+    const char* name;
+    engine::InputEvent::Type down, up;
+    bool pressedHere; // false: pressed before the gallery (re)opened
+    bool backToTheMenu;
+};
+
+class UIGalleryBackTest : public UIGalleryTest, public testing::WithParamInterface<BackPress> {
+protected:
+    void Push(engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        e.key = engine::KeyCode::Escape;
+        e.button = engine::PadButton::Back;
+        engine::Input::state().Push(e);
+    }
+};
+
+TEST_P(UIGalleryBackTest, EscapeOrBackReleasedGoesToTheMainMenu) {
+    const BackPress& c = GetParam();
+    Push(c.down);
+    // Pressed in the scene before: the gallery is opened again while the key is held.
+    if (!c.pressedHere) rt.LoadScene("UIGallery");
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, "UIGallery") << "acts on the release, not the press";
+    Push(c.up);
+    Frame();
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, c.backToTheMenu ? "MainMenu" : "UIGallery");
+}
+
+using Type = engine::InputEvent::Type;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UIGalleryBackTest,
+    testing::Values(BackPress{"Escape", Type::KeyDown, Type::KeyUp, true, true},
+                    BackPress{"ControllerBack", Type::PadButtonDown, Type::PadButtonUp, true, true},
+                    BackPress{"EscapePressedInTheSceneBefore", Type::KeyDown, Type::KeyUp, false,
+                              false},
+                    BackPress{"BackPressedInTheSceneBefore", Type::PadButtonDown, Type::PadButtonUp,
+                              false, false}),
+    [](const testing::TestParamInfo<BackPress>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,8 +2,8 @@
 // dropped silently in a scene without a messenger.
 #include "text/GameMessage.h"
 
-#include "core/GameFixture.h"
 #include "core/SceneResources.h"
+#include "support/RuntimeFixture.h"
 #include "text/GameMessenger.h"
 
 using engine::GameObject;
@@ -11,7 +11,7 @@ using engine::Vec3;
 
 namespace {
 
-class GameMessageTest : public GameFixture {
+class GameMessageTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         pool = Make("Pool")->AddComponent<SceneResources>();

@@ -1,5 +1,6 @@
 // Quad meshes and their editors: layouts, nine-slice lines, texture windows, cuts and alpha.
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 #include "text/MeshBuilder.h"
 #include "text/MutablePlaneEditor.h"
 #include "text/PlaneBorderEditor.h"
@@ -14,10 +15,8 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-class MeshEditorTest : public ::testing::Test {
+class MeshEditorTest : public RuntimeFixture {
 protected:
-    Runtime rt;
-
     // An object with a mesh holder and an editor; the editor's OnEnable builds the mesh.
     template <class E>
     E* Make(std::function<void(E&)> configure = {}) {

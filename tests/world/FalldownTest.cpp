@@ -1,8 +1,9 @@
 // The fall of a shot-down plane's wreck and of a cargo box: down to the ground, where each ends
 // in its explosion and goes back to the pool.
-#include "../core/GameFixture.h"
 #include "core/SceneResources.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "support/RuntimeFixture.h"
 #include "world/BoxFalldownAnimation.h"
 #include "world/FalldownAnimation.h"
 #include "world/GameWorldSpace.h"
@@ -12,7 +13,7 @@ namespace {
 
 using engine::Vec3;
 
-class FalldownTest : public GameFixture {
+class FalldownTest : public RuntimeFixture {
 protected:
     FalldownTest() { Make("Pool")->AddComponent<SceneResources>(); }
 

@@ -5,6 +5,8 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/data/DataChecker.h"
 #include "engine/data/Resources.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -88,13 +90,9 @@ struct engine::EnumNames<Kind> {
 
 namespace {
 
-class SceneLoaderTest : public ::testing::Test {
+class SceneLoaderTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("skyreel-loader-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "resources/templates");
         oldRoots = Resources::roots();
@@ -106,7 +104,6 @@ protected:
         Resources::SetQuiet(false);
         Resources::ClearErrors();
         Resources::SetRoots(oldRoots);
-        std::filesystem::remove_all(root);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root / rel).parent_path());
@@ -123,8 +120,8 @@ protected:
             out.push_back(e.Format());
         return out;
     }
-    Runtime rt;
-    std::filesystem::path root;
+    skyreel_test::TempFolder folder;
+    const std::filesystem::path root = folder.path;
     std::vector<std::filesystem::path> oldRoots;
 };
 

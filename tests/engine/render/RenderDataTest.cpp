@@ -6,6 +6,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
-    fs::path root = fs::temp_directory_path() / "skyreel-render-data";
-    fs::remove_all(root);
+class RenderDataTest : public RuntimeFixture {};
+
+TEST_F(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
+    skyreel_test::TempFolder folder;
+    const fs::path root = folder.path;
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "resources" / "Materials");
     fs::create_directories(root / "resources" / "Meshes");
@@ -40,7 +44,6 @@ TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     Resources::ClearErrors();
     Resources::SetRoots({root});
     {
-        Runtime rt;
         SceneLoader loader(rt, false);
         ASSERT_TRUE(loader.LoadScene(root / "scenes/Test.json", "scenes/Test.json"));
         for (auto& e : loader.errors())
@@ -72,7 +75,6 @@ TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     }
     Resources::SetRoots({});
     Resources::SetQuiet(false);
-    fs::remove_all(root);
 }
 
 } // namespace
