@@ -13,6 +13,7 @@
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "missions/Scenario.h"
 
 #include <algorithm>
 #include <chrono>
@@ -89,6 +90,23 @@ bool StoreMission(int mission) {
     MissionLoader::setMission(mission);
     return true;
 }
+
+// --autoplay --mission N plays that one mission: the run ends after the frame in which its
+// statistics are shown (the scenario's onFinished), so a script can play mission after mission
+// without guessing how many frames each takes. The credits never finish: --frames ends them.
+struct EndWithTheMission {
+    explicit EndWithTheMission(bool on) : on(on) {
+        if (on)
+            Scenario::onLoaded.Subscribe(nullptr, KEY, [](Scenario& s) {
+                s.onFinished.Subscribe(nullptr, KEY, [](Scenario&) { Application::Quit(); });
+            });
+    }
+    ~EndWithTheMission() {
+        if (on) Scenario::onLoaded.Unsubscribe(nullptr, KEY);
+    }
+    static constexpr uintptr_t KEY = 0x5e4d;
+    bool on;
+};
 
 // The frame loop, then the screenshot and the report; returns the exit code.
 int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
@@ -168,6 +186,7 @@ int RunApp(const Options& options, FrameObserver* observer) {
     if (options.autoplay) RunReport::Set("autoplay", true);
 
     int exitCode = 1;
+    EndWithTheMission endWithTheMission(options.autoplay && options.mission.has_value());
     {
         Runtime rt;
         ConnectPlatform(rt, *platform);

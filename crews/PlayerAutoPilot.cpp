@@ -1,18 +1,31 @@
 #include "crews/PlayerAutoPilot.h"
 
 #include "combat/Airplane.h"
+#include "combat/Airship.h"
+#include "combat/AirshipEngine.h"
 #include "combat/Bomb.h"
+#include "combat/BombLauncher.h"
+#include "combat/MachineGun.h"
+#include "combat/Turret.h"
 #include "combat/Unit.h"
-#include "crews/Pilot.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "flight/PlaneMovementExt.h"
+#include "player/Player.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerSupport.h"
 #include "player/StartPrompt.h"
+#include "world/GameWorldSpace.h"
+#include "world/Landscape.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 SKY_REFLECT(PlayerAutoPilot) {
@@ -24,13 +37,26 @@ SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(cruiseHeight);
     SKY_FIELD(attackRange);
     SKY_FIELD(attackAngle);
+    SKY_FIELD(planeByMission);
     r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
         if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
             problems.push_back("buttonScheme: the autopilot presses through the button scheme");
         if (!(a.height.min <= a.cruiseHeight && a.cruiseHeight <= a.height.max))
             problems.push_back("cruiseHeight: must lie inside height, or it flies in waves");
+        for (size_t i = 0; i < a.planeByMission.size(); ++i)
+            if (a.planeByMission[i] < 0)
+                problems.push_back("planeByMission/" + std::to_string(i) +
+                                   ": a plane type is 0 or above");
     });
 }
+
+namespace {
+using engine::Vec3;
+
+float Length(Vec3 v) {
+    return glm::length(v);
+}
+} // namespace
 
 bool PlayerAutoPilot::AutoplayRequested() {
     const auto& f = engine::RunReport::fields();
@@ -41,6 +67,7 @@ bool PlayerAutoPilot::AutoplayRequested() {
 void PlayerAutoPilot::Awake() {
     if (!alwaysOn && !AutoplayRequested()) return;
     inCharge_ = true;
+    if (AutoplayRequested()) PickPlane();
     // Put in place of the scheme the controller would choose, so the next spawn initialises
     // the autopilot whatever scheme the save holds.
     PlayerControlController* c = controller.get();
@@ -49,8 +76,17 @@ void PlayerAutoPilot::Awake() {
     c->playerControls[static_cast<size_t>(index)] = this;
 }
 
+void PlayerAutoPilot::PickPlane() const {
+    engine::KeyValueStore& store = engine::Store();
+    if (!store.HasKey(MISSION_KEY)) return;
+    const int mission = store.GetInt(MISSION_KEY);
+    if (mission < 0 || mission >= static_cast<int>(planeByMission.size())) return;
+    Player::setPlaneType(planeByMission[static_cast<size_t>(mission)]);
+}
+
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
+    cooling_ = false;
     // In the mission scene the sides come with the mission, after the player was made.
     if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     // The fall of this plane's own bombs.
@@ -69,16 +105,17 @@ void PlayerAutoPilot::Release() {
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Release();
 }
 
-const Target* PlayerAutoPilot::Nearest(engine::Vec3 position, bool aircraft) const {
+// --- what it sees ---------------------------------------------------------------------------
+
+const Target* PlayerAutoPilot::NearestPlane(Vec3 from) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const Target* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
-        if (!t || !t->isAlive()) continue;
-        if ((t->armor.type == Armor::Type::Aircraft) != aircraft) continue;
-        float d = glm::length(t->position() - position);
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft) continue;
+        float d = Length(t->position() - from);
         if (d < bestDistance) {
             bestDistance = d;
             best = t;
@@ -101,21 +138,20 @@ const AObject* PlayerAutoPilot::Home() const {
     return home_.get();
 }
 
-const Target* PlayerAutoPilot::GroundTarget(engine::Vec3 position) const {
+const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const AObject* home = Home();
-    const engine::Vec3 from = home ? home->position() : position;
+    const Vec3 from = home ? home->position() : position;
     const Target* best = nullptr;
     bool bestIsUnit = false;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
-        if (t->position().y >= height.min) continue; // airships are shot at, not bombed
+        if (t->position().y >= height.min) continue; // airships are fought in the air
         const bool unit = dynamic_cast<const Unit*>(t) != nullptr;
-        const float d =
-            home ? std::abs(t->position().z - from.z) : glm::length(t->position() - from);
+        const float d = home ? std::abs(t->position().z - from.z) : Length(t->position() - from);
         // Units first, then the nearest.
         if (!best || (unit != bestIsUnit ? unit : d < bestDistance)) {
             best = t;
@@ -126,48 +162,249 @@ const Target* PlayerAutoPilot::GroundTarget(engine::Vec3 position) const {
     return best;
 }
 
-PlayerAutoPilot::Presses PlayerAutoPilot::Decide(engine::Vec3 position, engine::Vec3 forward,
-                                                 engine::Vec3 up, int bombs) const {
-    Presses p;
-    const Target* enemyPlane = Nearest(position, true);
-    const Target* ground = GroundTarget(position);
+const Target* PlayerAutoPilot::Turret(Vec3 position) const {
+    const Fraction* side = fraction.get();
+    const Fraction* enemy = side ? side->enemy.get() : nullptr;
+    if (!enemy) return nullptr;
     const AObject* home = Home();
-    const bool rearm = bombs <= 0 && ground && home;
-    engine::Vec3 aim;
-    if (rearm && std::abs(home->position().z - position.z) < HOME_APPROACH) {
-        aim = {0, home->position().y + HOME_HEIGHT, home->position().z + forward.z * LEAD};
-    } else if (!height.Contain(position.y)) {
-        aim = {0, -position.y, position.z};
-    } else if (enemyPlane) {
-        aim = enemyPlane->position();
-    } else if (rearm) {
-        aim = {0, cruiseHeight, home->position().z};
-    } else if (ground) {
-        const float gz = ground->position().z;
-        aim = {0, cruiseHeight,
-               std::abs(gz - position.z) > LEAD ? gz : gz + (forward.z < 0 ? -LEAD : LEAD)};
-    } else {
-        aim = position + forward; // nothing left: fly on
+    const Vec3 from = home ? home->position() : position;
+    const Target* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const ::Turret* t : engine::Runtime::Current().FindObjectsOfType<::Turret>()) {
+        if (!t->isAlive() || t->tag() != enemy->tag()) continue;
+        const float d = std::abs(t->position().z - from.z);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = t;
+        }
     }
-    float pitch = Pilot::SteerToward(position, forward, up, aim).y;
-    p.pitch = pitch > 0 ? 1 : pitch < 0 ? -1 : 0;
+    return best;
+}
 
-    const float cone = std::cos(glm::radians(attackAngle));
-    for (const Target* t : {enemyPlane, ground}) {
-        if (!t) continue;
-        engine::Vec3 to = t->position() - position;
-        float d = glm::length(to);
-        if (d > 1e-5f && d < attackRange && glm::dot(to / d, forward) > cone) p.fire = true;
+const Airship* PlayerAutoPilot::BareHull(Vec3 position) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const Airship* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const auto* hull = dynamic_cast<const Airship*>(ref.get());
+        if (!hull || !hull->isAlive()) continue;
+        bool engines = false;
+        for (const auto& other : side->enemies()) {
+            const auto* e = dynamic_cast<const AirshipEngine*>(other.get());
+            engines = engines || (e && e->isAlive() && e->airship.get() == hull);
+        }
+        const float d = Length(hull->position() - position);
+        if (!engines && d < bestDistance) {
+            bestDistance = d;
+            best = hull;
+        }
     }
-    if (ground && bombs > 0 && std::abs(forward.y) < LEVEL) {
-        const engine::Vec3 g = ground->position();
-        const float drop = position.y - g.y;
-        const float landsAt = position.z + forward.z * bombSpeed * drop / bombGravity;
-        if (drop > Pilot::MIN_DROP_HEIGHT && std::abs(landsAt - g.z) < BOMB_TOLERANCE)
-            p.bomb = true;
+    return best;
+}
+
+AutoPilotGoal::Goal PlayerAutoPilot::Goal() const {
+    for (const AutoPilotGoal* g : engine::Runtime::Current().FindObjectsOfType<AutoPilotGoal>()) {
+        AutoPilotGoal::Goal goal = g->CurrentGoal();
+        if (goal.kind != AutoPilotGoal::Kind::None) return goal;
     }
+    return {};
+}
+
+float PlayerAutoPilot::Ground(float z) const {
+    if (!landscape_.get()) landscape_ = Landscape::Find();
+    if (!world_.get()) world_ = GameWorldSpace::Find();
+    const Landscape* l = landscape_.get();
+    return l ? l->GetHeight({0, 0, z}) : -std::numeric_limits<float>::max();
+}
+
+Vec3 PlayerAutoPilot::Velocity(const Target& t) const {
+    auto it = velocity_.find(&t);
+    return it == velocity_.end() ? Vec3(0) : it->second;
+}
+
+// --- the pieces of a decision ---------------------------------------------------------------
+
+Vec3 PlayerAutoPilot::LeadPoint(const Target& t, Vec3 from) const {
+    const float flight = Length(t.position() - from) / BULLET_SPEED;
+    return t.position() + Velocity(t) * flight;
+}
+
+bool PlayerAutoPilot::OnTarget(const Situation& s, Vec3 point, float range) const {
+    const Vec3 to = point - s.position;
+    const float along = glm::dot(to, s.forward);
+    if (along <= 0 || Length(to) > range) return false;
+    // How far the burst passes from the point, with a little room for the bullets' scatter.
+    const float miss = Length(to - s.forward * along);
+    return miss < HIT_RADIUS + 0.03f * along &&
+           glm::dot(to / Length(to), s.forward) > std::cos(glm::radians(attackAngle));
+}
+
+bool PlayerAutoPilot::BombLands(const Situation& s, Vec3 target, float tolerance) const {
+    // The bay does not open with the plane on its back.
+    if (s.bombs <= 0 || std::abs(s.forward.y) >= LEVEL || s.up.y <= BombLauncher::NORMAL_RATIO)
+        return false;
+    const float drop = s.position.y - target.y;
+    if (drop < 1) return false;
+    // It falls at gravity, less the push of the nose, and drifts along the nose meanwhile.
+    const float fall = bombGravity - s.forward.y * bombSpeed;
+    const float landsAt = s.position.z + s.forward.z * bombSpeed * drop / fall;
+    return std::abs(landsAt - target.z) < tolerance;
+}
+
+PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target,
+                                                 float runHeight) const {
+    // The bay opens only with the plane upright, that is flying east: a run on a target is
+    // flown eastward. Heading west, it flies on past the target by RUN_IN and turns about.
+    const float dz = target.z - s.position.z;
+    if (s.forward.z < 0) {
+        if (s.position.z > target.z - RUN_IN + 2) return {{0, runHeight, target.z - RUN_IN}, false};
+        return {{0, runHeight, target.z}, false};
+    }
+    if (dz < -1) return {{0, runHeight, target.z - RUN_IN}, false}; // passed it: about again
+    if (dz > LEAD) return {{0, runHeight, target.z}, true};
+    return {{0, runHeight, s.position.z + LEAD}, true};
+}
+
+int PlayerAutoPilot::PullUp(const Situation& s) const {
+    return s.up.y >= 0 ? 1 : -1;
+}
+
+bool PlayerAutoPilot::TooLow(const Situation& s) const {
+    const float dir = s.forward.z < 0 ? -1.0f : 1.0f;
+    // Height a pull-out from this dive loses, and the ground it passes over meanwhile.
+    const float sinDive = std::max(0.0f, -s.forward.y);
+    const float lose = s.turnRadius * (1 - std::sqrt(std::max(0.0f, 1 - sinDive * sinDive)));
+    const float reach = s.turnRadius * sinDive + 2;
+    float ground = Ground(s.position.z);
+    for (float k = 0.5f; k <= reach; k += 0.5f)
+        ground = std::max(ground, Ground(s.position.z + dir * k));
+    if (s.position.y < ground + SAFE_HEIGHT) return true;
+    return sinDive > 0.05f && s.position.y - lose - PULL_MARGIN < ground;
+}
+
+int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
+    if (TooLow(s)) return PullUp(s);
+    // The field's ends hold the plane: turn about before flying into one.
+    if (const GameWorldSpace* world = world_.get()) {
+        const float room = s.turnRadius + 1.5f;
+        if (s.forward.z > 0 && s.position.z > world->right() - room)
+            aim = {0, aim.y, s.position.z - 10};
+        else if (s.forward.z < 0 && s.position.z < world->left() + room)
+            aim = {0, aim.y, s.position.z + 10};
+    }
+    const Vec3 to = aim - s.position;
+    if (Length(to) < 1e-4f) return 0;
+    const Vec3 d = to / Length(to);
+    const float cone = std::cos(glm::radians(precise ? AIM_CONE : 18.0f));
+    const float ahead = glm::dot(s.forward, d);
+    if (ahead >= cone) return 0;
+    int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
+    if (ahead < 0) {
+        // A turn about is a loop: over the top where the sky leaves room, else under.
+        const float loop = 2 * s.turnRadius;
+        const bool roomAbove = s.position.y + loop < CEILING;
+        const bool roomBelow = s.position.y - loop > Ground(s.position.z) + 1.5f;
+        const int climb = PullUp(s);
+        if (press == climb && !roomAbove && roomBelow) press = -climb;
+        if (press != climb && !roomBelow) press = climb;
+    }
+    return press;
+}
+
+PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Vec3 up,
+                                                 int bombs) const {
+    Situation s;
+    s.position = position;
+    s.forward = forward;
+    s.up = up;
+    s.bombs = bombs;
+    return Decide(s);
+}
+
+PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
+    Presses p;
+    const AutoPilotGoal::Goal goal = Goal();
+    using Kind = AutoPilotGoal::Kind;
+    const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
+    const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
+                                           : std::numeric_limits<float>::max();
+    const bool planeClose = planeDistance < CLOSE;
+    const Target* ground = GroundTarget(s.position);
+    const Airship* hull = BareHull(s.position);
+    const AObject* home = Home();
+    const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
+
+    Aim aim{s.position + s.forward * 10.0f, false};
+    bool strafe = false; // the gun on a ground target
+    const Target* strafed = nullptr;
+    const auto homePass = [&]() -> Aim {
+        const Vec3 h = home->position();
+        if (std::abs(h.z - s.position.z) < HOME_APPROACH)
+            return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
+        return {{0, std::max(cruiseHeight, h.y + HOME_HEIGHT), h.z}, false};
+    };
+    const auto fight = [&](const Target& t) -> Aim {
+        Vec3 lead = LeadPoint(t, s.position);
+        lead.y = std::clamp(lead.y, Ground(lead.z) + 1.2f, height.max + 1);
+        return {lead, true};
+    };
+
+    if (home && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+        aim = homePass();
+    } else if (home && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
+        aim = homePass();
+    } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
+        aim = fight(*enemyPlane);
+    } else if (goal.kind == Kind::FlyTo) {
+        aim = {goal.point, true};
+    } else if (goal.kind == Kind::Shoot) {
+        aim = {goal.point, true};
+        p.fire = OnTarget(s, goal.point, attackRange);
+    } else if (goal.kind == Kind::Bomb) {
+        aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
+        p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+    } else if (hull) {
+        const Vec3 h = hull->position();
+        aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
+        p.bomb = BombLands(s, h, 2 * BOMB_TOLERANCE);
+    } else if (enemyPlane) {
+        aim = fight(*enemyPlane);
+    } else if (ground) {
+        const Vec3 g = ground->position();
+        aim = BombingRun(s, g, std::max(cruiseHeight, g.y + BOMB_HEIGHT));
+        p.bomb = BombLands(s, g, BOMB_TOLERANCE);
+        if (s.bombs <= 0) {
+            strafe = true;
+            strafed = ground;
+        }
+    } else if (const Target* turret = Turret(s.position)) {
+        strafe = true;
+        strafed = turret;
+    } else {
+        aim = {{0, cruiseHeight, s.position.z + s.forward.z * 10}, false};
+    }
+    if (strafe && strafed) {
+        // A shallow dive onto it from behind the gun's range, the gun doing the work.
+        const Vec3 t = strafed->position();
+        const float dz = t.z - s.position.z;
+        if (dz * s.forward.z > 0 && std::abs(dz) < attackRange + 3)
+            aim = {t + Vec3(0, 0.3f, 0), true};
+        else
+            aim = {{0, t.y + 4.5f, t.z - (s.forward.z < 0 ? -1.0f : 1.0f) * attackRange}, false};
+        p.fire = OnTarget(s, t + Vec3(0, 0.3f, 0), attackRange);
+    }
+
+    p.pitch = Steer(s, aim.point, aim.precise);
+    // The gun on any enemy plane that crosses the nose on the way.
+    if (!p.fire)
+        if (const Target* near = NearestPlane(s.position))
+            p.fire = OnTarget(s, LeadPoint(*near, s.position), attackRange);
+    p.fire = p.fire && s.gunReady;
     return p;
 }
+
+// --- pressing the buttons -------------------------------------------------------------------
 
 void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
     if (held_ && held_ != button) held_->Release();
@@ -189,10 +426,51 @@ void PlayerAutoPilot::FixedUpdate() {
     const Target* plane = plane_.get();
     ControlButtons* buttons = ControlButtons::Find();
     if (!plane || !buttons) return;
+    // The enemies' speeds, from where they were a step ago.
+    const float dt = engine::Time::fixedDeltaTime();
+    std::unordered_map<const Target*, Vec3> seen;
+    if (const Fraction* side = fraction.get())
+        for (const auto& ref : side->enemies())
+            if (const Target* t = ref.get(); t && t->isAlive()) {
+                seen[t] = t->position();
+                auto last = lastSeen_.find(t);
+                velocity_[t] = last != lastSeen_.end() && dt > 0
+                                   ? (t->position() - last->second) / dt
+                                   : Vec3(0);
+            }
+    lastSeen_ = std::move(seen);
+
     const auto* airplane = dynamic_cast<const Airplane*>(plane);
     const BombLauncher* launcher = airplane ? airplane->bombLauncher.get() : nullptr;
-    Presses p = Decide(plane->position(), plane->forward(), plane->normal(),
-                       launcher ? launcher->bombCount() : 1);
+    const MachineGun* gun = airplane ? airplane->machineGun.get() : nullptr;
+    // Like a player watching the overheat bar: let the gun cool before it locks.
+    if (gun) {
+        if (gun->overheat > 0.8f) cooling_ = true;
+        if (gun->overheat < 0.3f) cooling_ = false;
+    }
+    Situation s;
+    s.position = plane->position();
+    s.forward = plane->forward();
+    s.up = plane->normal();
+    s.bombs = launcher ? launcher->bombCount() : 1;
+    s.health = plane->armor.rate();
+    s.gunReady = !cooling_ && (!gun || gun->overheat < 1);
+    if (const PlaneMovementExt* m = airplane ? airplane->movement.get() : nullptr)
+        s.turnRadius = m->rotateRadius;
+    Presses p = Decide(s);
+    if (std::getenv("AP_TRACE")) {
+        static int tick = 0;
+        if (++tick % 25 == 0) {
+            const Target* e = NearestPlane(s.position);
+            std::fprintf(
+                stderr,
+                "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
+                engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
+                s.health, s.bombs, e ? e->name().c_str() : "-",
+                e ? (" d=" + std::to_string(Length(e->position() - s.position))).c_str() : "",
+                p.pitch, p.fire, p.bomb);
+        }
+    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

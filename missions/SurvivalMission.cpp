@@ -40,3 +40,9 @@ void SurvivalMission::OnDefenceDestroyed(Target& target) {
     MissionChecks::RemoveFirst(defenceTargets, target);
     if (defenceTargets.empty()) Fail();
 }
+
+AutoPilotGoal::Goal SurvivalMission::CurrentGoal() const {
+    for (const auto& ref : defenceTargets)
+        if (const Target* t = ref.get(); t && t->isAlive()) return {Kind::Defend, t->position(), 0};
+    return {};
+}
