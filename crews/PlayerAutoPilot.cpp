@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerSupport.h"
+#include "player/RestoreKit.h"
 #include "player/StartPrompt.h"
 #include "world/GameWorldSpace.h"
 #include "world/Landscape.h"
@@ -55,6 +56,10 @@ using engine::Vec3;
 
 float Length(Vec3 v) {
     return glm::length(v);
+}
+float Param(const char* name, float fallback) {
+    const char* v = std::getenv(name);
+    return v ? static_cast<float>(std::atof(v)) : fallback;
 }
 } // namespace
 
@@ -119,6 +124,19 @@ const Target* PlayerAutoPilot::NearestPlane(Vec3 from) const {
         if (d < bestDistance) {
             bestDistance = d;
             best = t;
+        }
+    }
+    return best;
+}
+
+const AObject* PlayerAutoPilot::Crate(Vec3 position) const {
+    const AObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const RestoreKit* kit : engine::Runtime::Current().FindObjectsOfType<RestoreKit>()) {
+        const float d = Length(kit->position() - position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = kit;
         }
     }
     return best;
@@ -236,7 +254,7 @@ bool PlayerAutoPilot::OnTarget(const Situation& s, Vec3 point, float range) cons
     if (along <= 0 || Length(to) > range) return false;
     // How far the burst passes from the point, with a little room for the bullets' scatter.
     const float miss = Length(to - s.forward * along);
-    return miss < HIT_RADIUS + 0.03f * along &&
+    return miss < Param("AP_HIT", HIT_RADIUS) + Param("AP_HITK", 0.03f) * along &&
            glm::dot(to / Length(to), s.forward) > std::cos(glm::radians(attackAngle));
 }
 
@@ -266,7 +284,32 @@ PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target
     return {{0, runHeight, s.position.z + LEAD}, true};
 }
 
+int PlayerAutoPilot::Dodge(const Situation& s) const {
+    // An enemy plane whose path meets ours within DODGE_TIME, closer than DODGE_MISS: the
+    // propellers would cut both. Turn the nose away from it.
+    const Fraction* side = fraction.get();
+    if (!side) return 0;
+    const Vec3 own = s.forward * s.speed;
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft) continue;
+        const Vec3 rel = t->position() - s.position;
+        if (Length(rel) > Param("AP_DODGE_R", 3)) continue;
+        const Vec3 closing = Velocity(*t) - own;
+        const float speed2 = glm::dot(closing, closing);
+        if (speed2 < Param("AP_DODGE_V", 8) * Param("AP_DODGE_V", 8)) continue; // head-on only
+        const float when = -glm::dot(rel, closing) / speed2;
+        if (when < 0 || when > DODGE_TIME) continue;
+        if (Length(rel + closing * when) > Param("AP_DODGE_MISS", DODGE_MISS)) continue;
+        return glm::dot(s.up, rel) >= 0 ? -1 : 1;
+    }
+    return 0;
+}
+
 int PlayerAutoPilot::PullUp(const Situation& s) const {
+    // Counter-clockwise lifts the nose of a plane heading east, clockwise one heading west;
+    // going straight up or down, the way its back faces.
+    if (std::abs(s.forward.z) > 0.2f) return s.forward.z > 0 ? 1 : -1;
     return s.up.y >= 0 ? 1 : -1;
 }
 
@@ -285,18 +328,28 @@ bool PlayerAutoPilot::TooLow(const Situation& s) const {
 
 int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
     if (TooLow(s)) return PullUp(s);
-    // The field's ends hold the plane: turn about before flying into one.
+    // The field's ends hold the plane: at one, it loops about (over the top unless the sky
+    // below has more room) until it heads back in; elsewhere it never aims at a point it could
+    // not turn at.
     if (const GameWorldSpace* world = world_.get()) {
         const float room = s.turnRadius + 1.5f;
-        if (s.forward.z > 0 && s.position.z > world->right() - room)
-            aim = {0, aim.y, s.position.z - 10};
-        else if (s.forward.z < 0 && s.position.z < world->left() + room)
-            aim = {0, aim.y, s.position.z + 10};
+        const bool atEast = s.position.z > world->right() - room && s.forward.z > -0.3f;
+        const bool atWest = s.position.z < world->left() + room && s.forward.z < 0.3f;
+        if (atEast || atWest) {
+            // Already diving with the room of a loop below: on under; else over the top.
+            // A climb press turns the nose counter-clockwise on screen whichever way the
+            // plane faces, so over the top is a climb at the east end and a dive at the west.
+            const bool under = s.forward.y < -0.2f &&
+                               s.position.y - 2 * s.turnRadius > Ground(s.position.z) + 1.5f;
+            const int over = atEast ? 1 : -1;
+            return under ? -over : over;
+        }
+        aim.z = std::clamp(aim.z, world->left() + room + 3, world->right() - room - 3);
     }
     const Vec3 to = aim - s.position;
     if (Length(to) < 1e-4f) return 0;
     const Vec3 d = to / Length(to);
-    const float cone = std::cos(glm::radians(precise ? AIM_CONE : 18.0f));
+    const float cone = std::cos(glm::radians(precise ? Param("AP_CONE", AIM_CONE) : 18.0f));
     const float ahead = glm::dot(s.forward, d);
     if (ahead >= cone) return 0;
     int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
@@ -329,7 +382,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
     const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
                                            : std::numeric_limits<float>::max();
-    const bool planeClose = planeDistance < CLOSE;
+    const bool planeClose = planeDistance < Param("AP_CLOSE", CLOSE);
     const Target* ground = GroundTarget(s.position);
     const Airship* hull = BareHull(s.position);
     const AObject* home = Home();
@@ -338,7 +391,12 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Aim aim{s.position + s.forward * 10.0f, false};
     bool strafe = false; // the gun on a ground target
     const Target* strafed = nullptr;
-    const auto homePass = [&]() -> Aim {
+    // Repairs at the nearer of a repair crate and the home field.
+    const AObject* crate = Crate(s.position);
+    const auto repair = [&]() -> Aim {
+        if (crate && (!home || Length(crate->position() - s.position) <
+                                   Length(home->position() - s.position)))
+            return {crate->position(), true};
         const Vec3 h = home->position();
         if (std::abs(h.z - s.position.z) < HOME_APPROACH)
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
@@ -350,10 +408,12 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         return {lead, true};
     };
 
-    if (home && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
-        aim = homePass();
-    } else if (home && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
-        aim = homePass();
+    if ((home || crate) &&
+        (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+        aim = repair();
+    } else if ((home || crate) && !planeClose && s.bombs <= 0 && bombWork &&
+               goal.kind != Kind::FlyTo) {
+        aim = repair();
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
@@ -396,6 +456,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     }
 
     p.pitch = Steer(s, aim.point, aim.precise);
+    if (!TooLow(s))
+        if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
     // The gun on any enemy plane that crosses the nose on the way.
     if (!p.fire)
         if (const Target* near = NearestPlane(s.position))
@@ -455,12 +517,27 @@ void PlayerAutoPilot::FixedUpdate() {
     s.bombs = launcher ? launcher->bombCount() : 1;
     s.health = plane->armor.rate();
     s.gunReady = !cooling_ && (!gun || gun->overheat < 1);
-    if (const PlaneMovementExt* m = airplane ? airplane->movement.get() : nullptr)
+    if (const PlaneMovementExt* m = airplane ? airplane->movement.get() : nullptr) {
         s.turnRadius = m->rotateRadius;
+        s.speed = m->speed;
+    }
     Presses p = Decide(s);
+    if (std::getenv("AP_HITS")) {
+        static float lastHp = 1;
+        if (s.health < lastHp - 1e-4f) {
+            const Target* e = NearestPlane(s.position);
+            Vec3 to = e ? s.position - e->position() : Vec3(0);
+            float d = Length(to);
+            float theirAngle = e && d > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(e->forward(), to / d), -1.f, 1.f))) : -1;
+            float ourAngle = e && d > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(s.forward, -to / d), -1.f, 1.f))) : -1;
+            std::fprintf(stderr, "HIT t=%.2f -%.3f pos=(%.1f,%.1f) e=%s d=%.1f their=%.0f ours=%.0f\n", engine::Time::time(),
+                         lastHp - s.health, s.position.z, s.position.y, e ? e->name().c_str() : "-", d, theirAngle, ourAngle);
+        }
+        lastHp = s.health;
+    }
     if (std::getenv("AP_TRACE")) {
         static int tick = 0;
-        if (++tick % 25 == 0) {
+        if (++tick % static_cast<int>(Param("AP_EVERY", 25)) == 0) {
             const Target* e = NearestPlane(s.position);
             std::fprintf(
                 stderr,

@@ -75,6 +75,7 @@ public:
         float health = 1;     // share of the armor left
         bool gunReady = true; // false while the gun cools down
         float turnRadius = 3; // of a full pitch command
+        float speed = 6;      // along the nose, units per second
     };
 
     // What the autopilot would press this step; pure, for tests.
@@ -97,13 +98,15 @@ public:
     static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;        // the loop's top stays under it
     static constexpr float CLOSE = 12;            // an enemy plane this close comes first
-    static constexpr float REPAIR_HEALTH = 0.35f; // home for repairs, whoever is about
-    static constexpr float HURT_HEALTH = 0.55f;   // home for repairs when no enemy is close
+    static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
+    static constexpr float HURT_HEALTH = 0.65f;   // off to repair when no enemy is close
     static constexpr float RUN_IN = 14;           // a run starts this far west of its target
     static constexpr float BULLET_SPEED = 28;     // for the lead on a moving target
     static constexpr float HIT_RADIUS = 0.6f;     // how close to the lead point a burst must pass
     static constexpr float BOMB_HEIGHT = 4;       // a bombing run's height over the target
     static constexpr float HULL_CLEARANCE = 2.6f; // over an airship's hull to bomb its back
+    static constexpr float DODGE_TIME = 0.5f;     // seconds ahead a collision is seen
+    static constexpr float DODGE_MISS = 1.3f;     // how close a pass counts as one
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -128,6 +131,7 @@ private:
     const Target* Turret(engine::Vec3 position) const;
     const Airship* BareHull(engine::Vec3 position) const;
     const AObject* Home() const;
+    const AObject* Crate(engine::Vec3 position) const; // the nearest repair crate
     AutoPilotGoal::Goal Goal() const;
     float Ground(float z) const;
     engine::Vec3 Velocity(const Target& t) const;
@@ -139,6 +143,7 @@ private:
     bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
     int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
+    int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0
     bool TooLow(const Situation& s) const;
 
     void PickPlane() const;
