@@ -352,10 +352,10 @@ SqliteStore::Attempt SqliteStore::Inspect() {
 
     // With no -wal or -journal beside it the main file holds everything, and reading it as
     // immutable needs no locks and makes no -shm, which a read-only folder or a full disk
-    // refuses. With a log beside it, the log's changes are part of the save: SQLite reads them.
-    // An index already there is only read (SQLite then reads the log itself), so it too is left
-    // as it was.
-    Attempt result = read(!logged ? "immutable=1" : had[1] ? "mode=ro&readonly_shm=1" : "mode=ro");
+    // refuses. With a log beside it, the log's changes are part of the save: SQLite reads them
+    // through the -shm index (a reader may rebuild the index; it never writes the log or the
+    // file).
+    Attempt result = read(logged ? "mode=ro" : "immutable=1");
     if (result.code == SQLITE_READONLY_ROLLBACK) {
         // A hot rollback journal: a write was cut short where WAL is unavailable. Only a
         // connection that may write can roll it back, which puts the file back to its last
@@ -371,10 +371,18 @@ SqliteStore::Attempt SqliteStore::Inspect() {
         // file look torn: judge it on a locked read before moving it aside.
         Attempt locked = read("mode=ro");
         if (locked.outcome != Outcome::CannotSave) result = locked;
-    } else if (logged && result.outcome == Outcome::CannotSave) {
-        // The log could not be read here (no room or no right to build its index). The main
-        // file alone is an older but whole state: show that rather than nothing, and never
-        // judge the file on it, since the log may hold what makes it whole.
+    }
+    if (logged && result.outcome == Outcome::CannotSave && had[1]) {
+        // No room or no right to update the index: read the log itself, through the index
+        // opened read-only. (Only as a fallback: a damaged index read this way makes SQLite
+        // retry for seconds, where a writable one is simply rebuilt.)
+        Attempt direct = read("mode=ro&readonly_shm=1");
+        if (direct.outcome != Outcome::CannotSave) result = direct;
+    }
+    if (logged && result.outcome == Outcome::CannotSave) {
+        // The log could not be read here. The main file alone is an older but whole state:
+        // show that rather than nothing, and never judge the file on it, since the log may
+        // hold what makes it whole.
         const std::string reason = result.reason;
         result = read("immutable=1");
         if (result.outcome == Outcome::Ok)

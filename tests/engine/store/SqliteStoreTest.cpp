@@ -229,17 +229,18 @@ TEST_F(SqliteStoreTest, SaveWithAForeignLogIsMovedAsideExactlyAsItWas) {
     }
     fs::copy_file(other.native() + "-wal", File().native() + "-wal");
     fs::copy_file(other.native() + "-shm", File().native() + "-shm");
-    const std::string save = ReadFile(File()), wal = ReadFile(File().native() + "-wal"),
-                      shm = ReadFile(File().native() + "-shm");
+    const std::string save = ReadFile(File()), wal = ReadFile(File().native() + "-wal");
 
     std::string errors = OpenCapturingErrors();
 
     std::vector<fs::path> copies = CorruptCopies(folder.path);
     ASSERT_EQ(copies.size(), 1u) << errors;
-    // (Compared as booleans: the bytes would flood the log.)
+    // (Compared as booleans: the bytes would flood the log.) The -shm is only the log's
+    // index, which any reader may rebuild: it goes along, whatever a reader left in it.
     EXPECT_TRUE(ReadFile(copies[0]) == save);
     EXPECT_TRUE(ReadFile(copies[0].native() + "-wal") == wal);
-    EXPECT_TRUE(ReadFile(copies[0].native() + "-shm") == shm);
+    EXPECT_TRUE(fs::exists(copies[0].native() + "-shm"));
+    EXPECT_FALSE(fs::exists(File().native() + "-wal"));
     // Without the foreign log the moved file is still the player's save.
     fs::create_directory(folder.path / "alone");
     fs::copy_file(copies[0], folder.path / "alone" / "save.db");
