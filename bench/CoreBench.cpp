@@ -14,8 +14,8 @@ class Idle : public Behaviour {
     void Update() override { value += 1; }
 };
 SKY_REFLECT(Idle) {
-    r.Field("value", &Idle::value);
-    r.Field("link", &Idle::link);
+    SKY_FIELD(value);
+    SKY_FIELD(link);
 }
 
 class Marker : public Behaviour {

@@ -1,16 +1,26 @@
 #include "combat/AimShell.h"
 
+#include "combat/ExplosionShell.h"
 #include "core/SceneResources.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AimShell) {
-    r.Field("height", &AimShell::height);
-    r.Field("splashRange", &AimShell::splashRange);
-    r.Field("explosionEffect", &AimShell::explosionEffect);
+    SKY_FIELD(height);
+    SKY_FIELD(splashRange);
+    SKY_FIELD(explosionEffect);
     r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");
+        // Aimed shells are there to be shot down: without its hit box nothing can.
+        bool hitBox = false;
+        for (const ExplosionShell* box :
+             shell.gameObject().GetComponentsInChildren<ExplosionShell>(/*includeInactive=*/true))
+            hitBox = hitBox || box->aimShell.get() == &shell;
+        if (!hitBox)
+            problems.push_back("an aimed shell needs an ExplosionShell (on it or a child, on the "
+                               "hittable layer) whose aimShell is this shell, or it can't be shot "
+                               "down");
     });
 }
 

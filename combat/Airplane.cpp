@@ -4,16 +4,10 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Airplane) {
-    r.Field("movement", &Airplane::movement);
-    r.Field("machineGun", &Airplane::machineGun);
-    r.Field("bombLauncher", &Airplane::bombLauncher);
-    r.Field("view", &Airplane::view);
-    r.Validator([](const Airplane& plane, std::vector<std::string>& problems) {
-        if (!plane.movement.get()) problems.push_back("movement: a plane needs its flight model");
-        if (!plane.machineGun.get()) problems.push_back("machineGun: a plane needs its gun");
-        if (!plane.bombLauncher.get())
-            problems.push_back("bombLauncher: a plane needs its bomb launcher");
-    });
+    SKY_FIELD(movement).Required("a plane needs its flight model");
+    SKY_FIELD(machineGun).Required("a plane needs its gun");
+    SKY_FIELD(bombLauncher).Required("a plane needs its bomb launcher");
+    SKY_FIELD(view);
 }
 
 Airplane* Airplane::Instantiate(engine::Vec3 position, engine::Quat rotation) {

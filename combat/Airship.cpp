@@ -5,12 +5,11 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Airship) {
-    r.Field("weapons", &Airship::weapons);
-    r.Field("bombLauncher", &Airship::bombLauncher);
-    r.Field("movement", &Airship::movement);
-    r.Field("view", &Airship::view);
+    SKY_FIELD(weapons);
+    SKY_FIELD(bombLauncher);
+    SKY_FIELD(movement).Required("an airship needs its Movement");
+    SKY_FIELD(view);
     r.Validator([](const Airship& ship, std::vector<std::string>& problems) {
-        if (!ship.movement.get()) problems.push_back("movement: an airship needs its Movement");
         for (size_t i = 0; i < ship.weapons.size(); ++i)
             if (!ship.weapons[i].get())
                 problems.push_back("weapons." + std::to_string(i) + ": no Weapon given");
@@ -61,6 +60,8 @@ void Airship::ResetAim(int weaponIndex) {
 }
 
 void Airship::Remove() {
+    for (AirshipEngine* engine : gameObject().GetComponentsInChildren<AirshipEngine>(true))
+        engine->LeaveSide();
     if (Movement* m = movement.get()) m->Stop();
     armor.ResetInjury();
     gameObject().SetActive(false);

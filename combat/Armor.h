@@ -46,8 +46,8 @@ public:
     static std::vector<std::string> Validate(const Armor& armor);
 
     static void Reflect(engine::StructReflector<Armor>& r) {
-        r.Field("type", &Armor::type);
-        r.Field("health", &Armor::health);
+        SKY_FIELD(type);
+        SKY_FIELD(health);
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(AutoRemoveEffect) {
-    r.Field("delay", &AutoRemoveEffect::delay);
+    SKY_FIELD(delay);
     r.Validator([](const AutoRemoveEffect& effect, std::vector<std::string>& problems) {
         if (!(effect.delay >= 0))
             problems.push_back("delay: an effect can't be shown for a negative time");

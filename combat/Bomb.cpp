@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Bomb) {
-    r.Field("gravity", &Bomb::gravity);
-    r.Field("splashRange", &Bomb::splashRange);
-    r.Field("explosionEffect", &Bomb::explosionEffect);
+    SKY_FIELD(gravity);
+    SKY_FIELD(splashRange);
+    SKY_FIELD(explosionEffect);
     r.Validator([](const Bomb& bomb, std::vector<std::string>& problems) {
         if (!(bomb.gravity > 0))
             problems.push_back("gravity: must be above 0, or the bomb never falls");

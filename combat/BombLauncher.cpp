@@ -3,14 +3,11 @@
 #include "engine/core/Math.h"
 
 SKY_REFLECT(BombLauncher) {
-    r.Field("id", &BombLauncher::id);
-    r.Field("mount", &BombLauncher::mount);
-    r.Field("point", &BombLauncher::point);
-    r.Field("maxBombCount", &BombLauncher::maxBombCount);
+    SKY_FIELD(id);
+    SKY_FIELD(mount).Required("the launcher needs its bomb template");
+    SKY_FIELD(point).Required("the launcher needs its bomb bay");
+    SKY_FIELD(maxBombCount);
     r.Validator([](const BombLauncher& launcher, std::vector<std::string>& problems) {
-        if (!launcher.mount.get())
-            problems.push_back("mount: the launcher needs its bomb template");
-        if (!launcher.point.get()) problems.push_back("point: the launcher needs its bomb bay");
         if (launcher.maxBombCount < 0) problems.push_back("maxBombCount: must not be negative");
     });
 }

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 
 SKY_REFLECT(Bullet) {
-    r.Field("collisionEffect", &Bullet::collisionEffect);
-    r.Field("scatter", &Bullet::scatter);
+    SKY_FIELD(collisionEffect);
+    SKY_FIELD(scatter);
     r.Validator([](const Bullet& bullet, std::vector<std::string>& problems) {
         if (!(bullet.speed > 0))
             problems.push_back("speed: must be above 0, or the bullet never leaves the muzzle");

@@ -1,12 +1,8 @@
 #include "combat/Cannon.h"
 
 SKY_REFLECT(Cannon) {
-    r.Field("mount", &Cannon::mount);
-    r.Field("point", &Cannon::point);
-    r.Validator([](const Cannon& cannon, std::vector<std::string>& problems) {
-        if (!cannon.mount.get()) problems.push_back("mount: the cannon needs its shell template");
-        if (!cannon.point.get()) problems.push_back("point: the cannon needs its muzzle");
-    });
+    SKY_FIELD(mount).Required("the cannon needs its shell template");
+    SKY_FIELD(point).Required("the cannon needs its muzzle");
 }
 
 void Cannon::Fire() {

@@ -1,8 +1,8 @@
 #include "combat/CannonFireAnimationClip.h"
 
 SKY_REFLECT(CannonFireAnimationClip) {
-    r.Field("recoilAnimation", &CannonFireAnimationClip::recoilAnimation);
-    r.Field("audioSource", &CannonFireAnimationClip::audioSource);
+    SKY_FIELD(recoilAnimation);
+    SKY_FIELD(audioSource);
 }
 
 void CannonFireAnimationClip::Play() {

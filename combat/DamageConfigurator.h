@@ -24,9 +24,9 @@ struct DamageConfigurator {
     }
 
     static void Reflect(engine::StructReflector<DamageConfigurator>& r) {
-        r.Field("structure", &DamageConfigurator::structure);
-        r.Field("infantry", &DamageConfigurator::infantry);
-        r.Field("vehicles", &DamageConfigurator::vehicles);
-        r.Field("aircraft", &DamageConfigurator::aircraft);
+        SKY_FIELD(structure);
+        SKY_FIELD(infantry);
+        SKY_FIELD(vehicles);
+        SKY_FIELD(aircraft);
     }
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(DemoAirplane) {
-    r.Field("lifeTime", &DemoAirplane::lifeTime);
+    SKY_FIELD(lifeTime);
 }
 
 DemoAirplane* DemoAirplane::Instantiate(engine::Vec3 position, engine::Quat rotation) {

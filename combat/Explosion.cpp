@@ -1,7 +1,7 @@
 #include "combat/Explosion.h"
 
 SKY_REFLECT(Explosion) {
-    r.Field("splashRange", &Explosion::splashRange);
+    SKY_FIELD(splashRange);
 }
 
 // Activation is the whole life: one damage step, then back to the pool. A blast that set off

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(FireAnimationClip) {
-    r.Field("audioSourceObject", &FireAnimationClip::audioSourceObject);
-    r.Field("spriteAnimation", &FireAnimationClip::spriteAnimation);
-    r.Field("clips", &FireAnimationClip::clips);
-    r.Field("audioSourceCount", &FireAnimationClip::audioSourceCount);
+    SKY_FIELD(audioSourceObject);
+    SKY_FIELD(spriteAnimation);
+    SKY_FIELD(clips);
+    SKY_FIELD(audioSourceCount);
     r.Validator([](const FireAnimationClip& clip, std::vector<std::string>& problems) {
         if (clip.audioSourceCount < 0)
             problems.push_back("audioSourceCount: the number of sound sources can't be negative");

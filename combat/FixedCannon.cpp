@@ -1,13 +1,9 @@
 #include "combat/FixedCannon.h"
 
 SKY_REFLECT(FixedCannon) {
-    r.Field("mount", &FixedCannon::mount);
-    r.Field("point", &FixedCannon::point);
-    r.Field("filter", &FixedCannon::filter);
-    r.Validator([](const FixedCannon& cannon, std::vector<std::string>& problems) {
-        if (!cannon.mount.get()) problems.push_back("mount: the cannon needs its shell template");
-        if (!cannon.point.get()) problems.push_back("point: the cannon needs its muzzle");
-    });
+    SKY_FIELD(mount).Required("the cannon needs its shell template");
+    SKY_FIELD(point).Required("the cannon needs its muzzle");
+    SKY_FIELD(filter);
 }
 
 void FixedCannon::Fire() {

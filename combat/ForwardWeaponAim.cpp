@@ -10,11 +10,10 @@ using engine::Vec3;
 namespace math = engine::math;
 
 SKY_REFLECT(ForwardWeaponAim) {
-    r.Field("unit", &ForwardWeaponAim::unit);
-    r.Field("smooth", &ForwardWeaponAim::smooth);
-    r.Field("aimAngle", &ForwardWeaponAim::aimAngle);
+    SKY_FIELD(unit).Required("the aim needs the unit it turns");
+    SKY_FIELD(smooth);
+    SKY_FIELD(aimAngle);
     r.Validator([](const ForwardWeaponAim& aim, std::vector<std::string>& problems) {
-        if (!aim.unit.get()) problems.push_back("unit: the aim needs the unit it turns");
         if (!(aim.smooth > 0))
             problems.push_back("smooth: must be above 0, or the unit never turns to its target");
     });

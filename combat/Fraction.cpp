@@ -6,7 +6,7 @@
 #include <algorithm>
 
 SKY_REFLECT(Fraction) {
-    r.Field("enemy", &Fraction::enemy);
+    SKY_FIELD(enemy);
 }
 
 Fraction* Fraction::Find() {

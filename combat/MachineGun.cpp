@@ -3,15 +3,11 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(MachineGun) {
-    r.Field("id", &MachineGun::id);
-    r.Field("mount", &MachineGun::mount);
-    r.Field("point", &MachineGun::point);
-    r.Field("heat", &MachineGun::heat);
-    r.Field("cooling", &MachineGun::cooling);
-    r.Validator([](const MachineGun& gun, std::vector<std::string>& problems) {
-        if (!gun.mount.get()) problems.push_back("mount: the gun needs its bullet template");
-        if (!gun.point.get()) problems.push_back("point: the gun needs its muzzle");
-    });
+    SKY_FIELD(id);
+    SKY_FIELD(mount).Required("the gun needs its bullet template");
+    SKY_FIELD(point).Required("the gun needs its muzzle");
+    SKY_FIELD(heat);
+    SKY_FIELD(cooling);
 }
 
 bool MachineGun::ready() const {

@@ -7,9 +7,9 @@
 #include "world/Landscape.h"
 
 SKY_REFLECT(Mount) {
-    r.Field("range", &Mount::range);
-    r.Field("speed", &Mount::speed);
-    r.Field("collision", &Mount::collision);
+    SKY_FIELD(range);
+    SKY_FIELD(speed);
+    SKY_FIELD(collision);
 }
 
 Mount* Mount::Instantiate(engine::Vec3 position, engine::Quat rotation, int weaponId) {

@@ -1,11 +1,7 @@
 #include "combat/PlaneExploseClip.h"
 
 SKY_REFLECT(PlaneExploseClip) {
-    r.Field("falldownAnimation", &PlaneExploseClip::falldownAnimation);
-    r.Validator([](const PlaneExploseClip& clip, std::vector<std::string>& problems) {
-        if (!clip.falldownAnimation.get())
-            problems.push_back("falldownAnimation: the explode clip has no wreck to drop");
-    });
+    SKY_FIELD(falldownAnimation).Required("the explode clip has no wreck to drop");
 }
 
 void PlaneExploseClip::Play() {

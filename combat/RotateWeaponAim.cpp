@@ -3,11 +3,7 @@
 #include <glm/glm.hpp>
 
 SKY_REFLECT(RotateWeaponAim) {
-    r.Field("platform", &RotateWeaponAim::platform);
-    r.Validator([](const RotateWeaponAim& aim, std::vector<std::string>& problems) {
-        if (!aim.platform.get())
-            problems.push_back("platform: the gun needs the turntable it turns about");
-    });
+    SKY_FIELD(platform).Required("the gun needs the turntable it turns about");
 }
 
 void RotateWeaponAim::Start() {

@@ -3,14 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(RunAnimationClip) {
-    r.Field("right", &RunAnimationClip::right);
-    r.Field("left", &RunAnimationClip::left);
-    r.Field("angle", &RunAnimationClip::angle);
-    r.Field("speed", &RunAnimationClip::speed);
-    r.Validator([](const RunAnimationClip& clip, std::vector<std::string>& problems) {
-        if (!clip.right.get()) problems.push_back("right: the run clip needs its right part");
-        if (!clip.left.get()) problems.push_back("left: the run clip needs its left part");
-    });
+    SKY_FIELD(right).Required("the run clip needs its right part");
+    SKY_FIELD(left).Required("the run clip needs its left part");
+    SKY_FIELD(angle);
+    SKY_FIELD(speed);
 }
 
 void RunAnimationClip::Start() {

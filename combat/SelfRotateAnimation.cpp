@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(SelfRotateAnimation) {
-    r.Field("rotate", &SelfRotateAnimation::rotate);
-    r.Field("resetLocalRotation", &SelfRotateAnimation::resetLocalRotation);
+    SKY_FIELD(rotate);
+    SKY_FIELD(resetLocalRotation);
 }
 
 void SelfRotateAnimation::OnEnable() {

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Shell) {
-    r.Field("height", &Shell::height);
-    r.Field("splashRange", &Shell::splashRange);
-    r.Field("explosionEffect", &Shell::explosionEffect);
+    SKY_FIELD(height);
+    SKY_FIELD(splashRange);
+    SKY_FIELD(explosionEffect);
     r.Validator([](const Shell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");

@@ -1,7 +1,7 @@
 #include "combat/SimpleDamage.h"
 
 SKY_REFLECT(SimpleDamage) {
-    r.Field("damageConfigurator", &SimpleDamage::damageConfigurator);
+    SKY_FIELD(damageConfigurator);
 }
 
 void SimpleDamage::Collide(Hitable& hitable, engine::Vec3 point, int weaponId) {

@@ -9,9 +9,9 @@ using engine::Vec3;
 namespace math = engine::math;
 
 SKY_REFLECT(SmoothWeaponAim) {
-    r.Field("rotateSpeed", &SmoothWeaponAim::rotateSpeed);
-    r.Field("resetSpeed", &SmoothWeaponAim::resetSpeed);
-    r.Field("aimAngle", &SmoothWeaponAim::aimAngle);
+    SKY_FIELD(rotateSpeed);
+    SKY_FIELD(resetSpeed);
+    SKY_FIELD(aimAngle);
     r.Validator([](const SmoothWeaponAim& aim, std::vector<std::string>& problems) {
         if (!(aim.rotateSpeed > 0))
             problems.push_back("rotateSpeed: must be above 0 degrees per second, or the barrel "

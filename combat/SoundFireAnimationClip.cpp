@@ -3,15 +3,9 @@
 #include "engine/core/Random.h"
 
 SKY_REFLECT(SoundFireAnimationClip) {
-    r.Field("audioSource", &SoundFireAnimationClip::audioSource);
-    r.Field("clips", &SoundFireAnimationClip::clips);
-    r.Validator([](const SoundFireAnimationClip& clip, std::vector<std::string>& problems) {
-        if (!clip.audioSource.get())
-            problems.push_back("audioSource: the shot sound needs a source to play on");
-        if (clip.clips.empty())
-            problems.push_back("clips: a shot sound is picked at random from clips, which is "
-                               "empty; add at least one clip");
-    });
+    SKY_FIELD(audioSource).Required("the shot sound needs a source to play on");
+    SKY_FIELD(clips).Required(
+        "a shot sound is picked at random from clips, which is empty; add at least one clip");
 }
 
 void SoundFireAnimationClip::Play() {

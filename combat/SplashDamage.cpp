@@ -1,7 +1,7 @@
 #include "combat/SplashDamage.h"
 
 SKY_REFLECT(SplashDamage) {
-    r.Field("damageConfigurator", &SplashDamage::damageConfigurator);
+    SKY_FIELD(damageConfigurator);
 }
 
 void SplashDamage::Collide(Hitable& hitable, engine::Vec3 point, int weaponId) {

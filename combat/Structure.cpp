@@ -4,13 +4,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Structure) {
-    r.Field("view", &Structure::view);
-    r.Field("structureCollider", &Structure::structureCollider);
-    r.Field("addToFraction", &Structure::addToFraction);
-    r.Validator([](const Structure& s, std::vector<std::string>& problems) {
-        if (!s.structureCollider.get())
-            problems.push_back("structureCollider: a structure needs its hit volume");
-    });
+    SKY_FIELD(view);
+    SKY_FIELD(structureCollider).Required("a structure needs its hit volume");
+    SKY_FIELD(addToFraction);
 }
 
 void Structure::Hit(const Damage& damage, engine::Vec3 point) {

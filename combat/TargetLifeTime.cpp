@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(TargetLifeTime) {
-    r.Field("target", &TargetLifeTime::target);
-    r.Field("time", &TargetLifeTime::time);
+    SKY_FIELD(target);
+    SKY_FIELD(time);
 }
 
 void TargetLifeTime::OnEnable() {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(TargetStatus) {
-    r.Field("target", &TargetStatus::target);
-    r.Field("progressBar", &TargetStatus::progressBar);
+    SKY_FIELD(target);
+    SKY_FIELD(progressBar);
 }
 
 void TargetStatus::Start() {

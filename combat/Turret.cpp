@@ -3,14 +3,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Turret) {
-    r.Field("weapon", &Turret::weapon);
-    r.Field("view", &Turret::view);
-    r.Field("sphereCollider", &Turret::sphereCollider);
-    r.Validator([](const Turret& turret, std::vector<std::string>& problems) {
-        if (!turret.weapon.get()) problems.push_back("weapon: a turret needs its Weapon");
-        if (!turret.sphereCollider.get())
-            problems.push_back("sphereCollider: a turret needs its hit volume");
-    });
+    SKY_FIELD(weapon).Required("a turret needs its Weapon");
+    SKY_FIELD(view);
+    SKY_FIELD(sphereCollider).Required("a turret needs its hit volume");
 }
 
 void Turret::Hit(const Damage& damage, engine::Vec3 point) {

@@ -4,13 +4,9 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Unit) {
-    r.Field("movement", &Unit::movement);
-    r.Field("weapon", &Unit::weapon);
-    r.Field("view", &Unit::view);
-    r.Validator([](const Unit& unit, std::vector<std::string>& problems) {
-        if (!unit.movement.get()) problems.push_back("movement: a unit needs its Movement");
-        if (!unit.weapon.get()) problems.push_back("weapon: a unit needs its Weapon");
-    });
+    SKY_FIELD(movement).Required("a unit needs its Movement");
+    SKY_FIELD(weapon).Required("a unit needs its Weapon");
+    SKY_FIELD(view);
 }
 
 Unit* Unit::Instantiate(engine::Vec3 position, engine::Quat rotation) {

@@ -1,9 +1,9 @@
 #include "combat/UnitView.h"
 
 SKY_REFLECT(UnitView) {
-    r.Field("fireClip", &UnitView::fireClip);
-    r.Field("explodeClip", &UnitView::explodeClip);
-    r.Field("moveClip", &UnitView::moveClip);
+    SKY_FIELD(fireClip);
+    SKY_FIELD(explodeClip);
+    SKY_FIELD(moveClip);
 }
 
 void UnitView::Fire() {

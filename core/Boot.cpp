@@ -3,7 +3,7 @@
 #include "core/Game.h"
 
 SKY_REFLECT(Boot) {
-    r.Field("debugMode", &Boot::debugMode);
+    SKY_FIELD(debugMode);
 }
 
 void Boot::Start() {

@@ -3,8 +3,8 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(BufferingElements) {
-    r.Field("elements", &BufferingElements::elements);
-    r.Field("count", &BufferingElements::count);
+    SKY_FIELD(elements);
+    SKY_FIELD(count);
 }
 
 void BufferingElements::Start() {

@@ -25,8 +25,8 @@ public:
     float Lerp(float delta, float delay, int direction);
 
     static void Reflect(engine::StructReflector<Interval>& r) {
-        r.Field("min", &Interval::min);
-        r.Field("max", &Interval::max);
+        SKY_FIELD(min);
+        SKY_FIELD(max);
     }
 
 private:

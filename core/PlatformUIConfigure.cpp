@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 
 SKY_REFLECT(PlatformUIConfigure) {
-    r.Field("uiCamera", &PlatformUIConfigure::uiCamera);
-    r.Field("size", &PlatformUIConfigure::size);
-    r.Field("maxWidth", &PlatformUIConfigure::maxWidth);
+    SKY_FIELD(uiCamera);
+    SKY_FIELD(size);
+    SKY_FIELD(maxWidth);
 }
 
 float PlatformUIConfigure::OrthographicSizeFor(int screenWidth, int screenHeight,

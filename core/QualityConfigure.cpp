@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 
 SKY_REFLECT(QualityConfigure) {
-    r.Field("targetFrameRate", &QualityConfigure::targetFrameRate);
-    r.Field("qualityLevel", &QualityConfigure::qualityLevel);
+    SKY_FIELD(targetFrameRate);
+    SKY_FIELD(qualityLevel);
 }
 
 void QualityConfigure::Awake() {

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(Timer) {
-    r.Field("paused", &Timer::paused);
-    r.Field("time", &Timer::time);
+    SKY_FIELD(paused);
+    SKY_FIELD(time);
 }
 
 Timer* Timer::Create(float time) {

@@ -3,13 +3,10 @@
 #include <cmath>
 
 SKY_REFLECT(Bombardier) {
-    r.Field("airship", &Bombardier::airship);
-    r.Field("advance", &Bombardier::advance);
-    r.Field("range", &Bombardier::range);
-    r.Field("unitMask", &Bombardier::unitMask);
-    r.Validator([](const Bombardier& b, std::vector<std::string>& problems) {
-        if (!b.airship.get()) problems.push_back("airship: a bombardier needs its airship");
-    });
+    SKY_FIELD(airship).Required("a bombardier needs its airship");
+    SKY_FIELD(advance);
+    SKY_FIELD(range);
+    SKY_FIELD(unitMask);
 }
 
 bool Bombardier::EnemyUnderDropPoint() const {

@@ -4,15 +4,10 @@
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(General) {
-    r.Field("fraction", &General::fraction);
-    r.Field("unitSpawners", &General::unitSpawners);
-    r.Field("attackPoint", &General::attackPoint);
-    r.Field("safePoint", &General::safePoint);
-    r.Validator([](const General& general, std::vector<std::string>& problems) {
-        if (!general.fraction.get()) problems.push_back("fraction: a general needs its side");
-        if (!general.attackPoint.get())
-            problems.push_back("attackPoint: a general needs the point its crews head for");
-    });
+    SKY_FIELD(fraction).Required("a general needs its side");
+    SKY_FIELD(unitSpawners);
+    SKY_FIELD(attackPoint).Required("a general needs the point its crews head for");
+    SKY_FIELD(safePoint);
 }
 
 engine::Vec3 General::GetAttackPoint(engine::Vec3 point) {

@@ -3,13 +3,13 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Gunner) {
-    r.Field("id", &Gunner::id);
-    r.Field("airship", &Gunner::airship);
-    r.Field("range", &Gunner::range);
-    r.Field("angle", &Gunner::angle);
-    r.Field("unitMask", &Gunner::unitMask);
-    r.Field("filter", &Gunner::filter);
-    r.Field("fraction", &Gunner::fraction);
+    SKY_FIELD(id);
+    SKY_FIELD(airship);
+    SKY_FIELD(range);
+    SKY_FIELD(angle);
+    SKY_FIELD(unitMask);
+    SKY_FIELD(filter);
+    SKY_FIELD(fraction);
     r.Validator([](const Gunner& g, std::vector<std::string>& problems) {
         const Airship* ship = g.airship.get();
         if (!ship)

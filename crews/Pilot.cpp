@@ -4,12 +4,12 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Pilot) {
-    r.Field("airplane", &Pilot::airplane);
-    r.Field("vision", &Pilot::vision);
-    r.Field("attackRange", &Pilot::attackRange);
-    r.Field("attackAngle", &Pilot::attackAngle);
-    r.Field("height", &Pilot::height);
-    r.Field("reverseVector", &Pilot::reverseVector);
+    SKY_FIELD(airplane);
+    SKY_FIELD(vision);
+    SKY_FIELD(attackRange);
+    SKY_FIELD(attackAngle);
+    SKY_FIELD(height);
+    SKY_FIELD(reverseVector);
 }
 
 PilotCommand Pilot::Step(const PilotView& plane) {

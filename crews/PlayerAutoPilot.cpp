@@ -9,20 +9,17 @@
 #include <limits>
 
 SKY_REFLECT(PlayerAutoPilot) {
-    r.Field("controller", &PlayerAutoPilot::controller);
-    r.Field("buttonScheme", &PlayerAutoPilot::buttonScheme);
-    r.Field("fraction", &PlayerAutoPilot::fraction);
-    r.Field("alwaysOn", &PlayerAutoPilot::alwaysOn);
-    r.Field("height", &PlayerAutoPilot::height);
-    r.Field("cruiseHeight", &PlayerAutoPilot::cruiseHeight);
-    r.Field("attackRange", &PlayerAutoPilot::attackRange);
-    r.Field("attackAngle", &PlayerAutoPilot::attackAngle);
+    SKY_FIELD(controller).Required("the autopilot takes the place of a scheme there");
+    SKY_FIELD(buttonScheme);
+    SKY_FIELD(fraction).Required("the player's side, for its enemies");
+    SKY_FIELD(alwaysOn);
+    SKY_FIELD(height);
+    SKY_FIELD(cruiseHeight);
+    SKY_FIELD(attackRange);
+    SKY_FIELD(attackAngle);
     r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
-        if (!a.controller.get())
-            problems.push_back("controller: the autopilot takes the place of a scheme there");
         if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
             problems.push_back("buttonScheme: the autopilot presses through the button scheme");
-        if (!a.fraction.get()) problems.push_back("fraction: the player's side, for its enemies");
         if (!(a.height.min <= a.cruiseHeight && a.cruiseHeight <= a.height.max))
             problems.push_back("cruiseHeight: must lie inside height, or it flies in waves");
     });

@@ -3,14 +3,11 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Shooter) {
-    r.Field("turret", &Shooter::turret);
-    r.Field("range", &Shooter::range);
-    r.Field("advance", &Shooter::advance);
-    r.Field("fraction", &Shooter::fraction);
-    r.Field("unitMask", &Shooter::unitMask);
-    r.Validator([](const Shooter& s, std::vector<std::string>& problems) {
-        if (!s.turret.get()) problems.push_back("turret: a shooter needs the turret it serves");
-    });
+    SKY_FIELD(turret).Required("a shooter needs the turret it serves");
+    SKY_FIELD(range);
+    SKY_FIELD(advance);
+    SKY_FIELD(fraction);
+    SKY_FIELD(unitMask);
 }
 
 void Shooter::Start() {

@@ -3,12 +3,9 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Soldier) {
-    r.Field("unit", &Soldier::unit);
-    r.Field("range", &Soldier::range);
-    r.Field("unitMask", &Soldier::unitMask);
-    r.Validator([](const Soldier& s, std::vector<std::string>& problems) {
-        if (!s.unit.get()) problems.push_back("unit: a soldier needs the unit it drives");
-    });
+    SKY_FIELD(unit).Required("a soldier needs the unit it drives");
+    SKY_FIELD(range);
+    SKY_FIELD(unitMask);
 }
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cmath>
 
 SKY_REFLECT(CameraBorder) {
-    r.Field("size", &CameraBorder::size);
-    r.Field("widthBorder", &CameraBorder::widthBorder);
-    r.Field("heightBorder", &CameraBorder::heightBorder);
+    SKY_FIELD(size);
+    SKY_FIELD(widthBorder);
+    SKY_FIELD(heightBorder);
     r.Validator([](const CameraBorder& b, std::vector<std::string>& problems) {
         if (!(b.size.x >= 0) || !(b.size.y >= 0) || !std::isfinite(b.size.x) ||
             !std::isfinite(b.size.y))

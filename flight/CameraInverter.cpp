@@ -9,7 +9,7 @@ const engine::Mat4 CameraInverter::invertMatrix =
 const engine::Mat4 CameraInverter::normalMatrix = glm::scale(engine::Mat4(1), engine::Vec3(1));
 
 SKY_REFLECT(CameraInverter) {
-    r.Field("gameCamera", &CameraInverter::gameCamera);
+    SKY_FIELD(gameCamera);
     r.Validator([](const CameraInverter& c, std::vector<std::string>& problems) {
         if (!CameraBridge::Of(c.gameCamera.get()))
             problems.push_back("gameCamera: needs the game camera");

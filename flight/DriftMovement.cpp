@@ -5,13 +5,10 @@
 #include <cmath>
 
 SKY_REFLECT(DriftMovement) {
-    r.Field("speed", &DriftMovement::speed);
-    r.Field("unit", &DriftMovement::unit);
-    r.Field("driftSpeed", &DriftMovement::driftSpeed);
-    r.Field("driftScale", &DriftMovement::driftScale);
-    r.Validator([](const DriftMovement& m, std::vector<std::string>& problems) {
-        if (!m.unit.get()) problems.push_back("unit: the movement needs the airship it moves");
-    });
+    SKY_FIELD(speed);
+    SKY_FIELD(unit).Required("the movement needs the airship it moves");
+    SKY_FIELD(driftSpeed);
+    SKY_FIELD(driftScale);
 }
 
 void DriftMovement::OnEnable() {

@@ -1,8 +1,8 @@
 #include "flight/DynamicCamera.h"
 
 SKY_REFLECT(DynamicCamera) {
-    r.Field("cameraBorder", &DynamicCamera::cameraBorder);
-    r.Field("target", &DynamicCamera::target);
+    SKY_FIELD(cameraBorder);
+    SKY_FIELD(target);
 }
 
 void DynamicCamera::Init(engine::Vec3 point) {

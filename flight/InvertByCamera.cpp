@@ -5,8 +5,8 @@
 #include "flight/CameraInverter.h"
 
 SKY_REFLECT(InvertByCamera) {
-    r.Field("invertScale", &InvertByCamera::invertScale);
-    r.Field("normalScale", &InvertByCamera::normalScale);
+    SKY_FIELD(invertScale);
+    SKY_FIELD(normalScale);
 }
 
 void InvertByCamera::Start() {

@@ -1,7 +1,7 @@
 #include "flight/InvertCameraByAirplane.h"
 
 SKY_REFLECT(InvertCameraByAirplane) {
-    r.Field("cameraInverter", &InvertCameraByAirplane::cameraInverter);
+    SKY_FIELD(cameraInverter);
 }
 
 void InvertCameraByAirplane::OnUnitSet(AObject* plane) {

@@ -3,13 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(PlaneIdleAnimation) {
-    r.Field("movement", &PlaneIdleAnimation::movement);
-    r.Field("rotateAngle", &PlaneIdleAnimation::rotateAngle);
-    r.Field("rotateSpeed", &PlaneIdleAnimation::rotateSpeed);
-    r.Field("rotateDirection", &PlaneIdleAnimation::rotateDirection);
-    r.Validator([](const PlaneIdleAnimation& a, std::vector<std::string>& problems) {
-        if (!a.movement.get()) problems.push_back("movement: the model banks with a movement");
-    });
+    SKY_FIELD(movement).Required("the model banks with a movement");
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(rotateSpeed);
+    SKY_FIELD(rotateDirection);
 }
 
 void PlaneIdleAnimation::OnEnable() {

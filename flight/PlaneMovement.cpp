@@ -4,10 +4,10 @@
 #include "flight/PlaneFlight.h"
 
 SKY_REFLECT(PlaneMovement) {
-    r.Field("plane", &PlaneMovement::plane);
-    r.Field("speed", &PlaneMovement::speed);
-    r.Field("rotateAngle", &PlaneMovement::rotateAngle);
-    r.Field("rotateRadius", &PlaneMovement::rotateRadius);
+    SKY_FIELD(plane);
+    SKY_FIELD(speed);
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(rotateRadius);
 }
 
 void PlaneMovement::OnEnable() {

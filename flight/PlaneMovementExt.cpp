@@ -12,11 +12,11 @@ using engine::Transform;
 using engine::Vec3;
 
 SKY_REFLECT(PlaneMovementExt) {
-    r.Field("plane", &PlaneMovementExt::plane);
-    r.Field("speed", &PlaneMovementExt::speed);
-    r.Field("rotateAngle", &PlaneMovementExt::rotateAngle);
-    r.Field("rotateRadius", &PlaneMovementExt::rotateRadius);
-    r.Field("rallyPoint", &PlaneMovementExt::rallyPoint);
+    SKY_FIELD(plane);
+    SKY_FIELD(speed);
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(rotateRadius);
+    SKY_FIELD(rallyPoint);
 }
 
 Transform* PlaneMovementExt::moved() const {

@@ -4,9 +4,9 @@
 #include "world/GameWorldSpace.h"
 
 SKY_REFLECT(PlaneWorldChecker) {
-    r.Field("plane", &PlaneWorldChecker::plane);
-    r.Field("checkHeight", &PlaneWorldChecker::checkHeight);
-    r.Field("offset", &PlaneWorldChecker::offset);
+    SKY_FIELD(plane);
+    SKY_FIELD(checkHeight);
+    SKY_FIELD(offset);
     r.Validator([](const PlaneWorldChecker& c, std::vector<std::string>& problems) {
         if (!Plane::Of(c.plane.get())) problems.push_back("plane: needs the Airplane to hold");
     });

@@ -3,10 +3,7 @@
 #include "world/GameWorldSpace.h"
 
 SKY_REFLECT(UnitPortalJumper) {
-    r.Field("unit", &UnitPortalJumper::unit);
-    r.Validator([](const UnitPortalJumper& j, std::vector<std::string>& problems) {
-        if (!j.unit.get()) problems.push_back("unit: needs the unit to wrap");
-    });
+    SKY_FIELD(unit).Required("needs the unit to wrap");
 }
 
 void UnitPortalJumper::Start() {

@@ -10,17 +10,15 @@
 #include "spawning/PlayerSpawner.h"
 
 SKY_REFLECT(DogfightScenario) {
-    r.Field("player", &DogfightScenario::player);
-    r.Field("playerSpawner", &DogfightScenario::playerSpawner);
-    r.Field("spawners", &DogfightScenario::spawners);
-    r.Field("planeSpawners", &DogfightScenario::planeSpawners);
-    r.Field("targets", &DogfightScenario::targets);
-    r.Field("enemySide", &DogfightScenario::enemySide);
-    r.Field("respawnDelay", &DogfightScenario::respawnDelay);
+    SKY_FIELD(player).Required("the scene's Player");
+    SKY_FIELD(playerSpawner).Required("brings in the plane");
+    SKY_FIELD(spawners);
+    SKY_FIELD(planeSpawners);
+    SKY_FIELD(targets);
+    SKY_FIELD(enemySide);
+    SKY_FIELD(respawnDelay);
     r.Method("Respawn", &DogfightScenario::Respawn);
     r.Validator([](const DogfightScenario& s, std::vector<std::string>& problems) {
-        if (!s.player.get()) problems.push_back("player: the scene's Player");
-        if (!s.playerSpawner.get()) problems.push_back("playerSpawner: brings in the plane");
         for (const auto& p : s.planeSpawners) {
             bool listed = false;
             for (const auto& q : s.spawners)

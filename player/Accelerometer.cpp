@@ -3,8 +3,8 @@
 #include "player/TiltInput.h"
 
 SKY_REFLECT(Accelerometer) {
-    r.Field("defaultAcceleration", &Accelerometer::defaultAcceleration);
-    r.Field("filterRatio", &Accelerometer::filterRatio);
+    SKY_FIELD(defaultAcceleration);
+    SKY_FIELD(filterRatio);
 }
 
 void Accelerometer::Start() {

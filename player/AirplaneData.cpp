@@ -6,18 +6,17 @@
 #include "engine/store/KeyValueStore.h"
 
 void AirplaneData::AirplaneInfo::Reflect(engine::StructReflector<AirplaneInfo>& r) {
-    r.Field("name", &AirplaneInfo::name);
-    r.Field("price", &AirplaneInfo::price);
-    r.Field("armor", &AirplaneInfo::armor);
-    r.Field("speed", &AirplaneInfo::speed);
-    r.Field("attack", &AirplaneInfo::attack);
+    SKY_FIELD(name);
+    SKY_FIELD(price);
+    SKY_FIELD(armor);
+    SKY_FIELD(speed);
+    SKY_FIELD(attack);
 }
 
 SKY_REFLECT(AirplaneData) {
-    r.Field("airplaneList", &AirplaneData::airplaneList);
+    SKY_FIELD(airplaneList).Required("needs at least one plane");
     r.Validator([](const AirplaneData& d, std::vector<std::string>& problems) {
         // The stored plane type indexes this list; an empty one leaves nothing to fly.
-        if (d.airplaneList.empty()) problems.push_back("airplaneList: needs at least one plane");
         for (size_t i = 0; i < d.airplaneList.size(); ++i)
             if (d.airplaneList[i].price < 0)
                 problems.push_back("airplaneList/" + std::to_string(i) +

@@ -1,17 +1,10 @@
 #include "player/PlaneParams.h"
 
 SKY_REFLECT(PlaneParams) {
-    r.Field("armorBar", &PlaneParams::armorBar);
-    r.Field("speedBar", &PlaneParams::speedBar);
-    r.Field("attackBar", &PlaneParams::attackBar);
-    r.Field("planeNameLabel", &PlaneParams::planeNameLabel);
-    r.Validator([](const PlaneParams& p, std::vector<std::string>& problems) {
-        if (!p.armorBar.get()) problems.push_back("armorBar: the panel has no armor bar");
-        if (!p.speedBar.get()) problems.push_back("speedBar: the panel has no speed bar");
-        if (!p.attackBar.get()) problems.push_back("attackBar: the panel has no attack bar");
-        if (!p.planeNameLabel.get())
-            problems.push_back("planeNameLabel: the panel has no label for the plane's name");
-    });
+    SKY_FIELD(armorBar).Required("the panel has no armor bar");
+    SKY_FIELD(speedBar).Required("the panel has no speed bar");
+    SKY_FIELD(attackBar).Required("the panel has no attack bar");
+    SKY_FIELD(planeNameLabel).Required("the panel has no label for the plane's name");
 }
 
 void PlaneParams::SetParams(const std::string& planeName, int armor, int speed, int attack) {

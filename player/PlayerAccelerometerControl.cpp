@@ -5,11 +5,8 @@
 #include <algorithm>
 
 SKY_REFLECT(PlayerAccelerometerControl) {
-    r.Field("accelerometer", &PlayerAccelerometerControl::accelerometer);
-    r.Field("sensitivity", &PlayerAccelerometerControl::sensitivity);
-    r.Validator([](const PlayerAccelerometerControl& c, std::vector<std::string>& problems) {
-        if (!c.accelerometer.get()) problems.push_back("accelerometer: needs the Accelerometer");
-    });
+    SKY_FIELD(accelerometer).Required("needs the Accelerometer");
+    SKY_FIELD(sensitivity);
 }
 
 void PlayerAccelerometerControl::Init(Target* airplane) {

@@ -1,7 +1,7 @@
 #include "player/PlayerAudioListener.h"
 
 SKY_REFLECT(PlayerAudioListener) {
-    r.Field("audioListenerLocation", &PlayerAudioListener::audioListenerLocation);
+    SKY_FIELD(audioListenerLocation);
 }
 
 void PlayerAudioListener::FixedUpdate() {

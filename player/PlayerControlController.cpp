@@ -6,15 +6,7 @@
 #include "player/TiltInput.h"
 
 SKY_REFLECT(PlayerControlController) {
-    r.Field("playerControls", &PlayerControlController::playerControls);
-    r.Validator([](const PlayerControlController& c, std::vector<std::string>& problems) {
-        if (c.playerControls.empty())
-            problems.push_back("playerControls: needs the control schemes, indexed by number");
-        for (size_t i = 0; i < c.playerControls.size(); ++i)
-            if (!c.playerControls[i].get())
-                problems.push_back("playerControls/" + std::to_string(i) +
-                                   ": refers to no control scheme");
-    });
+    SKY_FIELD(playerControls).Required("needs the control schemes, indexed by number");
 }
 
 int PlayerControlController::playerControlType() {

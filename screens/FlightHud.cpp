@@ -5,18 +5,13 @@
 #include "player/Player.h"
 
 SKY_REFLECT(FlightHud) {
-    r.Field("controls", &FlightHud::controls);
-    r.Field("upButton", &FlightHud::upButton);
-    r.Field("downButton", &FlightHud::downButton);
-    r.Field("fireButton", &FlightHud::fireButton);
-    r.Field("bombButton", &FlightHud::bombButton);
-    r.Field("healthBar", &FlightHud::healthBar);
-    r.Field("bombsIndicator", &FlightHud::bombsIndicator);
-    r.Validator([](const FlightHud& h, std::vector<std::string>& problems) {
-        if (!h.controls.get()) problems.push_back("controls: the schemes' buttons to forward to");
-        if (!h.upButton.get() || !h.downButton.get() || !h.fireButton.get() || !h.bombButton.get())
-            problems.push_back("upButton, downButton, fireButton, bombButton: all four are needed");
-    });
+    SKY_FIELD(controls).Required("the schemes' buttons to forward to");
+    SKY_FIELD(upButton).Required("the HUD needs its climb button");
+    SKY_FIELD(downButton).Required("the HUD needs its dive button");
+    SKY_FIELD(fireButton).Required("the HUD needs its fire button");
+    SKY_FIELD(bombButton).Required("the HUD needs its bomb button");
+    SKY_FIELD(healthBar);
+    SKY_FIELD(bombsIndicator);
 }
 
 void FlightHud::Start() {

@@ -1,9 +1,9 @@
 #include "screens/MedalsInfo.h"
 
 SKY_REFLECT(MedalsInfo) {
-    r.Field("label", &MedalsInfo::label);
-    r.Field("icon", &MedalsInfo::icon);
-    r.Field("format", &MedalsInfo::format);
+    SKY_FIELD(label);
+    SKY_FIELD(icon);
+    SKY_FIELD(format);
 }
 
 std::string MedalsInfo::Format(const std::string& format, int value, int maxValue) {

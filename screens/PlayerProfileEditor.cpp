@@ -3,8 +3,8 @@
 #include "core/Game.h"
 
 SKY_REFLECT(PlayerProfileEditor) {
-    r.Field("soundButton", &PlayerProfileEditor::soundButton);
-    r.Field("medalsInfo", &PlayerProfileEditor::medalsInfo);
+    SKY_FIELD(soundButton);
+    SKY_FIELD(medalsInfo);
 }
 
 std::pair<int, int> PlayerProfileEditor::MedalCount() {

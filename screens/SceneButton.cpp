@@ -3,11 +3,8 @@
 #include "core/Game.h"
 
 SKY_REFLECT(SceneButton) {
-    r.Field("button", &SceneButton::button);
-    r.Field("scene", &SceneButton::scene);
-    r.Validator([](const SceneButton& b, std::vector<std::string>& problems) {
-        if (b.scene.empty()) problems.push_back("scene: names no scene");
-    });
+    SKY_FIELD(button);
+    SKY_FIELD(scene).Required("names no scene");
 }
 
 void SceneButton::Start() {

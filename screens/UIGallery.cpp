@@ -8,22 +8,22 @@
 #include <cstdio>
 
 SKY_REFLECT(UIGallery) {
-    r.Field("status", &UIGallery::status);
-    r.Field("buttons", &UIGallery::buttons);
-    r.Field("states", &UIGallery::states);
-    r.Field("switchButton", &UIGallery::switchButton);
-    r.Field("repeatButton", &UIGallery::repeatButton);
-    r.Field("repeatCount", &UIGallery::repeatCount);
-    r.Field("toggleButton", &UIGallery::toggleButton);
-    r.Field("toggle", &UIGallery::toggle);
-    r.Field("joystick", &UIGallery::joystick);
-    r.Field("touchPad", &UIGallery::touchPad);
-    r.Field("tapZone", &UIGallery::tapZone);
-    r.Field("pageController", &UIGallery::pageController);
-    r.Field("linearBar", &UIGallery::linearBar);
-    r.Field("paramBar", &UIGallery::paramBar);
-    r.Field("roundText", &UIGallery::roundText);
-    r.Field("entryCount", &UIGallery::entryCount);
+    SKY_FIELD(status);
+    SKY_FIELD(buttons);
+    SKY_FIELD(states);
+    SKY_FIELD(switchButton);
+    SKY_FIELD(repeatButton);
+    SKY_FIELD(repeatCount);
+    SKY_FIELD(toggleButton);
+    SKY_FIELD(toggle);
+    SKY_FIELD(joystick);
+    SKY_FIELD(touchPad);
+    SKY_FIELD(tapZone);
+    SKY_FIELD(pageController);
+    SKY_FIELD(linearBar);
+    SKY_FIELD(paramBar);
+    SKY_FIELD(roundText);
+    SKY_FIELD(entryCount);
 }
 
 void UIGallery::SetElementWithIndex(UIElement* element, int index) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 SKY_REFLECT(SoundEffectFade) {
-    r.Field("audioSource", &SoundEffectFade::audioSource);
-    r.Field("volume", &SoundEffectFade::volume);
-    r.Field("time", &SoundEffectFade::time);
-    r.Field("pitchEffect", &SoundEffectFade::pitchEffect);
-    r.Field("pitch", &SoundEffectFade::pitch);
+    SKY_FIELD(audioSource);
+    SKY_FIELD(volume);
+    SKY_FIELD(time);
+    SKY_FIELD(pitchEffect);
+    SKY_FIELD(pitch);
 }
 
 void SoundEffectFade::OnEnable() {

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 
 SKY_REFLECT(SoundEffectRandomizer) {
-    r.Field("audioSource", &SoundEffectRandomizer::audioSource);
-    r.Field("clips", &SoundEffectRandomizer::clips);
-    r.Field("rate", &SoundEffectRandomizer::rate);
+    SKY_FIELD(audioSource);
+    SKY_FIELD(clips);
+    SKY_FIELD(rate);
 }
 
 void SoundEffectRandomizer::OnEnable() {

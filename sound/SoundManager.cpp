@@ -5,15 +5,15 @@
 engine::Ref<SoundManager> SoundManager::soundManagerSource;
 
 SKY_REFLECT(SoundManager) {
-    r.Field("audioSource", &SoundManager::audioSource);
-    r.Field("themeAudioSource", &SoundManager::themeAudioSource);
-    r.Field("overheat", &SoundManager::overheat);
-    r.Field("buttonClick", &SoundManager::buttonClick);
-    r.Field("infoSound", &SoundManager::infoSound);
-    r.Field("boxSound", &SoundManager::boxSound);
-    r.Field("reload", &SoundManager::reload);
-    r.Field("victoryTheme", &SoundManager::victoryTheme);
-    r.Field("defeatTheme", &SoundManager::defeatTheme);
+    SKY_FIELD(audioSource);
+    SKY_FIELD(themeAudioSource);
+    SKY_FIELD(overheat);
+    SKY_FIELD(buttonClick);
+    SKY_FIELD(infoSound);
+    SKY_FIELD(boxSound);
+    SKY_FIELD(reload);
+    SKY_FIELD(victoryTheme);
+    SKY_FIELD(defeatTheme);
 }
 
 SoundManager* SoundManager::Find() {

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 SKY_REFLECT(SoundPitchEffect) {
-    r.Field("audioSource", &SoundPitchEffect::audioSource);
-    r.Field("pitch", &SoundPitchEffect::pitch);
-    r.Field("time", &SoundPitchEffect::time);
-    r.Field("smooth", &SoundPitchEffect::smooth);
+    SKY_FIELD(audioSource);
+    SKY_FIELD(pitch);
+    SKY_FIELD(time);
+    SKY_FIELD(smooth);
 }
 
 void SoundPitchEffect::Start() {

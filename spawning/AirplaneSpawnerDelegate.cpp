@@ -3,12 +3,11 @@
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(AirplaneSpawnerDelegate) {
-    r.Field("airplanePrefab", &AirplaneSpawnerDelegate::airplanePrefab);
-    r.Field("spawnArea", &AirplaneSpawnerDelegate::spawnArea);
+    SKY_FIELD(airplanePrefab);
+    SKY_FIELD(spawnArea).Required("needs a spawn area");
     r.Validator([](const AirplaneSpawnerDelegate& d, std::vector<std::string>& problems) {
         if (!AirplaneBridge::IsPlane(d.airplanePrefab.get()))
             problems.push_back("airplanePrefab: needs an Airplane template");
-        if (!d.spawnArea.get()) problems.push_back("spawnArea: needs a spawn area");
     });
 }
 

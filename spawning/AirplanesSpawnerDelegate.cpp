@@ -3,16 +3,13 @@
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(AirplanesSpawnerDelegate) {
-    r.Field("airplanePrefabs", &AirplanesSpawnerDelegate::airplanePrefabs);
-    r.Field("spawnArea", &AirplanesSpawnerDelegate::spawnArea);
+    SKY_FIELD(airplanePrefabs).Required("needs at least one Airplane template");
+    SKY_FIELD(spawnArea).Required("needs a spawn area");
     r.Validator([](const AirplanesSpawnerDelegate& d, std::vector<std::string>& problems) {
-        if (d.airplanePrefabs.empty())
-            problems.push_back("airplanePrefabs: needs at least one Airplane template");
         for (size_t i = 0; i < d.airplanePrefabs.size(); ++i)
-            if (!AirplaneBridge::IsPlane(d.airplanePrefabs[i].get()))
+            if (d.airplanePrefabs[i].get() && !AirplaneBridge::IsPlane(d.airplanePrefabs[i].get()))
                 problems.push_back("airplanePrefabs/" + std::to_string(i) +
                                    ": needs an Airplane template");
-        if (!d.spawnArea.get()) problems.push_back("spawnArea: needs a spawn area");
     });
 }
 

@@ -3,12 +3,8 @@
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(AirshipSpawnerDelegate) {
-    r.Field("airshipPrefab", &AirshipSpawnerDelegate::airshipPrefab);
-    r.Field("spawnArea", &AirshipSpawnerDelegate::spawnArea);
-    r.Validator([](const AirshipSpawnerDelegate& d, std::vector<std::string>& problems) {
-        if (!d.airshipPrefab.get()) problems.push_back("airshipPrefab: needs an Airship template");
-        if (!d.spawnArea.get()) problems.push_back("spawnArea: needs a spawn area");
-    });
+    SKY_FIELD(airshipPrefab).Required("needs an Airship template");
+    SKY_FIELD(spawnArea).Required("needs a spawn area");
 }
 
 Target* AirshipSpawnerDelegate::SpawnUnit() {

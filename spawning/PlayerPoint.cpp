@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(PlayerPoint) {
-    r.Field("range", &PlayerPoint::range);
-    r.Field("offset", &PlayerPoint::offset);
+    SKY_FIELD(range);
+    SKY_FIELD(offset);
 }
 
 void PlayerPoint::Start() {

@@ -5,7 +5,7 @@
 #include "spawning/PlayerSpawner.h"
 
 SKY_REFLECT(PlayerSpawnWithDelay) {
-    r.Field("delay", &PlayerSpawnWithDelay::delay);
+    SKY_FIELD(delay);
     r.Method("ShowSpawnScreen", &PlayerSpawnWithDelay::ShowSpawnScreen);
 }
 

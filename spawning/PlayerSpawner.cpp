@@ -5,14 +5,12 @@
 #include "player/Player.h"
 
 SKY_REFLECT(PlayerSpawner) {
-    r.Field("prefabs", &PlayerSpawner::prefabs);
-    r.Field("spawnArea", &PlayerSpawner::spawnArea);
+    SKY_FIELD(prefabs).Required("needs at least one Airplane template");
+    SKY_FIELD(spawnArea).Required("needs a spawn area");
     r.Validator([](const PlayerSpawner& s, std::vector<std::string>& problems) {
-        if (s.prefabs.empty()) problems.push_back("prefabs: needs at least one Airplane template");
         for (size_t i = 0; i < s.prefabs.size(); ++i)
-            if (!AirplaneBridge::IsPlane(s.prefabs[i].get()))
+            if (s.prefabs[i].get() && !AirplaneBridge::IsPlane(s.prefabs[i].get()))
                 problems.push_back("prefabs/" + std::to_string(i) + ": needs an Airplane template");
-        if (!s.spawnArea.get()) problems.push_back("spawnArea: needs a spawn area");
         // The hangar lets the player pick any plane of the list; each needs its template here.
         if (const AirplaneData* list = AirplaneData::Find())
             if (static_cast<int>(s.prefabs.size()) < list->count())

@@ -3,7 +3,7 @@
 #include "player/Player.h"
 
 SKY_REFLECT(PlayerStartPosition) {
-    r.Field("point", &PlayerStartPosition::point);
+    SKY_FIELD(point);
 }
 
 void PlayerStartPosition::Start() {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 SKY_REFLECT(SpawnZone) {
-    r.Field("range", &SpawnZone::range);
-    r.Field("sector", &SpawnZone::sector);
-    r.Field("offset", &SpawnZone::offset);
+    SKY_FIELD(range);
+    SKY_FIELD(sector);
+    SKY_FIELD(offset);
     r.Validator([](const SpawnZone& z, std::vector<std::string>& problems) {
         if (!(z.sector > 0) || !std::isfinite(z.sector))
             problems.push_back("sector: the distance between slots must be above 0, got " +

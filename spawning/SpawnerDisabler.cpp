@@ -1,12 +1,10 @@
 #include "spawning/SpawnerDisabler.h"
 
+#include "spawning/MissionUnitSpawner.h"
+
 SKY_REFLECT(SpawnerDisabler) {
-    r.Field("unitSpawner", &SpawnerDisabler::unitSpawner);
-    r.Field("target", &SpawnerDisabler::target);
-    r.Validator([](const SpawnerDisabler& d, std::vector<std::string>& problems) {
-        if (!d.unitSpawner.get()) problems.push_back("unitSpawner: needs the spawner to stop");
-        if (!d.target.get()) problems.push_back("target: needs the target to watch");
-    });
+    SKY_FIELD(unitSpawner).Required("needs the spawner to stop");
+    SKY_FIELD(target).Required("needs the target to watch");
 }
 
 void SpawnerDisabler::Start() {
@@ -16,5 +14,9 @@ void SpawnerDisabler::Start() {
 
 void SpawnerDisabler::OnTargetDestroyed(Target& destroyed) {
     (void)destroyed;
-    if (UnitSpawner* s = unitSpawner.get()) s->setEnabled(false);
+    UnitSpawner* s = unitSpawner.get();
+    if (auto* mission = dynamic_cast<MissionUnitSpawner*>(s))
+        mission->Exhaust(); // counts as done once its units are gone
+    else if (s)
+        s->setEnabled(false);
 }

@@ -1,12 +1,8 @@
 #include "spawning/UnitSpawnerDelegate.h"
 
 SKY_REFLECT(UnitSpawnerDelegate) {
-    r.Field("unitPrefab", &UnitSpawnerDelegate::unitPrefab);
-    r.Field("spawnLocation", &UnitSpawnerDelegate::spawnLocation);
-    r.Validator([](const UnitSpawnerDelegate& d, std::vector<std::string>& problems) {
-        if (!d.unitPrefab.get()) problems.push_back("unitPrefab: needs a unit template");
-        if (!d.spawnLocation.get()) problems.push_back("spawnLocation: needs a node");
-    });
+    SKY_FIELD(unitPrefab).Required("needs a unit template");
+    SKY_FIELD(spawnLocation).Required("needs a node");
 }
 
 Target* UnitSpawnerDelegate::SpawnUnit() {

@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 
 SKY_REFLECT(GameMessage) {
-    r.Field("textView", &GameMessage::textView);
-    r.Field("time", &GameMessage::time);
-    r.Field("force", &GameMessage::force);
-    r.Field("lookAtCamera", &GameMessage::lookAtCamera);
+    SKY_FIELD(textView);
+    SKY_FIELD(time);
+    SKY_FIELD(force);
+    SKY_FIELD(lookAtCamera);
 }
 
 void GameMessage::setText(const std::string& text) {

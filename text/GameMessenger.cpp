@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(GameMessenger) {
-    r.Field("gameMessage", &GameMessenger::gameMessage);
-    r.Field("hudMessage", &GameMessenger::hudMessage);
+    SKY_FIELD(gameMessage);
+    SKY_FIELD(hudMessage);
 }
 
 namespace {

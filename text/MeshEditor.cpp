@@ -4,7 +4,7 @@ using engine::Mesh;
 using engine::MeshFilter;
 
 SKY_REFLECT(MeshEditor) {
-    r.Field("alphaSource", &MeshEditor::alphaSource);
+    SKY_FIELD(alphaSource);
 }
 
 MeshFilter* MeshEditor::meshFilter() {

@@ -6,9 +6,9 @@
 using engine::Vec2;
 
 SKY_REFLECT(MutablePlaneEditor) {
-    r.Field("uvSource", &MutablePlaneEditor::uvSource);
-    r.Field("sizeSource", &MutablePlaneEditor::sizeSource);
-    r.Field("uvAnchor", &MutablePlaneEditor::uvAnchor);
+    SKY_FIELD(uvSource);
+    SKY_FIELD(sizeSource);
+    SKY_FIELD(uvAnchor);
 }
 
 void MutablePlaneEditor::ApplyWindow(const UVRect& window) {

@@ -5,8 +5,8 @@
 using engine::Vec2;
 
 SKY_REFLECT(PlaneEditor) {
-    r.Field("sizeSource", &PlaneEditor::sizeSource);
-    r.Field("uvSource", &PlaneEditor::uvSource);
+    SKY_FIELD(sizeSource);
+    SKY_FIELD(uvSource);
 }
 
 std::vector<Vec2> PlaneEditor::QuadUV(const UVRect& w) {

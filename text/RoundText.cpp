@@ -15,8 +15,8 @@ engine::Vec3 TurnAboutZ(const engine::Vec3& v, float degrees) {
 } // namespace
 
 SKY_REFLECT(RoundText) {
-    r.Field("meshFilter", &RoundText::meshFilter);
-    r.Field("radius", &RoundText::radius);
+    SKY_FIELD(meshFilter);
+    SKY_FIELD(radius);
     r.Validator([](const RoundText& t, std::vector<std::string>& problems) {
         if (t.radius <= 0) problems.push_back("radius: a round text needs a radius above 0");
     });

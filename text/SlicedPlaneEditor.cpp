@@ -8,9 +8,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 SKY_REFLECT(SlicedPlaneEditor) {
-    r.Field("sizeSource", &SlicedPlaneEditor::sizeSource);
-    r.Field("borderSource", &SlicedPlaneEditor::borderSource);
-    r.Field("uvSource", &SlicedPlaneEditor::uvSource);
+    SKY_FIELD(sizeSource);
+    SKY_FIELD(borderSource);
+    SKY_FIELD(uvSource);
 }
 
 namespace {

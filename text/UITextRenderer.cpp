@@ -8,16 +8,16 @@
 using engine::Color;
 
 SKY_REFLECT(UITextRenderer) {
-    r.Field("fontSize", &UITextRenderer::fontSize);
-    r.Field("lineSpace", &UITextRenderer::lineSpace);
-    r.Field("spaceWidth", &UITextRenderer::spaceWidth);
-    r.Field("rect", &UITextRenderer::rect);
-    r.Field("wrapWords", &UITextRenderer::wrapWords);
-    r.Field("anchor", &UITextRenderer::anchor);
-    r.Field("alignment", &UITextRenderer::alignment);
-    r.Field("font", &UITextRenderer::font);
-    r.Field("textSource", &UITextRenderer::textSource);
-    r.Field("colorSource", &UITextRenderer::colorSource);
+    SKY_FIELD(fontSize);
+    SKY_FIELD(lineSpace);
+    SKY_FIELD(spaceWidth);
+    SKY_FIELD(rect);
+    SKY_FIELD(wrapWords);
+    SKY_FIELD(anchor);
+    SKY_FIELD(alignment);
+    SKY_FIELD(font);
+    SKY_FIELD(textSource);
+    SKY_FIELD(colorSource);
     r.Validator([](const UITextRenderer& t, std::vector<std::string>& problems) {
         if (!t.font.empty() && !UITextRenderer::LoadFont(t.font))
             problems.push_back("font: no baked font \"" + t.font + "\" (expected resources/" +

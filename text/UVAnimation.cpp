@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UVAnimation) {
-    r.Field("material", &UVAnimation::material);
-    r.Field("speed", &UVAnimation::speed);
-    r.Field("offset", &UVAnimation::offset);
-    r.Field("frame", &UVAnimation::frame);
+    SKY_FIELD(material);
+    SKY_FIELD(speed);
+    SKY_FIELD(offset);
+    SKY_FIELD(frame);
     r.Validator([](const UVAnimation& a, std::vector<std::string>& problems) {
         if (!(a.offset.x > 0 && a.offset.x <= 1 && a.offset.y > 0 && a.offset.y <= 1))
             problems.push_back("offset: a cell must be a share of the texture in (0, 1]");

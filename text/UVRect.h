@@ -17,9 +17,9 @@ struct UVRect {
     bool operator==(const UVRect&) const = default;
 
     static void Reflect(engine::StructReflector<UVRect>& r) {
-        r.Field("x", &UVRect::x);
-        r.Field("y", &UVRect::y);
-        r.Field("width", &UVRect::width);
-        r.Field("height", &UVRect::height);
+        SKY_FIELD(x);
+        SKY_FIELD(y);
+        SKY_FIELD(width);
+        SKY_FIELD(height);
     }
 };

@@ -6,9 +6,9 @@
 #include <cmath>
 
 SKY_REFLECT(VertexSinAnimation) {
-    r.Field("scale", &VertexSinAnimation::scale);
-    r.Field("speed", &VertexSinAnimation::speed);
-    r.Field("step", &VertexSinAnimation::step);
+    SKY_FIELD(scale);
+    SKY_FIELD(speed);
+    SKY_FIELD(step);
 }
 
 void VertexSinAnimation::Start() {

@@ -7,18 +7,13 @@
 #include <algorithm>
 
 SKY_REFLECT(PageController) {
-    r.Field("id", &PageController::id);
-    r.Field("buttons", &PageController::buttons);
-    r.Field("leftButton", &PageController::leftButton);
-    r.Field("rightButton", &PageController::rightButton);
-    r.Field("backButton", &PageController::backButton);
-    r.Field("dataProvider", &PageController::dataProvider);
-    r.Field("pageIndicator", &PageController::pageIndicator);
-    r.Validator([](const PageController& c, std::vector<std::string>& problems) {
-        if (c.buttons.empty())
-            problems.push_back("buttons: a page controller needs at least one entry button");
-        if (!c.dataProvider) problems.push_back("dataProvider: a page controller needs one");
-    });
+    SKY_FIELD(id);
+    SKY_FIELD(buttons).Required("a page controller needs at least one entry button");
+    SKY_FIELD(leftButton);
+    SKY_FIELD(rightButton);
+    SKY_FIELD(backButton);
+    SKY_FIELD(dataProvider).Required("a page controller needs one");
+    SKY_FIELD(pageIndicator);
 }
 
 int PageController::page() const {

@@ -1,7 +1,7 @@
 #include "ui/PageIndicator.h"
 
 SKY_REFLECT(PageIndicator) {
-    r.Field("indicators", &PageIndicator::indicators);
+    SKY_FIELD(indicators);
 }
 
 void PageIndicator::SetPage(int page) {

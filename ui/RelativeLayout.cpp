@@ -3,7 +3,7 @@
 #include <algorithm>
 
 SKY_REFLECT(RelativeLayout) {
-    r.Field("rules", &RelativeLayout::rules);
+    SKY_FIELD(rules);
 }
 
 void RelativeLayout::Rule::Apply(engine::Transform& element,

@@ -35,10 +35,10 @@ class RelativeLayout : public engine::Behaviour {
         void Apply(engine::Transform& element, const UIManager::ScreenSize& size) const;
 
         static void Reflect(engine::StructReflector<Rule>& r) {
-            r.Field("alignment", &Rule::alignment);
-            r.Field("target", &Rule::target);
-            r.Field("offset", &Rule::offset);
-            r.Field("useSafeArea", &Rule::useSafeArea);
+            SKY_FIELD(alignment);
+            SKY_FIELD(target);
+            SKY_FIELD(offset);
+            SKY_FIELD(useSafeArea);
         }
     };
 

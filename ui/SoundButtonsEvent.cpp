@@ -3,7 +3,7 @@
 #include "sound/SoundManager.h"
 
 SKY_REFLECT(SoundButtonsEvent) {
-    r.Field("buttons", &SoundButtonsEvent::buttons);
+    SKY_FIELD(buttons);
 }
 
 void SoundButtonsEvent::Start() {

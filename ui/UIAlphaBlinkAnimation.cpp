@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UIAlphaBlinkAnimation) {
-    r.Field("text", &UIAlphaBlinkAnimation::text);
-    r.Field("alpha", &UIAlphaBlinkAnimation::alpha);
-    r.Field("speed", &UIAlphaBlinkAnimation::speed);
-    r.Field("playAtStart", &UIAlphaBlinkAnimation::playAtStart);
+    SKY_FIELD(text);
+    SKY_FIELD(alpha);
+    SKY_FIELD(speed);
+    SKY_FIELD(playAtStart);
 }
 
 void UIAlphaBlinkAnimation::Start() {

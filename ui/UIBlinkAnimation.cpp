@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UIBlinkAnimation) {
-    r.Field("element", &UIBlinkAnimation::element);
-    r.Field("highlight", &UIBlinkAnimation::highlight);
-    r.Field("blinkDelay", &UIBlinkAnimation::blinkDelay);
-    r.Field("playAtStart", &UIBlinkAnimation::playAtStart);
+    SKY_FIELD(element);
+    SKY_FIELD(highlight);
+    SKY_FIELD(blinkDelay);
+    SKY_FIELD(playAtStart);
 }
 
 void UIBlinkAnimation::Start() {

@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 
 SKY_REFLECT(UIBorder) {
-    r.Field("uiCamera", &UIBorder::uiCamera);
-    r.Field("autoResize", &UIBorder::autoResize);
+    SKY_FIELD(uiCamera);
+    SKY_FIELD(autoResize);
 }
 
 MeshEditor* UIBorder::meshEditor() {

@@ -1,7 +1,7 @@
 #include "ui/UIController.h"
 
 SKY_REFLECT(UIController) {
-    r.Field("view", &UIController::view);
+    SKY_FIELD(view);
 }
 
 bool UIController::show() const {

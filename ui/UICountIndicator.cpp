@@ -1,8 +1,8 @@
 #include "ui/UICountIndicator.h"
 
 SKY_REFLECT(UICountIndicator) {
-    r.Field("label", &UICountIndicator::label);
-    r.Field("param", &UICountIndicator::param);
+    SKY_FIELD(label);
+    SKY_FIELD(param);
 }
 
 std::string UICountIndicator::Format(const std::string& format, int n) {

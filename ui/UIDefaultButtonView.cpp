@@ -1,7 +1,7 @@
 #include "ui/UIDefaultButtonView.h"
 
 SKY_REFLECT(UIDefaultButtonView) {
-    r.Field("states", &UIDefaultButtonView::states);
+    SKY_FIELD(states);
 }
 
 void UIDefaultButtonView::SetState(int value) {

@@ -3,7 +3,7 @@
 #include "engine/render/MeshFilter.h"
 
 SKY_REFLECT(UIElementEditor) {
-    r.Field("saveMesh", &UIElementEditor::saveMesh);
+    SKY_FIELD(saveMesh);
 }
 
 UIElementEditor* UIElementEditor::Dublecate() {

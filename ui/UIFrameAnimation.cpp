@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UIFrameAnimation) {
-    r.Field("indicator", &UIFrameAnimation::indicator);
-    r.Field("speed", &UIFrameAnimation::speed);
+    SKY_FIELD(indicator);
+    SKY_FIELD(speed);
 }
 
 void UIFrameAnimation::Start() {

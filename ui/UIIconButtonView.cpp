@@ -1,11 +1,8 @@
 #include "ui/UIIconButtonView.h"
 
 SKY_REFLECT(UIIconButtonView) {
-    r.Field("icon", &UIIconButtonView::icon);
-    r.Field("blinkAnimation", &UIIconButtonView::blinkAnimation);
-    r.Validator([](const UIIconButtonView& v, std::vector<std::string>& problems) {
-        if (!v.icon) problems.push_back("icon: an icon button view needs its icon");
-    });
+    SKY_FIELD(icon).Required("an icon button view needs its icon");
+    SKY_FIELD(blinkAnimation);
 }
 
 void UIIconButtonView::Press(bool value) {

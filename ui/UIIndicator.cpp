@@ -1,8 +1,8 @@
 #include "ui/UIIndicator.h"
 
 SKY_REFLECT(UIIndicator) {
-    r.Field("states", &UIIndicator::states);
-    r.Field("state", &UIIndicator::state);
+    SKY_FIELD(states);
+    SKY_FIELD(state);
 }
 
 void UIIndicator::SetState(int s) {

@@ -7,9 +7,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 SKY_REFLECT(UIJoystick) {
-    r.Field("view", &UIJoystick::view);
-    r.Field("size", &UIJoystick::size);
-    r.Field("dynamic", &UIJoystick::dynamic);
+    SKY_FIELD(view);
+    SKY_FIELD(size);
+    SKY_FIELD(dynamic);
     r.Validator([](const UIJoystick& j, std::vector<std::string>& problems) {
         if (j.size.x <= 0 || j.size.y <= 0)
             problems.push_back("size: a joystick needs a touch rectangle above zero");

@@ -8,11 +8,11 @@
 using engine::Vec3;
 
 SKY_REFLECT(UIJoystickViewMove) {
-    r.Field("radius", &UIJoystickViewMove::radius);
-    r.Field("smooth", &UIJoystickViewMove::smooth);
-    r.Field("background", &UIJoystickViewMove::background);
-    r.Field("stick", &UIJoystickViewMove::stick);
-    r.Field("hideBackground", &UIJoystickViewMove::hideBackground);
+    SKY_FIELD(radius);
+    SKY_FIELD(smooth);
+    SKY_FIELD(background);
+    SKY_FIELD(stick);
+    SKY_FIELD(hideBackground);
 }
 
 void UIJoystickViewMove::Start() {

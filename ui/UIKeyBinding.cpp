@@ -30,8 +30,8 @@ bool Valid(const UIKeyBinding& b, std::vector<std::string>& problems) {
 } // namespace
 
 SKY_REFLECT(UIKeyBinding) {
-    r.Field("keys", &UIKeyBinding::keys);
-    r.Field("gamepadButtons", &UIKeyBinding::gamepadButtons);
+    SKY_FIELD(keys);
+    SKY_FIELD(gamepadButtons);
     r.Validator([](const UIKeyBinding& b, std::vector<std::string>& problems) {
         Valid(b, problems);
         if (!b.GetComponent<UIEventListener>())

@@ -1,9 +1,9 @@
 #include "ui/UILayer.h"
 
 SKY_REFLECT(UILayer) {
-    r.Field("size", &UILayer::size);
-    r.Field("multitouch", &UILayer::multitouch);
-    r.Field("clear", &UILayer::clear);
+    SKY_FIELD(size);
+    SKY_FIELD(multitouch);
+    SKY_FIELD(clear);
 }
 
 bool UILayer::RectContains(engine::Vec2 c, engine::Vec2 s, engine::Vec2 p) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 SKY_REFLECT(UILinearProgressBar) {
-    r.Field("progressValue", &UILinearProgressBar::progressValue);
+    SKY_FIELD(progressValue);
 }
 
 MutablePlaneEditor* UILinearProgressBar::meshEditor() {

@@ -13,9 +13,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 SKY_REFLECT(UIManager) {
-    r.Field("uiCamera", &UIManager::uiCamera);
-    r.Field("multitouch", &UIManager::multitouch);
-    r.Field("platformConfig", &UIManager::platformConfig);
+    SKY_FIELD(uiCamera);
+    SKY_FIELD(multitouch);
+    SKY_FIELD(platformConfig);
     r.Validator([](const UIManager& m, std::vector<std::string>& problems) {
         const auto& range = m.platformConfig.range;
         if (range.min > range.max)

@@ -43,8 +43,8 @@ class UIManager : public engine::Behaviour, public UIEventSource {
     struct SizeRange {
         float min = 320, max = 384;
         static void Reflect(engine::StructReflector<SizeRange>& r) {
-            r.Field("min", &SizeRange::min);
-            r.Field("max", &SizeRange::max);
+            SKY_FIELD(min);
+            SKY_FIELD(max);
         }
     };
 
@@ -56,9 +56,9 @@ class UIManager : public engine::Behaviour, public UIEventSource {
         // as if it were this wide at its aspect.
         int maxWidth = 1136;
         static void Reflect(engine::StructReflector<PlatformConfig>& r) {
-            r.Field("enable", &PlatformConfig::enable);
-            r.Field("range", &PlatformConfig::range);
-            r.Field("maxWidth", &PlatformConfig::maxWidth);
+            SKY_FIELD(enable);
+            SKY_FIELD(range);
+            SKY_FIELD(maxWidth);
         }
     };
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 SKY_REFLECT(UIMoveAnimationClip) {
-    r.Field("delta", &UIMoveAnimationClip::delta);
-    r.Field("smooth", &UIMoveAnimationClip::smooth);
-    r.Field("delay", &UIMoveAnimationClip::delay);
+    SKY_FIELD(delta);
+    SKY_FIELD(smooth);
+    SKY_FIELD(delay);
 }
 
 void UIMoveAnimationClip::Play() {

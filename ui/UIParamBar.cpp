@@ -1,8 +1,8 @@
 #include "ui/UIParamBar.h"
 
 SKY_REFLECT(UIParamBar) {
-    r.Field("elements", &UIParamBar::elements);
-    r.Field("value", &UIParamBar::value);
+    SKY_FIELD(elements);
+    SKY_FIELD(value);
 }
 
 void UIParamBar::SetValue(int v) {

@@ -3,9 +3,9 @@
 #include "engine/core/Math.h"
 
 SKY_REFLECT(UIParamField) {
-    r.Field("titleLabel", &UIParamField::titleLabel);
-    r.Field("valueLabel", &UIParamField::valueLabel);
-    r.Field("isHidden", &UIParamField::isHidden);
+    SKY_FIELD(titleLabel);
+    SKY_FIELD(valueLabel);
+    SKY_FIELD(isHidden);
 }
 
 void UIParamField::setShow(bool value) {

@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UIPingPongAnimation) {
-    r.Field("element", &UIPingPongAnimation::element);
-    r.Field("vector", &UIPingPongAnimation::vector);
-    r.Field("speed", &UIPingPongAnimation::speed);
-    r.Field("playAtStart", &UIPingPongAnimation::playAtStart);
+    SKY_FIELD(element);
+    SKY_FIELD(vector);
+    SKY_FIELD(speed);
+    SKY_FIELD(playAtStart);
 }
 
 void UIPingPongAnimation::Start() {

@@ -3,10 +3,10 @@
 #include "engine/render/Renderer.h"
 
 SKY_REFLECT(UIPlayerStatus) {
-    r.Field("icon", &UIPlayerStatus::icon);
-    r.Field("nameLabel", &UIPlayerStatus::nameLabel);
-    r.Field("scoreLabel", &UIPlayerStatus::scoreLabel);
-    r.Field("numberLabel", &UIPlayerStatus::numberLabel);
+    SKY_FIELD(icon);
+    SKY_FIELD(nameLabel);
+    SKY_FIELD(scoreLabel);
+    SKY_FIELD(numberLabel);
 }
 
 void UIPlayerStatus::setDisable(bool value) {

@@ -4,9 +4,9 @@
 
 SKY_REFLECT(UIPressable) {
     r.Abstract(); // a button kind decides what its touches do
-    r.Field("view", &UIPressable::view);
-    r.Field("size", &UIPressable::size);
-    r.Field("isDisabled", &UIPressable::isDisabled);
+    SKY_FIELD(view);
+    SKY_FIELD(size);
+    SKY_FIELD(isDisabled);
 }
 
 void UIPressable::setShow(bool value) {

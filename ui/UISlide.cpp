@@ -1,8 +1,8 @@
 #include "ui/UISlide.h"
 
 SKY_REFLECT(UISlide) {
-    r.Field("slides", &UISlide::slides);
-    r.Field("slideIndex", &UISlide::slideIndex);
+    SKY_FIELD(slides);
+    SKY_FIELD(slideIndex);
 }
 
 void UISlide::SetSlide(int index) {

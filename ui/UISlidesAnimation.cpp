@@ -1,11 +1,11 @@
 #include "ui/UISlidesAnimation.h"
 
 SKY_REFLECT(UISlidesAnimation) {
-    r.Field("indicator", &UISlidesAnimation::indicator);
-    r.Field("animationDelay", &UISlidesAnimation::animationDelay);
-    r.Field("stateCount", &UISlidesAnimation::stateCount);
-    r.Field("playAtStart", &UISlidesAnimation::playAtStart);
-    r.Field("deltaTime", &UISlidesAnimation::deltaTime);
+    SKY_FIELD(indicator);
+    SKY_FIELD(animationDelay);
+    SKY_FIELD(stateCount);
+    SKY_FIELD(playAtStart);
+    SKY_FIELD(deltaTime);
     r.Validator([](const UISlidesAnimation& a, std::vector<std::string>& problems) {
         if (a.stateCount <= 0)
             problems.push_back("stateCount: a slides animation needs at least one state");

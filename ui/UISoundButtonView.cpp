@@ -1,14 +1,9 @@
 #include "ui/UISoundButtonView.h"
 
 SKY_REFLECT(UISoundButtonView) {
-    r.Field("onStateView", &UISoundButtonView::onStateView);
-    r.Field("offStateView", &UISoundButtonView::offStateView);
-    r.Field("onState", &UISoundButtonView::onState);
-    r.Validator([](const UISoundButtonView& v, std::vector<std::string>& problems) {
-        if (!v.onStateView) problems.push_back("onStateView: the sound view needs its on picture");
-        if (!v.offStateView)
-            problems.push_back("offStateView: the sound view needs its off picture");
-    });
+    SKY_FIELD(onStateView).Required("the sound view needs its on picture");
+    SKY_FIELD(offStateView).Required("the sound view needs its off picture");
+    SKY_FIELD(onState);
 }
 
 void UISoundButtonView::SetState(bool on) {

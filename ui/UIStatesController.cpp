@@ -3,9 +3,9 @@
 #include <algorithm>
 
 SKY_REFLECT(UIStatesController) {
-    r.Field("controllers", &UIStatesController::controllers);
-    r.Field("states", &UIStatesController::states);
-    r.Field("defaultStateIndex", &UIStatesController::defaultStateIndex);
+    SKY_FIELD(controllers);
+    SKY_FIELD(states);
+    SKY_FIELD(defaultStateIndex);
     r.Validator([](const UIStatesController& c, std::vector<std::string>& problems) {
         if (c.defaultStateIndex < 0 || c.defaultStateIndex >= static_cast<int>(c.states.size()))
             problems.push_back("defaultStateIndex: " + std::to_string(c.defaultStateIndex) +

@@ -19,8 +19,8 @@ class UIStatesController : public UIController {
         // Positions in `controllers` of the controllers shown in this state.
         std::vector<int> indexes;
         static void Reflect(engine::StructReflector<State>& r) {
-            r.Field("name", &State::name);
-            r.Field("indexes", &State::indexes);
+            SKY_FIELD(name);
+            SKY_FIELD(indexes);
         }
     };
 

@@ -3,14 +3,10 @@
 #include "ui/UILayer.h"
 
 SKY_REFLECT(UITapZone) {
-    r.Field("touchPad", &UITapZone::touchPad);
-    r.Field("size", &UITapZone::size);
-    r.Field("delta", &UITapZone::delta);
-    r.Field("isDisabled", &UITapZone::isDisabled);
-    r.Validator([](const UITapZone& z, std::vector<std::string>& problems) {
-        if (!z.touchPad)
-            problems.push_back("touchPad: a tap zone needs the touch pad it listens to");
-    });
+    SKY_FIELD(touchPad).Required("a tap zone needs the touch pad it listens to");
+    SKY_FIELD(size);
+    SKY_FIELD(delta);
+    SKY_FIELD(isDisabled);
 }
 
 void UITapZone::Start() {

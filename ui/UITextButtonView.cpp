@@ -1,10 +1,7 @@
 #include "ui/UITextButtonView.h"
 
 SKY_REFLECT(UITextButtonView) {
-    r.Field("label", &UITextButtonView::label);
-    r.Validator([](const UITextButtonView& v, std::vector<std::string>& problems) {
-        if (!v.label) problems.push_back("label: a text button view needs its label");
-    });
+    SKY_FIELD(label).Required("a text button view needs its label");
 }
 
 void UITextButtonView::Show(bool value) {

@@ -1,9 +1,9 @@
 #include "ui/UIToggle.h"
 
 SKY_REFLECT(UIToggle) {
-    r.Field("normalState", &UIToggle::normalState);
-    r.Field("selectedState", &UIToggle::selectedState);
-    r.Field("selected", &UIToggle::selected);
+    SKY_FIELD(normalState);
+    SKY_FIELD(selectedState);
+    SKY_FIELD(selected);
 }
 
 void UIToggle::SetSelect(bool value) {

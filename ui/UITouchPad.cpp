@@ -5,7 +5,7 @@
 using engine::TouchPhase;
 
 SKY_REFLECT(UITouchPad) {
-    r.Field("size", &UITouchPad::size);
+    SKY_FIELD(size);
 }
 
 engine::Rect UITouchPad::bound() const {

@@ -5,15 +5,15 @@
 #include <cmath>
 
 SKY_REFLECT(BonusFlyAnimation) {
-    r.Field("view", &BonusFlyAnimation::view);
-    r.Field("force", &BonusFlyAnimation::force);
-    r.Field("maxHeight", &BonusFlyAnimation::maxHeight);
-    r.Field("randomHeight", &BonusFlyAnimation::randomHeight);
-    r.Field("heightInterval", &BonusFlyAnimation::heightInterval);
-    r.Field("rotateAngle", &BonusFlyAnimation::rotateAngle);
-    r.Field("rotateSpeed", &BonusFlyAnimation::rotateSpeed);
-    r.Field("driftSpeed", &BonusFlyAnimation::driftSpeed);
-    r.Field("driftScale", &BonusFlyAnimation::driftScale);
+    SKY_FIELD(view);
+    SKY_FIELD(force);
+    SKY_FIELD(maxHeight);
+    SKY_FIELD(randomHeight);
+    SKY_FIELD(heightInterval);
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(rotateSpeed);
+    SKY_FIELD(driftSpeed);
+    SKY_FIELD(driftScale);
     r.Method("Reset", &BonusFlyAnimation::Reset);
     r.Validator([](const BonusFlyAnimation& a, std::vector<std::string>& problems) {
         if (a.randomHeight && a.heightInterval.min > a.heightInterval.max)

@@ -1,14 +1,14 @@
 #include "world/BoxFalldownAnimation.h"
 
-#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
+#include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"
 
 SKY_REFLECT(BoxFalldownAnimation) {
-    r.Field("gravity", &BoxFalldownAnimation::gravity);
-    r.Field("centerOffset", &BoxFalldownAnimation::centerOffset);
-    r.Field("explosionEffect", &BoxFalldownAnimation::explosionEffect);
+    SKY_FIELD(gravity);
+    SKY_FIELD(centerOffset);
+    SKY_FIELD(explosionEffect);
     r.Validator([](const BoxFalldownAnimation& a, std::vector<std::string>& problems) {
         if (!(a.gravity > 0))
             problems.push_back("gravity: must be above 0, or the box never reaches the ground");

@@ -1,17 +1,17 @@
 #include "world/FalldownAnimation.h"
 
-#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"
 
 SKY_REFLECT(FalldownAnimation) {
-    r.Field("gravity", &FalldownAnimation::gravity);
-    r.Field("smooth", &FalldownAnimation::smooth);
-    r.Field("centerOffset", &FalldownAnimation::centerOffset);
-    r.Field("planeExplosionAnimation", &FalldownAnimation::planeExplosionAnimation);
-    r.Field("smokeEffect", &FalldownAnimation::smokeEffect);
+    SKY_FIELD(gravity);
+    SKY_FIELD(smooth);
+    SKY_FIELD(centerOffset);
+    SKY_FIELD(planeExplosionAnimation);
+    SKY_FIELD(smokeEffect);
     r.Validator([](const FalldownAnimation& a, std::vector<std::string>& problems) {
         if (!(a.gravity > 0))
             problems.push_back("gravity: must be above 0, or the wreck never reaches the ground");

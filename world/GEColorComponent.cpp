@@ -5,9 +5,9 @@
 #include "world/GEPieces.h"
 
 SKY_REFLECT(GEColorComponent) {
-    r.Field("time", &GEColorComponent::time);
-    r.Field("startColor", &GEColorComponent::startColor);
-    r.Field("endColor", &GEColorComponent::endColor);
+    SKY_FIELD(time);
+    SKY_FIELD(startColor);
+    SKY_FIELD(endColor);
 }
 
 engine::Material* GEColorComponent::materialCache() {

@@ -1,5 +1,5 @@
 #include "world/GEColorParticle.h"
 
 SKY_REFLECT(GEColorParticle) {
-    r.Field("color", &GEColorParticle::color);
+    SKY_FIELD(color);
 }

@@ -3,7 +3,7 @@
 #include "world/GEPieces.h"
 
 SKY_REFLECT(GELifetimeComponent) {
-    r.Field("lifeTime", &GELifetimeComponent::lifeTime);
+    SKY_FIELD(lifeTime);
     r.Validator([](const GELifetimeComponent& c, std::vector<std::string>& problems) {
         if (c.lifeTime.min > c.lifeTime.max) problems.push_back("lifeTime: min is above max");
     });

@@ -4,12 +4,12 @@
 #include "world/GEPieces.h"
 
 SKY_REFLECT(GEPhysicsComponent) {
-    r.Field("gravity", &GEPhysicsComponent::gravity);
-    r.Field("center", &GEPhysicsComponent::center);
-    r.Field("force", &GEPhysicsComponent::force);
-    r.Field("rotateAngle", &GEPhysicsComponent::rotateAngle);
-    r.Field("randomRate", &GEPhysicsComponent::randomRate);
-    r.Field("randomDirection", &GEPhysicsComponent::randomDirection);
+    SKY_FIELD(gravity);
+    SKY_FIELD(center);
+    SKY_FIELD(force);
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(randomRate);
+    SKY_FIELD(randomDirection);
     r.Validator([](const GEPhysicsComponent& c, std::vector<std::string>& problems) {
         if (c.force.min > c.force.max) problems.push_back("force: min is above max");
     });

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 
 SKY_REFLECT(GEPhysicsParticle) {
-    r.Field("mass", &GEPhysicsParticle::mass);
-    r.Field("groundHeigth", &GEPhysicsParticle::groundHeigth);
+    SKY_FIELD(mass);
+    SKY_FIELD(groundHeigth);
     r.Validator([](const GEPhysicsParticle& p, std::vector<std::string>& problems) {
         if (!(p.mass > 0)) problems.push_back("mass: must be above 0 (the tumbling divides by it)");
     });

@@ -4,10 +4,10 @@
 #include "world/Landscape.h"
 
 SKY_REFLECT(GameWorldSpace) {
-    r.Field("area", &GameWorldSpace::area);
-    r.Field("center", &GameWorldSpace::center);
-    r.Field("portalBorder", &GameWorldSpace::portalBorder);
-    r.Field("landscape", &GameWorldSpace::landscape);
+    SKY_FIELD(area);
+    SKY_FIELD(center);
+    SKY_FIELD(portalBorder);
+    SKY_FIELD(landscape);
 }
 
 GameWorldSpace* GameWorldSpace::Find() {

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(GeometryEmitter) {
-    r.Field("components", &GeometryEmitter::components);
-    r.Field("emitOnEnable", &GeometryEmitter::emitOnEnable);
+    SKY_FIELD(components);
+    SKY_FIELD(emitOnEnable);
     r.Method("Emit", &GeometryEmitter::Emit);
     r.Method("Stop", &GeometryEmitter::Stop);
 }

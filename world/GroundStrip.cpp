@@ -8,14 +8,13 @@
 #include <algorithm>
 
 SKY_REFLECT(GroundStrip) {
-    r.Field("landscape", &GroundStrip::landscape);
-    r.Field("bottom", &GroundStrip::bottom);
-    r.Field("lipHeight", &GroundStrip::lipHeight);
-    r.Field("depth", &GroundStrip::depth);
-    r.Field("groundColor", &GroundStrip::groundColor);
-    r.Field("lipColor", &GroundStrip::lipColor);
+    SKY_FIELD(landscape).Required("the strip follows a Landscape");
+    SKY_FIELD(bottom);
+    SKY_FIELD(lipHeight);
+    SKY_FIELD(depth);
+    SKY_FIELD(groundColor);
+    SKY_FIELD(lipColor);
     r.Validator([](const GroundStrip& g, std::vector<std::string>& problems) {
-        if (!g.landscape.get()) problems.push_back("landscape: the strip follows a Landscape");
         if (g.lipHeight < 0) problems.push_back("lipHeight: must not be negative");
         if (!g.gameObject().GetComponent<engine::MeshFilter>())
             problems.push_back("the strip needs a MeshFilter on its object to build into");

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 SKY_REFLECT(HeightGenerator) {
-    r.Field("interval", &HeightGenerator::interval);
-    r.Field("roadBulder", &HeightGenerator::roadBulder);
-    r.Field("landscape", &HeightGenerator::landscape);
-    r.Field("ignorePoints", &HeightGenerator::ignorePoints);
-    r.Field("generateAtStart", &HeightGenerator::generateAtStart);
+    SKY_FIELD(interval);
+    SKY_FIELD(roadBulder);
+    SKY_FIELD(landscape);
+    SKY_FIELD(ignorePoints);
+    SKY_FIELD(generateAtStart);
     r.Method("Generate", &HeightGenerator::Generate);
 }
 

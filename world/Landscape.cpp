@@ -7,10 +7,10 @@
 #include <string>
 
 SKY_REFLECT(Landscape) {
-    r.Field("heightOffset", &Landscape::heightOffset);
-    r.Field("calculateAtStart", &Landscape::calculateAtStart);
-    r.Field("heightMap", &Landscape::heightMap);
-    r.Field("offset", &Landscape::offset);
+    SKY_FIELD(heightOffset);
+    SKY_FIELD(calculateAtStart);
+    SKY_FIELD(heightMap);
+    SKY_FIELD(offset);
     r.Validator([](const Landscape& l, std::vector<std::string>& problems) {
         if (l.ProfileIsReversed()) {
             auto points = l.childrenPosition();

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(PingPongRotateAnimation) {
-    r.Field("rotateAngle", &PingPongRotateAnimation::rotateAngle);
-    r.Field("rotateSpeed", &PingPongRotateAnimation::rotateSpeed);
+    SKY_FIELD(rotateAngle);
+    SKY_FIELD(rotateSpeed);
 }
 
 void PingPongRotateAnimation::Start() {

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(RecoilAnimation) {
-    r.Field("force", &RecoilAnimation::force);
-    r.Field("time", &RecoilAnimation::time);
+    SKY_FIELD(force);
+    SKY_FIELD(time);
     r.Method("Play", &RecoilAnimation::Play);
 }
 

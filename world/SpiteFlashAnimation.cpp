@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(SpiteFlashAnimation) {
-    r.Field("time", &SpiteFlashAnimation::time);
-    r.Field("offset", &SpiteFlashAnimation::offset);
+    SKY_FIELD(time);
+    SKY_FIELD(offset);
     r.Method("Play", &SpiteFlashAnimation::Play);
     r.Method("Stop", &SpiteFlashAnimation::Stop);
     r.Validator([](const SpiteFlashAnimation& a, std::vector<std::string>& problems) {

@@ -5,7 +5,7 @@
 #include "text/MeshBuilder.h"
 
 SKY_REFLECT(Sprite) {
-    r.Field("size", &Sprite::size);
+    SKY_FIELD(size);
 }
 
 void Sprite::Awake() {

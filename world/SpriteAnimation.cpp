@@ -1,6 +1,6 @@
 #include "world/SpriteAnimation.h"
 
 SKY_REFLECT(SpriteAnimation) {
-    r.Field("sprite", &SpriteAnimation::sprite);
+    SKY_FIELD(sprite);
     r.Abstract();
 }

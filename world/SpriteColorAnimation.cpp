@@ -3,11 +3,11 @@
 #include "engine/core/Time.h"
 
 SKY_REFLECT(SpriteColorAnimation) {
-    r.Field("firstColor", &SpriteColorAnimation::firstColor);
-    r.Field("secondColor", &SpriteColorAnimation::secondColor);
-    r.Field("time", &SpriteColorAnimation::time);
-    r.Field("loop", &SpriteColorAnimation::loop);
-    r.Field("playAtStart", &SpriteColorAnimation::playAtStart);
+    SKY_FIELD(firstColor);
+    SKY_FIELD(secondColor);
+    SKY_FIELD(time);
+    SKY_FIELD(loop);
+    SKY_FIELD(playAtStart);
     r.Method("Play", &SpriteColorAnimation::Play);
     r.Method("Stop", &SpriteColorAnimation::Stop);
     r.Validator([](const SpriteColorAnimation& a, std::vector<std::string>& problems) {

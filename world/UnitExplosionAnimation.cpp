@@ -3,13 +3,9 @@
 #include "core/SceneResources.h"
 
 SKY_REFLECT(UnitExplosionAnimation) {
-    r.Field("emitter", &UnitExplosionAnimation::emitter);
-    r.Field("effect", &UnitExplosionAnimation::effect);
-    r.Field("autoRemove", &UnitExplosionAnimation::autoRemove);
-    r.Validator([](const UnitExplosionAnimation& a, std::vector<std::string>& problems) {
-        if (!a.emitter.get())
-            problems.push_back("emitter: the explosion needs the GeometryEmitter of its pieces");
-    });
+    SKY_FIELD(emitter).Required("the explosion needs the GeometryEmitter of its pieces");
+    SKY_FIELD(effect);
+    SKY_FIELD(autoRemove);
 }
 
 UnitExplosionAnimation* UnitExplosionAnimation::Instantiate(engine::Vec3 position,

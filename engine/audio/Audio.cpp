@@ -23,15 +23,15 @@ AudioWorld& World() {
 // --- AudioSource --------------------------------------------------------------------------
 
 SKY_REFLECT(AudioSource) {
-    r.Field("clip", &AudioSource::clip);
-    r.Field("volume", &AudioSource::volume);
-    r.Field("pitch", &AudioSource::pitch);
-    r.Field("loop", &AudioSource::loop);
-    r.Field("playOnAwake", &AudioSource::playOnAwake);
-    r.Field("priority", &AudioSource::priority);
-    r.Field("linearRolloff", &AudioSource::linearRolloff);
-    r.Field("minDistance", &AudioSource::minDistance);
-    r.Field("maxDistance", &AudioSource::maxDistance);
+    SKY_FIELD(clip);
+    SKY_FIELD(volume);
+    SKY_FIELD(pitch);
+    SKY_FIELD(loop);
+    SKY_FIELD(playOnAwake);
+    SKY_FIELD(priority);
+    SKY_FIELD(linearRolloff);
+    SKY_FIELD(minDistance);
+    SKY_FIELD(maxDistance);
     r.Method("Play", &AudioSource::Play);
     r.Method("Stop", &AudioSource::Stop);
 }
@@ -159,6 +159,10 @@ void AudioWorld::Update(double realSeconds) {
 } // namespace engine
 
 namespace engine {
-void Audio::SetMasterVolume(float v) { AudioListener::setVolume(v); }
-float Audio::masterVolume() { return AudioListener::volume(); }
+void Audio::SetMasterVolume(float v) {
+    AudioListener::setVolume(v);
+}
+float Audio::masterVolume() {
+    return AudioListener::volume();
+}
 } // namespace engine

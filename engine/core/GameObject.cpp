@@ -10,14 +10,14 @@ namespace engine {
 // --- Component / Behaviour ------------------------------------------------------------------
 
 const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = detail::RegisterType<Component>("Component");
+    static const TypeInfo& info = detail::RegisterType<Component>("Component", __FILE__);
     return info;
 }
 void Component::ReflectFields(Reflector<Component>&) {}
 
 SKY_REFLECT(Behaviour) {
     r.Abstract();
-    r.Field("enabled", &Behaviour::enabled_);
+    SKY_FIELD(enabled_);
 }
 
 Transform& Component::transform() const {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -42,8 +44,12 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) con
 
 std::vector<std::string> TypeInfo::Validate(const Component& c) {
     std::vector<std::string> problems;
-    for (const TypeInfo* t = &c.GetType(); t; t = t->base)
+    for (const TypeInfo* t = &c.GetType(); t; t = t->base) {
+        for (auto& f : t->fields)
+            if (!f.required.empty() && f.checkRequired)
+                f.checkRequired(f.access(const_cast<Component*>(&c)), f, problems);
         if (t->validate) t->validate(c, problems);
+    }
     return problems;
 }
 
@@ -60,10 +66,28 @@ std::vector<const TypeInfo*> TypeInfo::All() {
 }
 
 void TypeInfo::Register(TypeInfo* info) {
-    types()[info->name] = info;
+    auto [it, added] = types().emplace(info->name, info);
+    if (added) return;
+    // Runs while static objects are made, before main: nothing can catch an exception here, and
+    // carrying on would leave the data's meaning to link order.
+    auto shown = [](const std::string& file) { // the build may name sources "../combat/X.cpp"
+        size_t from = 0;
+        while (file.compare(from, 3, "../") == 0)
+            from += 3;
+        return file.substr(from);
+    };
+    std::fprintf(stderr, "two component types are registered as \"%s\": in %s and in %s\n",
+                 info->name.c_str(), shown(it->second->file).c_str(), shown(info->file).c_str());
+    std::abort();
 }
 
 namespace detail {
+std::string FieldKey(const char* member) {
+    std::string key = member;
+    if (key.size() > 1 && key.back() == '_') key.pop_back();
+    return key;
+}
+
 Component* AsComponent(Object* o) {
     return dynamic_cast<Component*>(o);
 }

@@ -10,14 +10,19 @@
 //   };
 //   // MachineGun.cpp
 //   SKY_REFLECT(MachineGun) {
-//       r.Field("heatRate", &MachineGun::heatRate);
-//       r.Field("point", &MachineGun::point);
+//       SKY_FIELD(heatRate);
+//       SKY_FIELD(point).Required("the gun needs its muzzle");
 //       r.Method("Fire", &MachineGun::Fire); // callable by name (delayed calls)
 //   }
 //
+// SKY_FIELD names the member once: its JSON key is the member's name, without the trailing
+// underscore of a private member (SKY_FIELD(sharedMesh_) reads "sharedMesh"). Required marks a
+// field the data must give (a reference that resolves, an asset, a non-empty list or string);
+// the data checker reports "<field>: <why>" when it is missing. Checks across fields go in a
+// Validator.
+//
 // Plain serialisable records used as fields (an interval, a damage table) declare
-//   static void Reflect(engine::StructReflector<Interval>& r) { r.Field("min", &Interval::min); ...
-//   }
+//   static void Reflect(engine::StructReflector<Interval>& r) { SKY_FIELD(min); SKY_FIELD(max); }
 #pragma once
 
 #include "engine/core/Math.h"
@@ -83,6 +88,44 @@ struct FieldInfo {
     std::string name;
     const FieldCodec* codec = nullptr;
     std::function<void*(void*)> access; // owner (Component* or struct*) -> field address
+    // Set by Required: why the data must give this field; empty when it may stay unset.
+    std::string required;
+    // Appends a problem per unset part of a required field (the field, or an element of a list).
+    void (*checkRequired)(const void* field, const FieldInfo& info,
+                          std::vector<std::string>& problems) = nullptr;
+};
+
+namespace detail {
+template <class T>
+struct Requirable : std::false_type {};
+template <class T>
+struct Requirable<Ref<T>> : std::true_type {};
+template <class T>
+struct Requirable<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct Requirable<std::vector<T>> : std::true_type {};
+template <>
+struct Requirable<std::string> : std::true_type {};
+
+// The JSON key of a member named in SKY_FIELD: its name without a private member's trailing "_".
+std::string FieldKey(const char* member);
+} // namespace detail
+
+// One row of a reflection table, as Field returns it, for the row's properties.
+template <class T>
+class FieldRow {
+public:
+    explicit FieldRow(FieldInfo& info) : info_(info) {}
+    // The data must give this field; the data checker reports "<field>: <why>" otherwise.
+    FieldRow& Required(const char* why) {
+        static_assert(detail::Requirable<T>::value,
+                      "only references, assets, lists and strings can be required");
+        info_.required = why;
+        return *this;
+    }
+
+private:
+    FieldInfo& info_;
 };
 
 struct MethodInfo {
@@ -112,16 +155,22 @@ public:
 
     static const TypeInfo* Find(const std::string& name);
     static std::vector<const TypeInfo*> All();
+    // Two classes under one name would make data files ambiguous: the second registration ends
+    // the program at start-up with a message naming both source files.
     static void Register(TypeInfo* info);
+    std::string file; // the source file that registered it (SKY_REFLECT's)
 };
 
 template <class C>
 class Reflector {
 public:
+    using Class = C;
     explicit Reflector(TypeInfo& info) : info_(info) {}
 
+    // Old form, r.Field("heat", &MachineGun::heat): the key is written apart from the member and
+    // can drift from it. New rows use SKY_FIELD(heat).
     template <class T, class B>
-    void Field(const char* name, T B::*member);
+    FieldRow<T> Field(const std::string& name, T B::*member);
 
     template <class B>
     void Method(const char* name, void (B::*method)()) {
@@ -148,8 +197,10 @@ private:
 template <class S>
 class StructReflector {
 public:
+    using Class = S;
+    // Old form, as Reflector::Field; new rows use SKY_FIELD(member).
     template <class T>
-    void Field(const char* name, T S::*member);
+    FieldRow<T> Field(const std::string& name, T S::*member);
     std::vector<FieldInfo> fields;
 };
 
@@ -421,29 +472,89 @@ const FieldCodec* CodecOf() {
     return &codec;
 }
 
+namespace detail {
+// Whether one value of a required field is given, and what an unset list element lacks.
+template <class T>
+struct IsGiven;
+template <class T>
+struct IsGiven<Ref<T>> {
+    static bool Check(const Ref<T>& v) { return v.get() != nullptr; }
+    static std::string Missing() {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return "refers to no object";
+        else if constexpr (std::is_same_v<T, Transform>)
+            return "refers to no node";
+        else
+            return "refers to no " + T::StaticType().name;
+    }
+};
+template <class A>
+struct IsGiven<std::shared_ptr<A>> {
+    static bool Check(const std::shared_ptr<A>& v) { return v != nullptr; }
+    static std::string Missing() { return "names no asset"; }
+};
+template <class T>
+struct IsGiven<std::vector<T>> {
+    static bool Check(const std::vector<T>& v) { return !v.empty(); }
+};
+template <>
+struct IsGiven<std::string> {
+    static bool Check(const std::string& v) { return !v.empty(); }
+};
+
+template <class T>
+void CheckRequired(const void* field, const FieldInfo& info, std::vector<std::string>& problems) {
+    const T& v = *static_cast<const T*>(field);
+    if (!IsGiven<T>::Check(v)) {
+        problems.push_back(info.name + ": " + info.required);
+        return;
+    }
+    if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+        using E = typename T::value_type;
+        if constexpr (requires(const E& e) { IsGiven<E>::Missing(); })
+            for (size_t i = 0; i < v.size(); ++i)
+                if (!IsGiven<E>::Check(v[i]))
+                    problems.push_back(info.name + "/" + std::to_string(i) + ": " +
+                                       IsGiven<E>::Missing());
+    }
+}
+
+template <class T>
+FieldInfo MakeField(const std::string& name, std::function<void*(void*)> access) {
+    FieldInfo f;
+    f.name = name;
+    f.codec = CodecOf<T>();
+    f.access = std::move(access);
+    if constexpr (Requirable<T>::value) f.checkRequired = &CheckRequired<T>;
+    return f;
+}
+} // namespace detail
+
 template <class C>
 template <class T, class B>
-void Reflector<C>::Field(const char* name, T B::*member) {
+FieldRow<T> Reflector<C>::Field(const std::string& name, T B::*member) {
     static_assert(std::is_base_of_v<B, C>, "field of another class");
-    info_.fields.push_back({name, CodecOf<T>(), [member](void* owner) -> void* {
-                                C* c = static_cast<C*>(static_cast<Component*>(owner));
-                                return &(c->*member);
-                            }});
+    info_.fields.push_back(detail::MakeField<T>(name, [member](void* owner) -> void* {
+        C* c = static_cast<C*>(static_cast<Component*>(owner));
+        return &(c->*member);
+    }));
+    return FieldRow<T>(info_.fields.back());
 }
 
 template <class S>
 template <class T>
-void StructReflector<S>::Field(const char* name, T S::*member) {
-    fields.push_back({name, CodecOf<T>(), [member](void* owner) -> void* {
-                          return &(static_cast<S*>(owner)->*member);
-                      }});
+FieldRow<T> StructReflector<S>::Field(const std::string& name, T S::*member) {
+    fields.push_back(detail::MakeField<T>(
+        name, [member](void* owner) -> void* { return &(static_cast<S*>(owner)->*member); }));
+    return FieldRow<T>(fields.back());
 }
 
 namespace detail {
 template <class T>
-const TypeInfo& RegisterType(const char* name) {
+const TypeInfo& RegisterType(const char* name, const char* file) {
     auto* info = new TypeInfo; // lives for the process, like the class itself
     info->name = name;
+    info->file = file;
     if constexpr (!std::is_void_v<typename T::Super>) info->base = &T::Super::StaticType();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info->create = []() -> Component* { return new T(); };
@@ -471,10 +582,17 @@ public:
 // In the class's source file, followed by the body of the field table.
 #define SKY_REFLECT(Type)                                                                          \
     const ::engine::TypeInfo& Type::StaticType() {                                                 \
-        static const ::engine::TypeInfo& info = ::engine::detail::RegisterType<Type>(#Type);       \
+        static const ::engine::TypeInfo& info =                                                    \
+            ::engine::detail::RegisterType<Type>(#Type, __FILE__);                                 \
         return info;                                                                               \
     }                                                                                              \
     namespace {                                                                                    \
     [[maybe_unused]] const ::engine::TypeInfo& sky_registered_##Type = Type::StaticType();         \
     }                                                                                              \
     void Type::ReflectFields([[maybe_unused]] ::engine::Reflector<Type>& r)
+
+// One row of the table in SKY_REFLECT (or a record's Reflect): the member named once, its key
+// derived from it. Returns the row, for .Required("why").
+#define SKY_FIELD(member)                                                                          \
+    r.Field(::engine::detail::FieldKey(#member),                                                   \
+            &std::remove_reference_t<decltype(r)>::Class::member)

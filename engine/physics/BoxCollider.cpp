@@ -8,8 +8,8 @@
 namespace engine {
 
 SKY_REFLECT(BoxCollider) {
-    r.Field("center", &BoxCollider::center);
-    r.Field("size", &BoxCollider::size);
+    SKY_FIELD(center);
+    SKY_FIELD(size);
 }
 
 Bounds BoxCollider::bounds() const {

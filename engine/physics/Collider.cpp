@@ -13,7 +13,7 @@ uint64_t g_nextColliderId = 1;
 } // namespace
 
 SKY_REFLECT(Collider) {
-    r.Field("isTrigger", &Collider::isTrigger);
+    SKY_FIELD(isTrigger);
 }
 
 Collider::Collider() : colliderId_(g_nextColliderId++) {}

@@ -9,8 +9,8 @@
 namespace engine {
 
 SKY_REFLECT(SphereCollider) {
-    r.Field("center", &SphereCollider::center);
-    r.Field("radius", &SphereCollider::radius);
+    SKY_FIELD(center);
+    SKY_FIELD(radius);
 }
 
 Vec3 SphereCollider::worldCenter() const {

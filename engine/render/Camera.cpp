@@ -9,15 +9,15 @@
 namespace engine {
 
 SKY_REFLECT(Camera) {
-    r.Field("orthographic", &Camera::orthographic);
-    r.Field("orthographicSize", &Camera::orthographicSize);
-    r.Field("fieldOfView", &Camera::fieldOfView);
-    r.Field("nearClipPlane", &Camera::nearClipPlane);
-    r.Field("farClipPlane", &Camera::farClipPlane);
-    r.Field("depth", &Camera::depth);
-    r.Field("cullingMask", &Camera::cullingMask);
-    r.Field("clearFlags", &Camera::clearFlags);
-    r.Field("backgroundColor", &Camera::backgroundColor);
+    SKY_FIELD(orthographic);
+    SKY_FIELD(orthographicSize);
+    SKY_FIELD(fieldOfView);
+    SKY_FIELD(nearClipPlane);
+    SKY_FIELD(farClipPlane);
+    SKY_FIELD(depth);
+    SKY_FIELD(cullingMask);
+    SKY_FIELD(clearFlags);
+    SKY_FIELD(backgroundColor);
 }
 
 Camera* Camera::main() {

@@ -76,12 +76,12 @@ void BuildRibbon(const std::vector<Vec3>& pts, const std::vector<float>& widths,
 // --- LineRenderer -------------------------------------------------------------------------
 
 SKY_REFLECT(LineRenderer) {
-    r.Field("positions", &LineRenderer::positions);
-    r.Field("useWorldSpace", &LineRenderer::useWorldSpace);
-    r.Field("startWidth", &LineRenderer::startWidth);
-    r.Field("endWidth", &LineRenderer::endWidth);
-    r.Field("startColor", &LineRenderer::startColor);
-    r.Field("endColor", &LineRenderer::endColor);
+    SKY_FIELD(positions);
+    SKY_FIELD(useWorldSpace);
+    SKY_FIELD(startWidth);
+    SKY_FIELD(endWidth);
+    SKY_FIELD(startColor);
+    SKY_FIELD(endColor);
 }
 
 void LineRenderer::SetPosition(int i, Vec3 p) {
@@ -124,13 +124,13 @@ const Mesh* LineRenderer::PrepareMesh(const CameraView& view) {
 // --- TrailRenderer ------------------------------------------------------------------------
 
 SKY_REFLECT(TrailRenderer) {
-    r.Field("time", &TrailRenderer::time);
-    r.Field("startWidth", &TrailRenderer::startWidth);
-    r.Field("endWidth", &TrailRenderer::endWidth);
-    r.Field("startColor", &TrailRenderer::startColor);
-    r.Field("endColor", &TrailRenderer::endColor);
-    r.Field("minVertexDistance", &TrailRenderer::minVertexDistance);
-    r.Field("emitting", &TrailRenderer::emitting);
+    SKY_FIELD(time);
+    SKY_FIELD(startWidth);
+    SKY_FIELD(endWidth);
+    SKY_FIELD(startColor);
+    SKY_FIELD(endColor);
+    SKY_FIELD(minVertexDistance);
+    SKY_FIELD(emitting);
 }
 
 void TrailRenderer::DropOld(double now) {
@@ -186,17 +186,17 @@ const Mesh* TrailRenderer::PrepareMesh(const CameraView& view) {
 // --- ParticleEmitter ----------------------------------------------------------------------
 
 SKY_REFLECT(ParticleEmitter) {
-    r.Field("emissionRate", &ParticleEmitter::emissionRate);
-    r.Field("lifetime", &ParticleEmitter::lifetime);
-    r.Field("speed", &ParticleEmitter::speed);
-    r.Field("spread", &ParticleEmitter::spread);
-    r.Field("startSize", &ParticleEmitter::startSize);
-    r.Field("endSize", &ParticleEmitter::endSize);
-    r.Field("startColor", &ParticleEmitter::startColor);
-    r.Field("endColor", &ParticleEmitter::endColor);
-    r.Field("gravity", &ParticleEmitter::gravity);
-    r.Field("maxParticles", &ParticleEmitter::maxParticles);
-    r.Field("playOnAwake", &ParticleEmitter::playOnAwake);
+    SKY_FIELD(emissionRate);
+    SKY_FIELD(lifetime);
+    SKY_FIELD(speed);
+    SKY_FIELD(spread);
+    SKY_FIELD(startSize);
+    SKY_FIELD(endSize);
+    SKY_FIELD(startColor);
+    SKY_FIELD(endColor);
+    SKY_FIELD(gravity);
+    SKY_FIELD(maxParticles);
+    SKY_FIELD(playOnAwake);
     r.Method("Play", &ParticleEmitter::Play);
     r.Method("Stop", &ParticleEmitter::Stop);
     r.Method("Clear", &ParticleEmitter::Clear);

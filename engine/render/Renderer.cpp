@@ -7,7 +7,7 @@
 namespace engine {
 
 SKY_REFLECT(MeshFilter) {
-    r.Field("sharedMesh", &MeshFilter::sharedMesh_);
+    SKY_FIELD(sharedMesh_);
 }
 
 Mesh& MeshFilter::mesh() {
@@ -19,7 +19,7 @@ Mesh& MeshFilter::mesh() {
 }
 
 SKY_REFLECT(Renderer) {
-    r.Field("sharedMaterial", &Renderer::sharedMaterial_);
+    SKY_FIELD(sharedMaterial_);
 }
 
 Material& Renderer::material() {

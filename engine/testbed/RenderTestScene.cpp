@@ -26,9 +26,9 @@ private:
 };
 
 SKY_REFLECT(RenderTestMover) {
-    r.Field("centre", &RenderTestMover::centre);
-    r.Field("radius", &RenderTestMover::radius);
-    r.Field("speed", &RenderTestMover::speed);
+    SKY_FIELD(centre);
+    SKY_FIELD(radius);
+    SKY_FIELD(speed);
 }
 
 // Mirrors its camera's picture left to right for the drawing, as the game's camera inverter
@@ -49,7 +49,7 @@ class RenderTestMirror : public Behaviour {
 };
 
 SKY_REFLECT(RenderTestMirror) {
-    r.Field("mirrored", &RenderTestMirror::mirrored);
+    SKY_FIELD(mirrored);
 }
 
 namespace {
@@ -251,9 +251,9 @@ void BuildRenderTestScene(Runtime& runtime, const RenderTestOptions& options) {
 }
 
 SKY_REFLECT(RenderTestScene) {
-    r.Field("mirrored", &RenderTestScene::mirrored);
-    r.Field("extraQuads", &RenderTestScene::extraQuads);
-    r.Field("extraModels", &RenderTestScene::extraModels);
+    SKY_FIELD(mirrored);
+    SKY_FIELD(extraQuads);
+    SKY_FIELD(extraModels);
 }
 
 void RenderTestScene::Start() {

@@ -5,6 +5,7 @@
 #include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,12 +53,12 @@ class LogClip : public UnitAnimationClip {
     void Stop() override { g_log.push_back(label + ".stop"); }
 };
 SKY_REFLECT(LogClip) {
-    r.Field("label", &LogClip::label);
+    SKY_FIELD(label);
 }
 
 // Hears a unit's and its armor's events and notes what it sees at that moment.
-class Listener : public Behaviour {
-    SKY_COMPONENT(Listener, Behaviour)
+class UnitEventListener : public Behaviour {
+    SKY_COMPONENT(UnitEventListener, Behaviour)
     void OnArmor(Armor& a) { g_log.push_back("armor injury=" + Int(a.injury())); }
     void OnHit(Target& t, const Damage& d) {
         g_log.push_back("hit rate=" + Int(t.armorRate() * 100) + "% by " + Int(d.weapon));
@@ -68,11 +69,11 @@ class Listener : public Behaviour {
     }
     static std::string Int(float v) { return std::to_string(static_cast<int>(v)); }
 };
-SKY_REFLECT(Listener) {}
+SKY_REFLECT(UnitEventListener) {}
 
 using Log = std::vector<std::string>;
 
-class UnitTest : public ::testing::Test {
+class UnitTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         g_log.clear();
@@ -90,7 +91,7 @@ protected:
         templateUnit->view = view;
         templateUnit->armor.type = Armor::Type::Vehicles;
         templateUnit->armor.health = 100;
-        listener = rt.CreateObject("Listener")->AddComponent<Listener>();
+        listener = rt.CreateObject("Listener")->AddComponent<UnitEventListener>();
     }
     LogClip* Clip(const std::string& label) {
         auto* c = tank->AddComponent<LogClip>();
@@ -105,15 +106,11 @@ protected:
         u->armor.onUpdated.UnsubscribeAll(listener);
         u->onHit.UnsubscribeAll(listener);
         u->onDestroyed.UnsubscribeAll(listener);
-        u->armor.onUpdated.Subscribe(listener, &Listener::OnArmor);
-        u->onHit.Subscribe(listener, &Listener::OnHit);
-        u->onDestroyed.Subscribe(listener, &Listener::OnDestroyed);
+        u->armor.onUpdated.Subscribe(listener, &UnitEventListener::OnArmor);
+        u->onHit.Subscribe(listener, &UnitEventListener::OnHit);
+        u->onDestroyed.Subscribe(listener, &UnitEventListener::OnDestroyed);
         g_log.clear();
         return *u;
-    }
-    void Frame() {
-        rt.Frame(now);
-        now += 0.02;
     }
     // Idle objects queued in the scene's pool under a template name.
     static size_t Idle(const std::string& name) {
@@ -131,11 +128,9 @@ protected:
             if (c->label == label) return *c;
         throw std::runtime_error("no clip");
     }
-    Runtime rt;
-    double now = 0;
     GameObject* tank = nullptr;
     Unit* templateUnit = nullptr;
-    Listener* listener = nullptr;
+    UnitEventListener* listener = nullptr;
 };
 
 TEST_F(UnitTest, DestructionRunsInTheOrderEveryListenerReliesOn) {

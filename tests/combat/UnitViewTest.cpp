@@ -24,14 +24,14 @@ namespace {
 
 using engine::Vec3;
 
-class TallyClip : public UnitAnimationClip {
-    SKY_COMPONENT(TallyClip, UnitAnimationClip)
+class ViewTallyClip : public UnitAnimationClip {
+    SKY_COMPONENT(ViewTallyClip, UnitAnimationClip)
 public:
     int plays = 0, stops = 0;
     void Play() override { ++plays; }
     void Stop() override { ++stops; }
 };
-SKY_REFLECT(TallyClip) {}
+SKY_REFLECT(ViewTallyClip) {}
 
 class TallyFlash : public SpriteAnimation {
     SKY_COMPONENT(TallyFlash, SpriteAnimation)
@@ -87,8 +87,8 @@ protected:
 TEST_F(UnitViewTest, ViewPlaysTheClipOfEachCallAndSkipsMissingOnes) {
     engine::GameObject* o = Object("View");
     auto* view = o->AddComponent<UnitView>();
-    auto* fire = o->AddComponent<TallyClip>();
-    auto* move = o->AddComponent<TallyClip>();
+    auto* fire = o->AddComponent<ViewTallyClip>();
+    auto* move = o->AddComponent<ViewTallyClip>();
     view->fireClip = fire;
     view->moveClip = move;
     view->Fire();

@@ -77,10 +77,7 @@ public:
 // What the data checker reports for one loaded component.
 template <class C>
 std::vector<std::string> Problems(const C& component) {
-    std::vector<std::string> problems;
-    const engine::TypeInfo& type = C::StaticType();
-    if (type.validate) type.validate(component, problems);
-    return problems;
+    return engine::TypeInfo::Validate(component);
 }
 
 // Whether one of the reports names `field` first, as the checker's messages do.

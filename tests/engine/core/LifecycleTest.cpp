@@ -35,8 +35,8 @@ class Recorder : public Behaviour {
 };
 
 SKY_REFLECT(Recorder) {
-    r.Field("label", &Recorder::label);
-    r.Field("other", &Recorder::other);
+    SKY_FIELD(label);
+    SKY_FIELD(other);
     r.Method("Ping", &Recorder::Ping);
 }
 

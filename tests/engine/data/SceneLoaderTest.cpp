@@ -4,6 +4,8 @@
 
 #include "engine/data/DataChecker.h"
 #include "engine/data/Resources.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -18,9 +20,9 @@ struct Range {
     float min = 0, max = 0;
     Ref<GameObject> anchor;
     static void Reflect(StructReflector<Range>& r) {
-        r.Field("min", &Range::min);
-        r.Field("max", &Range::max);
-        r.Field("anchor", &Range::anchor);
+        SKY_FIELD(min);
+        SKY_FIELD(max);
+        SKY_FIELD(anchor);
     }
 };
 
@@ -29,7 +31,7 @@ class LoaderTarget : public Behaviour {
     int value = 7;
 };
 SKY_REFLECT(LoaderTarget) {
-    r.Field("value", &LoaderTarget::value);
+    SKY_FIELD(value);
 }
 
 class LoaderDerived : public LoaderTarget {
@@ -55,20 +57,20 @@ class LoaderProbe : public Behaviour {
     std::vector<Ref<Transform>> points;
 };
 SKY_REFLECT(LoaderProbe) {
-    r.Field("count", &LoaderProbe::count);
-    r.Field("speed", &LoaderProbe::speed);
-    r.Field("flag", &LoaderProbe::flag);
-    r.Field("label", &LoaderProbe::label);
-    r.Field("offset", &LoaderProbe::offset);
-    r.Field("tint", &LoaderProbe::tint);
-    r.Field("kind", &LoaderProbe::kind);
-    r.Field("weights", &LoaderProbe::weights);
-    r.Field("range", &LoaderProbe::range);
-    r.Field("object", &LoaderProbe::object);
-    r.Field("node", &LoaderProbe::node);
-    r.Field("target", &LoaderProbe::target);
-    r.Field("prefab", &LoaderProbe::prefab);
-    r.Field("points", &LoaderProbe::points);
+    SKY_FIELD(count);
+    SKY_FIELD(speed);
+    SKY_FIELD(flag);
+    SKY_FIELD(label);
+    SKY_FIELD(offset);
+    SKY_FIELD(tint);
+    SKY_FIELD(kind);
+    SKY_FIELD(weights);
+    SKY_FIELD(range);
+    SKY_FIELD(object);
+    SKY_FIELD(node);
+    SKY_FIELD(target);
+    SKY_FIELD(prefab);
+    SKY_FIELD(points);
     r.Validator([](const LoaderProbe& p, std::vector<std::string>& problems) {
         if (p.count < 0) problems.push_back("count must not be negative");
     });
@@ -87,13 +89,9 @@ struct engine::EnumNames<Kind> {
 
 namespace {
 
-class SceneLoaderTest : public ::testing::Test {
+class SceneLoaderTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("skyreel-loader-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "resources/templates");
         oldRoots = Resources::roots();
@@ -105,7 +103,6 @@ protected:
         Resources::SetQuiet(false);
         Resources::ClearErrors();
         Resources::SetRoots(oldRoots);
-        std::filesystem::remove_all(root);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root / rel).parent_path());
@@ -122,8 +119,8 @@ protected:
             out.push_back(e.Format());
         return out;
     }
-    Runtime rt;
-    std::filesystem::path root;
+    skyreel_test::TempFolder folder;
+    const std::filesystem::path root = folder.path;
     std::vector<std::filesystem::path> oldRoots;
 };
 
