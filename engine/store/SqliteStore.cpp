@@ -424,21 +424,22 @@ SqliteStore::Attempt SqliteStore::ReadAll(sqlite3* reader) {
         if (query.Step() != SQLITE_ROW) return failure("reading it", query.rc);
         objects = sqlite3_column_int(query.stmt, 0);
     }
+    // A torn or edited page may only show when the row on it is read; check the whole (small)
+    // file now, while moving it aside is still an option. An empty file too: damage in its
+    // header (a freelist pointing nowhere) would otherwise surface only after the game had
+    // written progress into it.
+    {
+        Statement check(reader, "PRAGMA quick_check");
+        if (check.Step() != SQLITE_ROW) return failure("checking it", check.rc);
+        std::string verdict = ColumnText(check.stmt, 0);
+        if (verdict != "ok") return {Outcome::NotAStore, "it is damaged: " + verdict};
+    }
     if (version == 0 && objects == 0) return {Outcome::Ok, {}};
     if (version != kSchemaVersion) {
         return {Outcome::NotAStore, "it was made by another program or another version of the "
                                     "game (format " +
                                         std::to_string(version) + ", this game writes " +
                                         std::to_string(kSchemaVersion) + ")"};
-    }
-
-    // A torn or edited page may only show when the row on it is read; check the whole (small)
-    // file now, while moving it aside is still an option.
-    {
-        Statement check(reader, "PRAGMA quick_check");
-        if (check.Step() != SQLITE_ROW) return failure("checking it", check.rc);
-        std::string verdict = ColumnText(check.stmt, 0);
-        if (verdict != "ok") return {Outcome::NotAStore, "it is damaged: " + verdict};
     }
 
     Statement rows(reader, "SELECT key, type, value FROM kv");

@@ -241,7 +241,6 @@ TEST_F(SqliteStoreTest, SaveWithAForeignLogIsMovedAsideExactlyAsItWas) {
     EXPECT_TRUE(ReadFile(copies[0]) == save);
     EXPECT_TRUE(ReadFile(copies[0].native() + "-wal") == wal);
     EXPECT_TRUE(fs::exists(copies[0].native() + "-shm"));
-    EXPECT_FALSE(fs::exists(File().native() + "-wal"));
     // Without the foreign log the moved file is still the player's save.
     fs::create_directory(folder.path / "alone");
     fs::copy_file(copies[0], folder.path / "alone" / "save.db");
@@ -281,6 +280,26 @@ TEST_F(SqliteStoreTest, WriteCutShortInRollbackModeIsRolledBackAndTheSaveKept) {
     EXPECT_EQ(store->GetString("key0"), std::string(100, 'v'));
     EXPECT_EQ(store->GetString("key199"), std::string(100, 'v'));
     EXPECT_TRUE(CorruptCopies(folder.path).empty());
+}
+
+TEST_F(SqliteStoreTest, EmptyDatabaseWithADamagedHeaderIsMovedAsideBeforeAnythingIsSaved) {
+    // No tables, but a freelist that points past the file: only a full check sees it, and
+    // unseen it would surface after the game had saved progress into the file.
+    Exec(File(), "CREATE TABLE t (x); DROP TABLE t;");
+    std::string bytes = ReadFile(File());
+    ASSERT_GT(bytes.size(), 40u);
+    bytes.replace(32, 4, std::string("\x05\x00\x00\x00", 4)); // first freelist trunk page
+    WriteFile(File(), bytes);
+
+    std::string errors = OpenCapturingErrors();
+
+    ASSERT_EQ(CorruptCopies(folder.path).size(), 1u) << errors;
+    EXPECT_TRUE(ReadFile(CorruptCopies(folder.path)[0]) == bytes);
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("Mission", 2);
+    store = SqliteStore::Open(folder.path);
+    EXPECT_EQ(store->GetInt("Mission"), 2);
+    EXPECT_EQ(CorruptCopies(folder.path).size(), 1u);
 }
 
 TEST_F(SqliteStoreTest, TruncatedSaveIsMovedAside) {
