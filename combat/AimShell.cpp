@@ -9,6 +9,7 @@ SKY_REFLECT(AimShell) {
     SKY_FIELD(height);
     SKY_FIELD(splashRange);
     SKY_FIELD(explosionEffect);
+    SKY_FIELD(trailPrefab);
     r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");
@@ -43,6 +44,7 @@ void AimShell::Aim(engine::Vec3 point) {
 
 void AimShell::OnEnable() {
     exploded_ = false;
+    AttachTrail(trailPrefab.get());
 }
 
 void AimShell::Moving(float deltaTime) {
