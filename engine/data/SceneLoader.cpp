@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -596,6 +597,15 @@ std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& root,
     return root / "scenes" / (name + ".json");
 }
 
+std::string SceneLoader::SceneNameProblem(const std::string& name) {
+    if (name.empty()) return "a scene name is not empty";
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return "a scene is named as in the build list, not by a path";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "a scene name holds no control characters";
+    return "";
+}
+
 std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path& root,
                                                     std::vector<DataError>* errors) {
     std::vector<std::string> list;
@@ -621,8 +631,15 @@ std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path&
 void SceneLoader::Install(Runtime& runtime, const std::filesystem::path& root) {
     runtime.buildList = ReadBuildList(root);
     runtime.SetSceneBuilder([root](const std::string& name, Runtime& rt) {
+        const auto& build = rt.buildList;
+        if (std::find(build.begin(), build.end(), name) == build.end() ||
+            !SceneNameProblem(name).empty()) {
+            Resources::ReportError({"build.json", "", "no scene \"" + name + "\" in the list"});
+            return false;
+        }
         std::filesystem::path file = ScenePath(root, name);
-        if (!std::filesystem::exists(file)) return false;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return false;
         SceneLoader loader(rt, false);
         bool ok = loader.LoadScene(file, "scenes/" + name + ".json");
         for (auto& e : loader.errors())

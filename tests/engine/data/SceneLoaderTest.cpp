@@ -253,6 +253,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "index: 0, 1, 2 ..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SceneLoaderTest, TheGameLoadsOnlyScenesOfTheBuildList) {
+    Write("build.json", R"({ "scenes": ["A"] })");
+    Write("scenes/A.json", R"({ "objects": [ { "name": "InA" } ] })");
+    Write("scenes/Unlisted.json", R"({ "objects": [] })");
+    Write("Outside.json", R"({ "objects": [] })");
+    SceneLoader::Install(rt, root);
+    // Names reach the loader from data too, a scene button's target among them.
+    for (const std::string& name :
+         std::vector<std::string>{"Unlisted", "../Outside", std::string(5000, 'x')}) {
+        Resources::ClearErrors();
+        EXPECT_FALSE(rt.LoadFirstScene(name)) << name.substr(0, 20);
+        ASSERT_FALSE(Resources::errors().empty());
+        EXPECT_NE(Resources::errors().back().message.find("in the list"), std::string::npos);
+    }
+    EXPECT_TRUE(rt.LoadFirstScene("A"));
+    EXPECT_EQ(rt.activeScene().roots.at(0)->name(), "InA");
+}
+
 TEST_F(SceneLoaderTest, ValidatorsReportAtTheComponent) {
     auto errors = Load(R"({"objects": [{"name": "A",
         "components": [{"type": "LoaderProbe", "count": -2}]}]})");
