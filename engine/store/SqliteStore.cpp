@@ -110,6 +110,8 @@ std::string InPlainWords(sqlite3* db, int rc) {
         return "it is damaged";
     case SQLITE_TOOBIG:
         return "the value is too big to save";
+    case SQLITE_ERROR:
+        return "it is in a form this game cannot read";
     default:
         return sqlite3_errstr(rc);
     }
@@ -344,10 +346,10 @@ SqliteStore::Attempt SqliteStore::Inspect() {
         if (rc == SQLITE_OK) return ReadAll(reader.db);
         const int os = reader.db ? sqlite3_system_errno(reader.db) : 0;
         if (os == EACCES || os == EPERM)
-            return Attempt{Outcome::CannotSave, "there is no permission to read it"};
+            return Attempt{Outcome::CannotSave, "there is no permission to read it", rc};
         // A file that is there but cannot be opened at all is as good as damaged to the game;
         // moving it aside keeps its bytes for whoever wants to look.
-        return Attempt{Outcome::NotAStore, "it cannot be read: " + InPlainWords(reader.db, rc)};
+        return Attempt{Outcome::NotAStore, "it cannot be read: " + InPlainWords(reader.db, rc), rc};
     };
 
     // With no -wal or -journal beside it the main file holds everything, and reading it as
@@ -372,7 +374,11 @@ SqliteStore::Attempt SqliteStore::Inspect() {
         Attempt locked = read("mode=ro");
         if (locked.outcome != Outcome::CannotSave) result = locked;
     }
-    if (logged && result.outcome == Outcome::CannotSave && had[1]) {
+    const int failed = result.code & 0xff;
+    const bool noRoomOrRight = failed == SQLITE_CANTOPEN || failed == SQLITE_READONLY ||
+                               failed == SQLITE_IOERR || failed == SQLITE_FULL ||
+                               failed == SQLITE_PERM;
+    if (logged && result.outcome == Outcome::CannotSave && had[1] && noRoomOrRight) {
         // No room or no right to update the index: read the log itself, through the index
         // opened read-only. (Only as a fallback: a damaged index read this way makes SQLite
         // retry for seconds, where a writable one is simply rebuilt.)
@@ -408,8 +414,11 @@ SqliteStore::Attempt SqliteStore::Inspect() {
 }
 
 SqliteStore::Attempt SqliteStore::ReadAll(sqlite3* reader) {
+    // These queries are fixed: SQLITE_ERROR from them ("unsupported file format") is the file's
+    // doing, and would be again on every start.
     auto failure = [&](const std::string& doing, int rc) {
-        return Attempt{IsDamage(rc) ? Outcome::NotAStore : Outcome::CannotSave,
+        const bool unusable = IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR;
+        return Attempt{unusable ? Outcome::NotAStore : Outcome::CannotSave,
                        doing + ": " + InPlainWords(reader, rc), rc};
     };
     int version = 0;

@@ -302,6 +302,21 @@ TEST_F(SqliteStoreTest, EmptyDatabaseWithADamagedHeaderIsMovedAsideBeforeAnythin
     EXPECT_EQ(CorruptCopies(folder.path).size(), 1u);
 }
 
+TEST_F(SqliteStoreTest, SaveInAFormatThisGameCannotReadIsMovedAsideNotKeptForever) {
+    MakeSave();
+    std::string bytes = ReadFile(File());
+    bytes.replace(44, 4, std::string("\x00\x00\x00\x05", 4)); // a schema format from the future
+    WriteFile(File(), bytes);
+
+    std::string errors = OpenCapturingErrors();
+
+    // Left in place, it would refuse every later start the same way.
+    ASSERT_EQ(CorruptCopies(folder.path).size(), 1u) << errors;
+    EXPECT_TRUE(ReadFile(CorruptCopies(folder.path)[0]) == bytes);
+    EXPECT_NE(errors.find("a form this game cannot read"), std::string::npos) << errors;
+    EXPECT_TRUE(store->IsPersistent());
+}
+
 TEST_F(SqliteStoreTest, TruncatedSaveIsMovedAside) {
     {
         auto s = SqliteStore::Open(folder.path);
