@@ -243,7 +243,8 @@ protected:
     }
     std::filesystem::path root;
     std::vector<std::filesystem::path> oldRoots;
-    MissionLoader* loader = nullptr;
+    // A weak reference: a load that fails leaves the mission scene, and the loader with it.
+    engine::Ref<MissionLoader> loader;
 };
 
 TEST_F(MissionLoaderTest, TheStoredNumberPicksTheScenarioAndItsMapSideBySide) {
@@ -275,8 +276,8 @@ TEST_F(MissionLoaderTest, AnythingMissingLeadsBackToTheCampaignScreen) {
         store().SetInt("ShowCampaignAtStart", 0);
         EXPECT_FALSE(LoadStored(mission));
         EXPECT_EQ(rt.activeScene().name, "MainMenu");
-        EXPECT_EQ(loader->scenario(), nullptr);
-        EXPECT_EQ(loader->map(), nullptr);
+        EXPECT_EQ(loader.get(), nullptr) << "gone with the mission scene";
+        EXPECT_EQ(Scenario::Find(), nullptr) << "no scenario left behind";
         EXPECT_EQ(store().GetInt("ShowCampaignAtStart"), 1) << "on the campaign screen";
         rt.LoadFirstScene("Campaign");
         Campaign(6);
