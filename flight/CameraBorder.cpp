@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "flight/CameraBridge.h"

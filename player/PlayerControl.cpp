@@ -1,5 +1,6 @@
 #include "player/PlayerControl.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(PlayerControl) {

@@ -1,6 +1,7 @@
 #include "world/GameWorldSpace.h"
 
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "world/Landscape.h"
 

@@ -276,8 +276,9 @@ TEST_F(MissionLoaderTest, AnythingMissingLeadsBackToTheCampaignScreen) {
         store().SetInt("ShowCampaignAtStart", 0);
         EXPECT_FALSE(LoadStored(mission));
         EXPECT_EQ(rt.activeScene().name, "MainMenu");
-        EXPECT_EQ(loader.get(), nullptr) << "gone with the mission scene";
-        EXPECT_EQ(Scenario::Find(), nullptr) << "no scenario left behind";
+        // The loader went with the mission scene; it made nothing before it went.
+        EXPECT_EQ(rt.FindObjectOfType<MissionScenario>(), nullptr);
+        EXPECT_EQ(rt.FindObjectOfType<Landscape>(), nullptr);
         EXPECT_EQ(store().GetInt("ShowCampaignAtStart"), 1) << "on the campaign screen";
         rt.LoadFirstScene("Campaign");
         Campaign(6);

@@ -30,10 +30,11 @@ int CountNear(const engine::Texture& t, int x0, int x1, int y0, int y1, Color wa
 
 TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
     const std::filesystem::path shot = std::filesystem::path(SKYREEL_SHOTS_DIR) / "Dogfight.png";
-    // Without the autopilot the plane flies straight along y 0 and the camera follows it, so
-    // after half a second it sits at the picture's centre.
-    const skyreel_test::RunResult run =
-        skyreel_test::RunForScreenshot("Dogfight", 30, shot.string(), {"--seed", "3"});
+    // The autopilot presses start on the objective card at once; half a second later the plane,
+    // flying at about y 0 with nothing yet to chase, sits at the picture's centre (the camera
+    // follows it along z).
+    const skyreel_test::RunResult run = skyreel_test::RunForScreenshot(
+        "Dogfight", 30, shot.string(), {"--seed", "3", "--autoplay"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto t = engine::Texture::LoadFile(shot.string());
     ASSERT_TRUE(t && t->valid());
@@ -49,7 +50,7 @@ TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
 
     // The Kestrel's olive body at the centre: the camera has the plane in its middle.
     const Color kestrel{0x6B / 255.f, 0x7A / 255.f, 0x3A / 255.f, 1};
-    EXPECT_GT(CountNear(*t, 528, 608, 300, 340, kestrel, 0.06f), 40) << "the player's plane";
+    EXPECT_GT(CountNear(*t, 518, 618, 290, 370, kestrel, 0.06f), 40) << "the player's plane";
     // Nothing olive far from it, up in the empty sky.
     EXPECT_EQ(CountNear(*t, 200, 400, 380, 420, kestrel, 0.06f), 0);
 }
