@@ -28,8 +28,18 @@ Runtime::Runtime() : active_(std::make_unique<Scene>(Scene::Kind::Active, "", -1
 
 Runtime::~Runtime() {
     DestroyAll();
-    services_.clear();
+    while (!services_.empty()) {
+        auto last = std::move(services_.back());
+        services_.pop_back();
+        serviceSlots_[last.first] = nullptr; // gone before its destructor runs
+        last.second.reset();
+    }
     g_current = previous_;
+}
+
+size_t Runtime::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Runtime& Runtime::Current() {
