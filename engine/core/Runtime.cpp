@@ -630,9 +630,13 @@ GameObject* Runtime::Instantiate(const GameObject& source, std::optional<Vec3> p
     };
 
     GameObject* root = clone(source, nullptr);
-    for (auto& [src, dst] : pairs)
+    // (A pair, not a structured binding: clang 14 cannot capture bindings in a lambda.)
+    for (auto& pair : pairs) {
+        Component* src = pair.first;
+        Component* dst = pair.second;
         src->GetType().ForEachField(
             [&](const FieldInfo& f) { f.codec->Copy(f.access(src), f.access(dst), ctx); });
+    }
 
     root->name_ = source.name_ + "(Copy)";
     if (inactive) root->activeSelf_ = false;
