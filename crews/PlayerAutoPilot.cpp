@@ -237,8 +237,17 @@ float PlayerAutoPilot::Ground(float z) const {
 }
 
 Vec3 PlayerAutoPilot::Velocity(const Target& t) const {
+    // A plane flies at its speed along its nose; anything else as it was seen to move.
+    if (const auto* plane = dynamic_cast<const Airplane*>(&t))
+        if (const PlaneMovementExt* m = plane->movement.get()) return t.forward() * m->speed;
     auto it = velocity_.find(&t);
     return it == velocity_.end() ? Vec3(0) : it->second;
+}
+
+bool PlayerAutoPilot::IsBomber(const Target& t) {
+    const auto* plane = dynamic_cast<const Airplane*>(&t);
+    const BombLauncher* launcher = plane ? plane->bombLauncher.get() : nullptr;
+    return launcher && launcher->maxBombCount > 0;
 }
 
 // --- the pieces of a decision ---------------------------------------------------------------
@@ -284,6 +293,28 @@ PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target
     return {{0, runHeight, s.position.z + LEAD}, true};
 }
 
+const Target* PlayerAutoPilot::Threat(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const Target* worst = nullptr;
+    float worstDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft || IsBomber(*t))
+            continue;
+        if (!dynamic_cast<const Airplane*>(t)) continue; // an airship's engine chases nobody
+        const Vec3 rel = s.position - t->position();
+        const float d = Length(rel);
+        const bool onTail = d < Param("AP_TAIL", TAIL_RANGE) &&
+                            glm::dot(t->forward(), rel / std::max(d, 1e-3f)) > 0.8f;
+        if ((d < Param("AP_THREAT", THREAT_RANGE) || onTail) && d < worstDistance) {
+            worst = t;
+            worstDistance = d;
+        }
+    }
+    return worst;
+}
+
 int PlayerAutoPilot::Dodge(const Situation& s) const {
     // An enemy plane whose path meets ours within DODGE_TIME, closer than DODGE_MISS: the
     // propellers would cut both. Turn the nose away from it.
@@ -299,7 +330,7 @@ int PlayerAutoPilot::Dodge(const Situation& s) const {
         const float speed2 = glm::dot(closing, closing);
         if (speed2 < Param("AP_DODGE_V", 8) * Param("AP_DODGE_V", 8)) continue; // head-on only
         const float when = -glm::dot(rel, closing) / speed2;
-        if (when < 0 || when > DODGE_TIME) continue;
+        if (when < 0 || when > Param("AP_DODGE_T", DODGE_TIME)) continue;
         if (Length(rel + closing * when) > Param("AP_DODGE_MISS", DODGE_MISS)) continue;
         return glm::dot(s.up, rel) >= 0 ? -1 : 1;
     }
@@ -404,16 +435,41 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     };
     const auto fight = [&](const Target& t) -> Aim {
         Vec3 lead = LeadPoint(t, s.position);
+        // Never into a bomber's gun or anyone's propeller: a bomber met head on is passed
+        // wide (and chased from behind, where it has no gun); a fighter met head on, or a
+        // plane being overtaken, is passed a little above or below once close, where a pilot
+        // already on its mark does not correct.
+        const Vec3 rel = t.position() - s.position;
+        const float d = Length(rel);
+        if (d > 0.1f) {
+            const Vec3 los = rel / d;
+            const bool headOn = glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f;
+            const bool overtaking = !headOn && glm::dot(s.forward, los) > 0.7f &&
+                                    glm::dot(t.forward(), s.forward) > 0.5f;
+            const bool bomber = IsBomber(t);
+            float offset = 0;
+            if (headOn && bomber && d < Param("AP_BWIDE_R", 14)) offset = Param("AP_BWIDE", 3);
+            else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4)) offset = Param("AP_PASS", 0);
+            if (offset > 0) lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * offset;
+        }
         lead.y = std::clamp(lead.y, Ground(lead.z) + 1.2f, height.max + 1);
         return {lead, true};
     };
 
-    if ((home || crate) &&
-        (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+    // A threat: an enemy fighter close by, or one behind with its nose on the plane; fleeing
+    // from it to repair or to bomb would only show it the tail.
+    const Target* threat = Threat(s);
+    const bool canRepair = (home || crate) && !threat;
+    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
         aim = repair();
-    } else if ((home || crate) && !planeClose && s.bombs <= 0 && bombWork &&
-               goal.kind != Kind::FlyTo) {
+    } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
+    } else if (threat) {
+        aim = fight(*threat);
+    } else if (hull && s.bombs > 0) {
+        const Vec3 h = hull->position();
+        aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
+        p.bomb = BombLands(s, h, 2 * BOMB_TOLERANCE);
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
@@ -424,10 +480,6 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
-    } else if (hull) {
-        const Vec3 h = hull->position();
-        aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
-        p.bomb = BombLands(s, h, 2 * BOMB_TOLERANCE);
     } else if (enemyPlane) {
         aim = fight(*enemyPlane);
     } else if (ground) {
@@ -461,7 +513,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // The gun on any enemy plane that crosses the nose on the way.
     if (!p.fire)
         if (const Target* near = NearestPlane(s.position))
-            p.fire = OnTarget(s, LeadPoint(*near, s.position), attackRange);
+            p.fire = OnTarget(s, LeadPoint(*near, s.position), Param("AP_RANGE", attackRange));
     p.fire = p.fire && s.gunReady;
     return p;
 }
@@ -496,9 +548,12 @@ void PlayerAutoPilot::FixedUpdate() {
             if (const Target* t = ref.get(); t && t->isAlive()) {
                 seen[t] = t->position();
                 auto last = lastSeen_.find(t);
-                velocity_[t] = last != lastSeen_.end() && dt > 0
-                                   ? (t->position() - last->second) / dt
-                                   : Vec3(0);
+                if (last != lastSeen_.end() && dt > 0) {
+                    // Frames and physics steps do not line up: smoothed over a few steps.
+                    const Vec3 now = (t->position() - last->second) / dt;
+                    auto v = velocity_.find(t);
+                    velocity_[t] = v == velocity_.end() ? now : v->second * 0.8f + now * 0.2f;
+                }
             }
     lastSeen_ = std::move(seen);
 
@@ -544,7 +599,7 @@ void PlayerAutoPilot::FixedUpdate() {
                 "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
                 engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
                 s.health, s.bombs, e ? e->name().c_str() : "-",
-                e ? (" d=" + std::to_string(Length(e->position() - s.position))).c_str() : "",
+                e ? (" d=" + std::to_string(Length(e->position() - s.position)) + " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s))).c_str() : "",
                 p.pitch, p.fire, p.bomb);
         }
     }

@@ -98,6 +98,8 @@ public:
     static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;        // the loop's top stays under it
     static constexpr float CLOSE = 12;            // an enemy plane this close comes first
+    static constexpr float THREAT_RANGE = 6;      // a fighter this close is fought at once
+    static constexpr float TAIL_RANGE = 10;       // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
     static constexpr float HURT_HEALTH = 0.65f;   // off to repair when no enemy is close
     static constexpr float RUN_IN = 14;           // a run starts this far west of its target
@@ -126,6 +128,8 @@ private:
         bool precise = false; // a run or a pass: hold the nose on it
     };
     const Target* NearestPlane(engine::Vec3 from) const;
+    // An enemy fighter close by or on the plane's tail, or none.
+    const Target* Threat(const Situation& s) const;
     // The ground target to bomb next, or none.
     const Target* GroundTarget(engine::Vec3 position) const;
     const Target* Turret(engine::Vec3 position) const;
@@ -135,6 +139,7 @@ private:
     AutoPilotGoal::Goal Goal() const;
     float Ground(float z) const;
     engine::Vec3 Velocity(const Target& t) const;
+    static bool IsBomber(const Target& t); // a plane that carries bombs
 
     // The pieces of a decision.
     engine::Vec3 LeadPoint(const Target& t, engine::Vec3 from) const;
