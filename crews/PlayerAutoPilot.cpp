@@ -452,7 +452,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4)) offset = Param("AP_PASS", 0);
             if (offset > 0) lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * offset;
         }
-        lead.y = std::clamp(lead.y, Ground(lead.z) + 1.2f, height.max + 1);
+        // Chased only inside its band: not down into the guns on the ground, not up against
+        // the top of the field.
+        lead.y = std::clamp(lead.y, std::max(height.min, Ground(lead.z) + 1.2f), CEILING - 0.6f);
         return {lead, true};
     };
 
@@ -480,19 +482,25 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
-    } else if (enemyPlane) {
+    } else if (enemyPlane && (!ground || planeDistance < Param("AP_FAR", FAR))) {
         aim = fight(*enemyPlane);
     } else if (ground) {
+        // Foot soldiers fall to a burst of the gun; vehicles and buildings need bombs, thrown
+        // where the target will be when they land.
         const Vec3 g = ground->position();
         aim = BombingRun(s, g, std::max(cruiseHeight, g.y + BOMB_HEIGHT));
-        p.bomb = BombLands(s, g, BOMB_TOLERANCE);
-        if (s.bombs <= 0) {
+        const float fall = std::max(0.0f, s.position.y - g.y) / bombGravity;
+        p.bomb = BombLands(s, g + Velocity(*ground) * fall, BOMB_TOLERANCE);
+        if (s.bombs <= 0 || ground->armor.type == Armor::Type::Infantry) {
+            p.bomb = false;
             strafe = true;
             strafed = ground;
         }
     } else if (const Target* turret = Turret(s.position)) {
         strafe = true;
         strafed = turret;
+    } else if (enemyPlane) {
+        aim = fight(*enemyPlane);
     } else {
         aim = {{0, cruiseHeight, s.position.z + s.forward.z * 10}, false};
     }
@@ -508,6 +516,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     }
 
     p.pitch = Steer(s, aim.point, aim.precise);
+    if (std::getenv("AP_AIM")) std::fprintf(stderr, "  aim=(%.1f,%.1f) precise=%d pitch=%d\n", aim.point.z, aim.point.y, aim.precise, p.pitch);
     if (!TooLow(s))
         if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
     // The gun on any enemy plane that crosses the nose on the way.
@@ -599,7 +608,7 @@ void PlayerAutoPilot::FixedUpdate() {
                 "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
                 engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
                 s.health, s.bombs, e ? e->name().c_str() : "-",
-                e ? (" d=" + std::to_string(Length(e->position() - s.position)) + " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s))).c_str() : "",
+                (e ? (" d=" + std::to_string(Length(e->position() - s.position)) + " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s))) : std::string()).append(GroundTarget(s.position) ? " g=" + GroundTarget(s.position)->name() + "@" + std::to_string(GroundTarget(s.position)->position().z) + "," + std::to_string(GroundTarget(s.position)->position().y) : "").c_str(),
                 p.pitch, p.fire, p.bomb);
         }
     }

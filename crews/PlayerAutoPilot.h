@@ -98,6 +98,7 @@ public:
     static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;        // the loop's top stays under it
     static constexpr float CLOSE = 12;            // an enemy plane this close comes first
+    static constexpr float FAR = 25;              // a plane farther off waits for the ground work
     static constexpr float THREAT_RANGE = 6;      // a fighter this close is fought at once
     static constexpr float TAIL_RANGE = 10;       // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
