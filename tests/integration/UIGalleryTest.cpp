@@ -102,3 +102,51 @@ TEST_F(UIGalleryTest, JoystickDragReportsItsOffsetAndATapOnThePadCounts) {
 }
 
 } // namespace
+
+namespace {
+
+// The gallery's way back: Escape or a controller's Back, armed by its press and acting on its
+// release; the release of a key pressed in the scene before does nothing.
+struct BackPress {
+    const char* name;
+    engine::InputEvent::Type down, up;
+    bool pressedHere; // false: pressed before the gallery (re)opened
+    bool backToTheMenu;
+};
+
+class UIGalleryBackTest : public UIGalleryTest, public testing::WithParamInterface<BackPress> {
+protected:
+    void Push(engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        e.key = engine::KeyCode::Escape;
+        e.button = engine::PadButton::Back;
+        engine::Input::state().Push(e);
+    }
+};
+
+TEST_P(UIGalleryBackTest, EscapeOrBackReleasedGoesToTheMainMenu) {
+    const BackPress& c = GetParam();
+    Push(c.down);
+    // Pressed in the scene before: the gallery is opened again while the key is held.
+    if (!c.pressedHere) rt.LoadScene("UIGallery");
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, "UIGallery") << "acts on the release, not the press";
+    Push(c.up);
+    Frame();
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, c.backToTheMenu ? "MainMenu" : "UIGallery");
+}
+
+using Type = engine::InputEvent::Type;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UIGalleryBackTest,
+    testing::Values(BackPress{"Escape", Type::KeyDown, Type::KeyUp, true, true},
+                    BackPress{"ControllerBack", Type::PadButtonDown, Type::PadButtonUp, true, true},
+                    BackPress{"EscapePressedInTheSceneBefore", Type::KeyDown, Type::KeyUp, false,
+                              false},
+                    BackPress{"BackPressedInTheSceneBefore", Type::PadButtonDown, Type::PadButtonUp,
+                              false, false}),
+    [](const testing::TestParamInfo<BackPress>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -253,12 +253,17 @@ def bullet_template(name, tag, dmg, speed, rng, scatter, color):
     ] + visual(name)}
 
 
+# What a bomb or a shell shows and sounds like where it goes off, on a target or on open ground.
+BOMB_BLAST = "res:templates/Effects/Explosion2:AutoRemoveEffect"
+SHELL_BLAST = "res:templates/Effects/Explosion1:AutoRemoveEffect"
+
+
 def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
     return {"name": name, "tag": tag, "layer": PROJECTILE, "components": [
         {"type": "SphereCollider", "radius": 0.12, "isTrigger": True},
         {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
         {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
-         "range": 20, "collision": ".:SplashDamage"},
+         "range": 20, "collision": ".:SplashDamage", "explosionEffect": BOMB_BLAST},
     ] + visual(name)}
 
 
@@ -358,7 +363,7 @@ def main():
             {"type": "SphereCollider", "radius": 0.1, "isTrigger": True},
             {"type": "SplashDamage", "damageConfigurator": damage(6, 10, 8, 6)},
             {"type": "Shell", "range": 9, "speed": 9, "height": [0, 2.5, 0], "splashRange": 1.2,
-             "collision": ".:SplashDamage"}] + visual("Shell_Tank")})
+             "collision": ".:SplashDamage", "explosionEffect": SHELL_BLAST}] + visual("Shell_Tank")})
 
     write("data/resources/templates/Units/Enemy_Wasp.json",
           airplane("Enemy_Wasp", "Foe", "Enemy_Wasp", 10, 5.6, 3.0, 107, (0.249, 0.08, 0.3),
