@@ -21,6 +21,11 @@ camera looks along -x, so +z is screen right and +y up.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dressing  # noqa: E402
+import effects  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -135,13 +140,6 @@ def wreck():
     return m.mesh()
 
 
-def sky():
-    """The sky's gradient, a quad in its camera's view plane: top colour above, horizon below."""
-    top, horizon = hexcolor("#A9C9DA"), hexcolor("#F4E9CF")
-    return {"vertices": [[-40, -12, 0], [-40, 9, 0], [40, 9, 0], [40, -12, 0]],
-            "colors": [horizon, top, top, horizon], "triangles": [0, 1, 2, 2, 3, 0]}
-
-
 def shot(color, length=0.3, thick=0.05):
     return Model().box((0, 0, 0), (thick, thick, length), color).mesh()
 
@@ -186,35 +184,30 @@ def damage(s, i, v, a):
 
 # --- views: the look and sound of a unit, apart from its logic -------------------------------
 
-# One explosion per generated sound; each unit kind has its own, so the three get heard.
-EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}  # name: size
-
-
-def explosion_template(name, size):
-    """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
-    and the bang, heard within 30 units. It gives itself back after `delay`."""
-    return {"name": name, "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.9},
-        {"type": "ParticleEmitter", "sharedMaterial": "materials/world/Effect",
-         "emissionRate": 70, "lifetime": 0.55, "speed": 1.6 * size, "spread": 180,
-         "startSize": 0.55 * size, "endSize": 1.3 * size, "startColor": [1, 0.62, 0.16, 0.95],
-         "endColor": [0.25, 0.2, 0.18, 0], "gravity": [0, 1.5, 0], "maxParticles": 80},
-        {"type": "AudioSource", "clip": "sounds/" + name, "volume": 0.8,
-         "playOnAwake": True, "linearRolloff": True, "minDistance": 0, "maxDistance": 30}]}
-
-
-def view(fire_sounds=None, explosion=None, position=(0, 0, 0)):
-    """A "View" child: a UnitView with a gun's fire clip (its ring of three sound sources) and
-    an explode clip that shows a pooled explosion where the unit was."""
+def view(fire_sounds=None, explosion=None, position=(0, 0, 0), flash=False, wreck=None,
+         cannon=None):
+    """A "View" child: a UnitView with a gun's fire clip (its ring of three sound sources and,
+    with `flash`, the muzzle flash beside the view; a `cannon` is (its sound, its glow)) and an
+    explode clip: a falling `wreck` (a plane), or else a pooled explosion where the unit was."""
+    explode = "PlaneExploseClip" if wreck else "EngineExploseClip"
+    fires = fire_sounds or cannon
     components = [{"type": "UnitView",
-                   "fireClip": ".:FireAnimationClip" if fire_sounds else None,
-                   "explodeClip": ".:EngineExploseClip" if explosion else None}]
+                   "fireClip": ".:FireAnimationClip" if fires else None,
+                   "explodeClip": f".:{explode}" if explosion or wreck else None}]
     if fire_sounds:
         components.append({"type": "FireAnimationClip", "audioSourceObject": ".",
-                           "clips": ["sounds/" + c for c in fire_sounds]})
-    if explosion:
+                           "clips": ["sounds/" + c for c in fire_sounds],
+                           "spriteAnimation": effects.muzzle_flash_ref() if flash else None})
+    elif cannon:
+        components.append({"type": "FireAnimationClip", "audioSourceObject": ".",
+                           "audioSourceCount": 1, "clips": ["sounds/" + cannon[0]],
+                           "spriteAnimation": cannon[1]})
+    if wreck:
+        components.append({"type": "PlaneExploseClip",
+                           "falldownAnimation": f"res:templates/Effects/{wreck}"})
+    elif explosion:
         components.append({"type": "EngineExploseClip",
-                           "effect": f"res:templates/Effects/{explosion}:AutoRemoveEffect"})
+                           "effect": f"res:templates/Effects/{explosion}:Effect"})
     return {"name": "View", "position": list(position), "components": components}
 
 
@@ -245,17 +238,19 @@ def visual(mesh, material="materials/world/Model"):
 
 
 def bullet_template(name, tag, dmg, speed, rng, scatter, color):
+    """A bullet trailing its tracer, striking a spark from what it hits."""
     return {"name": name, "tag": tag, "layer": PROJECTILE, "components": [
         {"type": "SphereCollider", "radius": 0.08, "isTrigger": True},
         {"type": "SimpleDamage", "damageConfigurator": damage(*dmg)},
         {"type": "Bullet", "speed": speed, "range": rng, "scatter": scatter,
-         "collision": ".:SimpleDamage"},
+         "collision": ".:SimpleDamage", "trailPrefab": "res:templates/Effects/Tracer:Trail",
+         "collisionEffect": "res:templates/Effects/Spark:Effect"},
     ] + visual(name)}
 
 
 # What a bomb or a shell shows and sounds like where it goes off, on a target or on open ground.
-BOMB_BLAST = "res:templates/Effects/Explosion2:AutoRemoveEffect"
-SHELL_BLAST = "res:templates/Effects/Explosion1:AutoRemoveEffect"
+BOMB_BLAST = "res:templates/Effects/Explosion2:Effect"
+SHELL_BLAST = "res:templates/Effects/Explosion1:Effect"
 
 
 def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
@@ -294,10 +289,18 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
     if engine_sound != "PlayerEngine":
         engine.update({"linearRolloff": True, "minDistance": 2, "maxDistance": 20, "volume": 0.3})
     components.append(engine)
+    art = art_model(mesh)
+    wreck = f"Wreck_{name}" if art else None
+    if wreck:
+        effects.write_wreck(wreck, "models/" + art, explosion=explosion)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
-        {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh)},
+        # The model banks with the stick.
+        {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh) + [
+            {"type": "PlaneIdleAnimation", "movement": "..:PlaneMovementExt"}]},
         {"name": "Muzzle", "position": [0, 0.05, 0.8]},
-        view(gun_sounds, explosion),
+        effects.muzzle_flash([0, 0.05, 0.85]),
+        effects.damage_smoke(),
+        view(gun_sounds, explosion, flash=True, wreck=wreck),
         {"name": "Bay", "position": [0, -0.3, 0]},
         {"name": "Screw", "tag": tag, "layer": PROJECTILE, "position": [0, 0, 0.75],
          "components": [
@@ -315,7 +318,7 @@ def pilot(kind, vision, attack_range, attack_angle, height):
 
 def main():
     meshes = {"Tank": tank(), "Barracks": barracks(), "Wreck": wreck(), "Bomb": bomb(),
-              "Sky": sky()}
+              }
     plane_list = []
     for (name, price, rating, speed, radius, angle, health, gun, bullet, bombs, bdmg, splash,
          look) in PLANES:
@@ -340,8 +343,8 @@ def main():
         "name": "AirplaneData", "tag": "AirplaneData",
         "components": [{"type": "AirplaneData", "airplaneList": plane_list}]})
 
-    for name, size in EXPLOSIONS.items():
-        write(f"data/resources/templates/Effects/{name}.json", explosion_template(name, size))
+    effects.write_all()
+    dressing.write_shared()
 
     # Enemy planes and the wingman.
     meshes["Enemy_Wasp"] = biplane("#6C6F73", "#7A7D81", "#E0B531")
@@ -363,7 +366,8 @@ def main():
             {"type": "SphereCollider", "radius": 0.1, "isTrigger": True},
             {"type": "SplashDamage", "damageConfigurator": damage(6, 10, 8, 6)},
             {"type": "Shell", "range": 9, "speed": 9, "height": [0, 2.5, 0], "splashRange": 1.2,
-             "collision": ".:SplashDamage", "explosionEffect": SHELL_BLAST}] + visual("Shell_Tank")})
+             "collision": ".:SplashDamage", "explosionEffect": SHELL_BLAST,
+             "trailPrefab": "res:templates/Effects/ShellSmoke:Trail"}] + visual("Shell_Tank")})
 
     write("data/resources/templates/Units/Enemy_Wasp.json",
           airplane("Enemy_Wasp", "Foe", "Enemy_Wasp", 10, 5.6, 3.0, 107, (0.249, 0.08, 0.3),
@@ -389,8 +393,11 @@ def main():
             {"type": "Unit", "armor": {"type": "Vehicles", "health": 24},
              "movement": ".:Movement", "weapon": ".:Cannon", "view": "./View:UnitView"}],
         "children": [{"name": "Model", "components": visual("Tank")},
-                     {"name": "Muzzle", "position": [0, 0.45, 0.8]},
-                     view(explosion="Explosion2", position=(0, 0.3, 0))]})
+                     {"name": "Muzzle", "position": [0, 0.45, 0.8],
+                      "children": [effects.cannon_glow()]},
+                     effects.damage_smoke("..:Unit", (0, 0.5, -0.2), 10),
+                     view(explosion="Explosion2", position=(0, 0.3, 0),
+                          cannon=("Cannon", "../Muzzle/Glow:SpriteColorAnimation"))]})
 
     write("data/resources/templates/Units/Struct_Barracks.json", {
         "name": "Struct_Barracks", "tag": "Foe", "layer": HITTABLE, "components": [
@@ -405,8 +412,12 @@ def main():
              visual("Barracks"), "children": [
                  {"name": "Blast", "position": [0, 0.7, 0], "components": [
                      {"type": "EngineExploseClip",
-                      "effect": "res:templates/Effects/Explosion3:AutoRemoveEffect"}]}]},
-            {"name": "Wreck", "components": visual("Wreck")}]})
+                      "effect": "res:templates/Effects/Explosion3:Effect"}]}]},
+            {"name": "Wreck", "components": visual("Wreck")},
+            # Roof planks that break away as the barracks is damaged.
+            effects.collapse("..:Structure", [
+                ((0.55 * ((k % 2) * 2 - 1) * 0.6, 1.3, -0.9 + 0.26 * k), (0.5, 0.07, 0.24))
+                for k in range(8)], ground=GROUND_Y)]})
 
     for name, mesh in meshes.items():
         if not art_model(name):
@@ -419,10 +430,6 @@ def main():
           {"shader": "Unlit", "blend": "Transparent", "cull": "Off", "color": [1, 1, 1, 1]})
 
     write("data/resources/materials/world/Model.material",
-          {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
-    write("data/resources/materials/world/Ground.material",
-          {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
-    write("data/resources/materials/world/Sky.material",
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
 
     write("data/scenes/Dogfight.json", scene())
@@ -497,8 +504,18 @@ def hud():
         ]}
 
 
+def look():
+    """The Dogfight's dressing: a meadow morning (the numbers of the first map)."""
+    return dressing.Look(name="Dogfight", length=L,
+                         profile=[(p["position"][2], p["position"][1]) for p in profile()],
+                         sky_top="#A9C9DA", horizon="#F4E9CF", ground="#7E8C4C",
+                         clouds=dressing.Clouds(density=0.09, alpha=(0.75, 0.95)), road=(-L / 2 - 10, L / 2 - 24),
+                         scenery=dressing.MEADOW)
+
+
 def scene():
     player_start_z = -L / 2 + 18
+    dressed = look()
     east_sky = [{"name": f"East{k}", "position": [0, round(1 + 0.9 * k, 2), L / 2 - 4 - 2 * k],
                  "rotation": [0, 180, 0]} for k in range(6)]
     planes = [f"res:templates/Planes/{p[0]}:Airplane" for p in PLANES]
@@ -512,14 +529,10 @@ def scene():
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
               "nearClipPlane": 1, "farClipPlane": 60, "cullingMask": ~(1 << UI),
-              "clearFlags": "Color", "backgroundColor": hexcolor("#A9C9DA")},
+              "clearFlags": "Color", **dressing.camera_fields(dressed)},
              {"type": "CameraInverter", "gameCamera": ".:Camera"},
              {"type": "DynamicCamera", "cameraBorder": "/World:CameraBorder"}],
-         "children": [
-             # The sky's gradient: a quad at the far plane's edge, under everything.
-             {"name": "Sky", "position": [0, 0, 55], "components": [
-                 {"type": "MeshFilter", "sharedMesh": "meshes/Sky"},
-                 {"type": "MeshRenderer", "sharedMaterial": "materials/world/Sky"}]}]},
+         "children": dressing.camera_children(dressed)},
         {"name": "UI", "components": [
             {"type": "Camera", "orthographic": True, "orthographicSize": 320, "nearClipPlane": 0,
              "farClipPlane": 100, "cullingMask": 1 << UI, "clearFlags": "Depth", "depth": 1},
@@ -531,11 +544,7 @@ def scene():
             {"type": "CameraBorder", "size": [L, 15]}]},
         {"name": "Landscape", "tag": "Landscape", "components": [
             {"type": "Landscape", "calculateAtStart": True}], "children": profile()},
-        {"name": "Ground", "position": [0, 0, 0], "components": [
-            {"type": "MeshFilter"},
-            {"type": "MeshRenderer", "sharedMaterial": "materials/world/Ground"},
-            {"type": "GroundStrip", "landscape": "/Landscape:Landscape", "bottom": -9,
-             "lipHeight": 0.15, "groundColor": "#7E8C4C", "lipColor": "#98A566"}]},
+        *dressing.dress(dressed),
         {"name": "Sides", "children": [
             {"name": "Friend", "tag": "Friend", "components": [
                 {"type": "Fraction", "enemy": "../Foe"}]},
@@ -549,7 +558,13 @@ def scene():
              "playerControls": ["./Controls:PlayerJoystickControl",
                                 "./Controls:PlayerAccelerometerControl"]},
             {"type": "InvertCameraByAirplane", "cameraInverter": "/MainCamera:CameraInverter"}],
-         "children": [{"name": "Controls", "components": [
+         "children": [
+             # The wind heard while flying, wandering between soft and strong.
+             {"name": "Wind", "components": [
+                 {"type": "AudioSource", "clip": "sounds/Wind", "loop": True, "volume": 0},
+                 {"type": "WindEffect", "audioSource": ".:AudioSource",
+                  "volume": {"min": 0.06, "max": 0.22}, "time": 2.5, "smooth": 0.8}]},
+             {"name": "Controls", "components": [
              {"type": "PlayerJoystickControl"},
              {"type": "Accelerometer"},
              {"type": "PlayerAccelerometerControl", "accelerometer": ".:Accelerometer"},
