@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential make cmake ninja-build pkg-config git python3
+  build-essential make cmake ninja-build pkg-config git python3 clang-format
   libsdl2-dev libx11-dev libepoxy-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libopenal-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   librsvg2-bin fonts-oldstandard fonts-dejavu-core

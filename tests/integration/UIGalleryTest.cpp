@@ -1,7 +1,7 @@
 // The UIGallery scene loaded from its data and driven headless with the mouse, as a player at
 // a window would: a press that slides off a button and is released there clicks nothing; one
 // that slides back on before the release clicks.
-#include "screens/UIGallery.h"
+#include "screens/testbed/UIGallery.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"

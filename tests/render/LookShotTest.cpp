@@ -54,13 +54,14 @@ float ColumnLuma(const engine::Texture& t, int x, int y0, int y1) {
     return sum / static_cast<float>(y1 - y0 + 1);
 }
 
-TEST(LookShot, TheDogfightSkyHasCloudsAndTheBackdropItsLayers) {
-    auto t = Shot("Dogfight", 30, "Dogfight-look.png");
-    ASSERT_TRUE(t);
+// A dressed side view a moment after the start, the camera at y 0: clouds in the sky, the
+// three layers between the ground and the far hills' tops.
+void ExpectCloudsAndLayers(const engine::Texture& picture) {
+    const engine::Texture* t = &picture;
     // The sky above the horizon is a warm gradient no brighter than (0.91, 0.87, 0.77); a soft
     // white cloud over it is both brighter and less yellow.
     int cloud = Count(*t, 150, 980, 300, 620, [](Color c) { return c.b > 0.79f && c.r > 0.88f; });
-    EXPECT_GT(cloud, 1500) << "no cloud in the Dogfight's sky";
+    EXPECT_GT(cloud, 1500) << "no cloud in the sky";
     // Between the ground's highest point (y 132) and the far hills' tops the sky would be its
     // horizon colour (luma about 0.88); the three layers there are hazier and darker.
     int band = (980 - 150 + 1) * (190 - 140 + 1);
@@ -68,6 +69,18 @@ TEST(LookShot, TheDogfightSkyHasCloudsAndTheBackdropItsLayers) {
     EXPECT_GT(layered, band * 6 / 10) << "the background layers are missing";
     // And the sky high up is no layer.
     EXPECT_LT(Count(*t, 150, 980, 420, 440, [](Color c) { return Luma(c) < 0.6f; }), 200);
+}
+
+TEST(LookShot, TheDogfightSkyHasCloudsAndTheBackdropItsLayers) {
+    auto t = Shot("Dogfight", 30, "Dogfight-look.png");
+    ASSERT_TRUE(t);
+    ExpectCloudsAndLayers(*t);
+}
+
+TEST(LookShot, TheBattlefieldIsDressedTheSameWay) {
+    auto t = Shot("Battlefield", 30, "Battlefield-look.png");
+    ASSERT_TRUE(t);
+    ExpectCloudsAndLayers(*t);
 }
 
 TEST(LookShot, TheBlastIsAnOrangeDiscThatGreysWithinAThirdOfASecond) {

@@ -1,6 +1,6 @@
 // The RenderTest picture, drawn offscreen with real GL, saved beside the build and probed.
 
-#include "engine/testbed/RenderTestScene.h"
+#include "screens/testbed/RenderTestScene.h"
 
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowSystem.h"
@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 #include "support/Matchers.h"
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -15,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using namespace engine::render_test;
+using namespace render_test;
 
 namespace {
 
@@ -238,7 +239,8 @@ TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
     const std::string shot = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-exe.png";
     std::filesystem::remove(shot);
     // A save folder of its own: a test never touches the player's real save.
-    const std::string save = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-save";
+    skyreel_test::TempFolder folder;
+    const std::string save = (folder / "save").string();
     const std::string cmd = std::string("\"") + SKYREEL_EXE +
                             "\" --offscreen --scene RenderTest --frames 12 --screenshot \"" + shot +
                             "\" --save \"" + save + "\" 2>/dev/null";

@@ -44,7 +44,7 @@ def sound(clip, volume=0.8, far=30):
             "playOnAwake": True, "linearRolloff": True, "minDistance": 0, "maxDistance": far}
 
 
-def glow_sprite(name, size, position=(0, 0, 0), material="materials/world/Glow", extra=()):
+def glow_sprite(name, size, position=(0, 0, 0), material="materials/world/SoftGlow", extra=()):
     """A soft-edged quad facing the side camera, coloured by its material."""
     return {"name": name, "position": list(position), "rotation": [0, 270, 0], "components": [
         {"type": "MeshFilter"},
@@ -68,7 +68,7 @@ def pooled(name, parts, components=(), extra=()):
         + list(components), "children": list(parts) + list(extra)}
 
 
-def fading_disc(name, size, start, end, time, life, material="materials/world/Glow"):
+def fading_disc(name, size, start, end, time, life, material="materials/world/SoftGlow"):
     """A part: one disc whose shared material fades from start to end in `time`, hidden at
     `life`."""
     piece = glow_sprite("Disc", size, material=material,
@@ -180,7 +180,7 @@ def firework_rocket(name="Firework_Rocket", burst="Firework_Burst"):
         {"type": "Firework", "explosion": ref(burst, "Effect"), "trailEffect": "./Sparks",
          "gravity": [0, -5, 0], "autoRemoveTime": 1.5}],
         "children": [{"name": "Sparks", "components": [{
-            "type": "ParticleEmitter", "sharedMaterial": "materials/world/Glow",
+            "type": "ParticleEmitter", "sharedMaterial": "materials/world/SoftGlow",
             "playOnAwake": False, "emissionRate": 40, "lifetime": 0.35, "speed": 0.3,
             "spread": 180, "startSize": 0.14, "endSize": 0.04,
             "startColor": [1, 0.85, 0.5, 1], "endColor": [1, 0.4, 0.1, 0],
@@ -189,7 +189,7 @@ def firework_rocket(name="Firework_Rocket", burst="Firework_Burst"):
 
 # --- trails ---------------------------------------------------------------------------------
 
-def trail(name, time, width, colours, material="materials/world/Glow", min_distance=0.05):
+def trail(name, time, width, colours, material="materials/world/SoftGlow", min_distance=0.05):
     return {"name": name, "components": [
         {"type": "Trail", "trailRenderer": ".:TrailRenderer"},
         {"type": "TrailRenderer", "sharedMaterial": material, "time": time,
@@ -235,7 +235,7 @@ def cannon_glow(name="Glow", size=0.8):
     clear in 0.15 s (a SpriteColorAnimation the cannon's fire clip plays)."""
     return {"name": name, "position": [0, 0, 0.2], "rotation": [0, 270, 0], "components": [
         {"type": "MeshFilter"},
-        {"type": "MeshRenderer", "sharedMaterial": "materials/world/Glow", "enabled": False},
+        {"type": "MeshRenderer", "sharedMaterial": "materials/world/SoftGlow", "enabled": False},
         {"type": "Sprite", "size": [size, size]},
         {"type": "SpriteColorAnimation", "sprite": ".:Sprite", "firstColor": [1, 0.9, 0.6, 1],
          "secondColor": [1, 0.45, 0.1, 0], "time": 0.15}]}
@@ -260,13 +260,13 @@ def collapse(target, pieces, ground, name="Collapse", material="materials/world/
          "center": [0, 0.3, 0]}], "children": children}
 
 
-def damage_smoke(target="..:Airplane", position=(0, 0.1, -0.3), scale=14, name="DamageSmoke"):
+def damage_smoke(target="..:Airplane", position=(0, 0.1, -0.3), scale=30, name="DamageSmoke"):
     """A child whose smoke thickens as `target` loses health: `scale` puffs a second at the
     last hit point, none at full health."""
     return {"name": name, "position": list(position), "components": [
         {"type": "ParticleEmitter", "sharedMaterial": "materials/world/Smoke",
-         "playOnAwake": False, "emissionRate": 0, "lifetime": 1.3, "speed": 0.4, "spread": 40,
-         "startSize": 0.25, "endSize": 0.9, "startColor": [0.25, 0.23, 0.22, 0.75],
+         "playOnAwake": False, "emissionRate": 0, "lifetime": 1.2, "speed": 0.4, "spread": 40,
+         "startSize": 0.35, "endSize": 1.1, "startColor": [0.25, 0.23, 0.22, 0.75],
          "endColor": [0.55, 0.54, 0.52, 0], "gravity": [0, 0.8, 0], "maxParticles": 60},
         {"type": "DamageAnimation", "target": target, "effect": ".:ParticleEmitter",
          "scale": scale}]}
@@ -341,7 +341,7 @@ def materials():
             d["mainTexture"] = texture
         return d
     return {
-        "Glow": m(texture="textures/world/SoftDisc"),
+        "SoftGlow": m(texture="textures/world/SoftDisc"),
         "Blast": m(texture="textures/world/Disc"),
         "Smoke": m(texture="textures/world/SmokePuff"),
         "MuzzleFlash": m(texture="textures/world/MuzzleFlash"),
@@ -352,23 +352,29 @@ def materials():
     }
 
 
-TEMPLATES = {}
+def templates():
+    """Every pooled effect by name (the wrecks apart: each plane has its own, see wreck)."""
+    t = {name: blast(name, size, clip) for name, (size, clip) in BLASTS.items()}
+    t["FlakPuff"] = flak_puff()
+    t["Spark"] = spark()
+    t["Tracer"] = tracer()
+    t["ShellSmoke"] = shell_smoke()
+    t["Firework_Burst"] = firework_burst()
+    t["Firework_Rocket"] = firework_rocket()
+    t["Box_Falldown"] = box_fall()
+    return t
 
 
-def write_all():
+def write_assets():
+    """The effects' materials and meshes."""
     for name, mat in materials().items():
         write(f"data/resources/materials/world/{name}.material", mat)
     write("data/resources/meshes/Effects/Cube.mesh", cube_mesh())
-    for name, (size, clip) in BLASTS.items():
-        TEMPLATES[name] = blast(name, size, clip)
-    TEMPLATES["FlakPuff"] = flak_puff()
-    TEMPLATES["Spark"] = spark()
-    TEMPLATES["Tracer"] = tracer()
-    TEMPLATES["ShellSmoke"] = shell_smoke()
-    TEMPLATES["Firework_Burst"] = firework_burst()
-    TEMPLATES["Firework_Rocket"] = firework_rocket()
-    TEMPLATES["Box_Falldown"] = box_fall()
-    for name, t in TEMPLATES.items():
+
+
+def write_all():
+    write_assets()
+    for name, t in templates().items():
         write(f"data/resources/templates/Effects/{name}.json", t)
 
 
