@@ -1,6 +1,7 @@
 // The other scenario kinds: the assault decided by two lists of targets, the credits that
 // replace the whole course, and the movement that waits for the mission's start.
 #include "MissionFixture.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "flight/Movement.h"
 #include "missions/AssaultScenario.h"
