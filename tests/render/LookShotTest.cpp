@@ -21,17 +21,19 @@ float Luma(const Color& c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
-// Runs the scene for `frames` frames (seed 3) and loads the picture; null on failure.
-std::shared_ptr<engine::Texture> Shot(const std::string& scene, int frames,
-                                      const std::string& file) {
+// Runs the scene for `frames` frames (seed 3, and the options given) and loads the picture;
+// null on failure.
+std::shared_ptr<engine::Texture> Shot(const std::string& scene, int frames, const std::string& file,
+                                      const std::string& options = "") {
     const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
     std::filesystem::create_directories(dir);
     const std::filesystem::path shot = dir / file;
     const std::filesystem::path save = dir / (file + "-save");
     std::filesystem::remove(shot);
     const std::string cmd = std::string(SKYREEL_EXE) + " --offscreen --scene " + scene +
-                            " --frames " + std::to_string(frames) + " --seed 3 --screenshot " +
-                            shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
+                            " --frames " + std::to_string(frames) + " --seed 3 " + options +
+                            " --screenshot " + shot.string() + " --save " + save.string() +
+                            " > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     auto t = engine::Texture::LoadFile(shot.string());
     return t && t->valid() && t->width() == 1136 && t->height() == 640 ? t : nullptr;
@@ -72,7 +74,8 @@ void ExpectCloudsAndLayers(const engine::Texture& picture) {
 }
 
 TEST(LookShot, TheDogfightSkyHasCloudsAndTheBackdropItsLayers) {
-    auto t = Shot("Dogfight", 30, "Dogfight-look.png");
+    // The autopilot presses start on the objective card at once, and flies straight on.
+    auto t = Shot("Dogfight", 30, "Dogfight-look.png", "--autoplay");
     ASSERT_TRUE(t);
     ExpectCloudsAndLayers(*t);
 }
