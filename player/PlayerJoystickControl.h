@@ -4,7 +4,6 @@
 // releasing either sends the straight command until the other's next press report.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerControl.h"
@@ -15,10 +14,6 @@ class PlayerJoystickControl : public PlayerControl {
 public:
     engine::Ref<Target> plane;
     engine::Ref<ControlButtons> hud;
-    // Raised on every fire report while the gun is overheated; the sound manager plays its
-    // overheat sound (not looped) here.
-    engine::Event<> onOverheat;
-
     void Init(Target* airplane) override;
     void Release() override;
     void Start() override;

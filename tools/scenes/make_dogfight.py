@@ -21,6 +21,10 @@ camera looks along -x, so +z is screen right and +y up.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sound import sound_manager  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -186,21 +190,24 @@ def damage(s, i, v, a):
 
 # --- views: the look and sound of a unit, apart from its logic -------------------------------
 
-# One explosion per generated sound; each unit kind has its own, so the three get heard.
+# Three sizes of explosion, one per unit kind; each sounds one of the three bangs at random.
 EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}  # name: size
+BANGS = ["sounds/Explosion1", "sounds/Explosion2", "sounds/Explosion3"]
 
 
 def explosion_template(name, size):
     """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
-    and the bang, heard within 30 units. It gives itself back after `delay`."""
+    and a bang picked at random on each use, heard within 30 units. It gives itself back
+    after `delay`."""
     return {"name": name, "components": [
         {"type": "AutoRemoveEffect", "delay": 0.9},
         {"type": "ParticleEmitter", "sharedMaterial": "materials/world/Effect",
          "emissionRate": 70, "lifetime": 0.55, "speed": 1.6 * size, "spread": 180,
          "startSize": 0.55 * size, "endSize": 1.3 * size, "startColor": [1, 0.62, 0.16, 0.95],
          "endColor": [0.25, 0.2, 0.18, 0], "gravity": [0, 1.5, 0], "maxParticles": 80},
-        {"type": "AudioSource", "clip": "sounds/" + name, "volume": 0.8,
-         "playOnAwake": True, "linearRolloff": True, "minDistance": 0, "maxDistance": 30}]}
+        {"type": "AudioSource", "volume": 0.8, "playOnAwake": False, "linearRolloff": True,
+         "minDistance": 0, "maxDistance": 30},
+        {"type": "SoundEffectRandomizer", "audioSource": ".", "clips": BANGS}]}
 
 
 def view(fire_sounds=None, explosion=None, position=(0, 0, 0)):
@@ -216,6 +223,17 @@ def view(fire_sounds=None, explosion=None, position=(0, 0, 0)):
         components.append({"type": "EngineExploseClip",
                            "effect": f"res:templates/Effects/{explosion}:AutoRemoveEffect"})
     return {"name": "View", "position": list(position), "components": components}
+
+
+def tank_view():
+    """The tank's view: its cannon's report (heard within 30 units) and its explosion."""
+    v = view(explosion="Explosion2", position=(0, 0.3, 0))
+    v["components"][0]["fireClip"] = ".:CannonFireAnimationClip"
+    v["components"] += [
+        {"type": "AudioSource", "clip": "sounds/Cannon", "playOnAwake": False, "volume": 0.8,
+         "linearRolloff": True, "minDistance": 0, "maxDistance": 30},
+        {"type": "CannonFireAnimationClip", "audioSource": ".:AudioSource"}]
+    return v
 
 
 # Models the build generates (tools/meshgen, resources/models/...); flat-lit, closed and wound
@@ -254,11 +272,16 @@ def bullet_template(name, tag, dmg, speed, rng, scatter, color):
 
 
 def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
+    """A bomb whistles as it falls, heard within 25 units, sinking as it noses down."""
     return {"name": name, "tag": tag, "layer": PROJECTILE, "components": [
         {"type": "SphereCollider", "radius": 0.12, "isTrigger": True},
         {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
         {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
          "range": 20, "collision": ".:SplashDamage"},
+        {"type": "AudioSource", "clip": "sounds/BombWhistle", "playOnAwake": True,
+         "linearRolloff": True, "minDistance": 1, "maxDistance": 25},
+        {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+         "volume": {"min": 0.2, "max": 0.7}, "time": 0.6, "pitchEffect": True, "pitch": 0.15},
     ] + visual(name)}
 
 
@@ -282,13 +305,19 @@ def airplane(name, tag, mesh, health, speed, radius, angle, gun, bullet, bombs, 
     ]
     if crew:
         components.append(crew)
-    # The engine drones while the plane flies: the player's own heard everywhere, the others
-    # fading out over 20 units.
-    engine = {"type": "AudioSource", "clip": "sounds/" + engine_sound, "loop": True,
-              "playOnAwake": True, "volume": 0.35}
+    # The engine drones while the plane flies, fading in as it appears and out while the game is
+    # paused: the player's own heard everywhere, rising as it climbs; the others fading out over
+    # 20 units, each wandering a little in pitch so a flight of them does not drone in unison.
+    components += [
+        {"type": "AudioSource", "clip": "sounds/" + engine_sound, "loop": True,
+         "playOnAwake": True, "volume": 0},
+        {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+         "volume": {"min": 0, "max": 0.8}, "time": 1,
+         "pitchEffect": engine_sound == "PlayerEngine"}]
     if engine_sound != "PlayerEngine":
-        engine.update({"linearRolloff": True, "minDistance": 2, "maxDistance": 20, "volume": 0.3})
-    components.append(engine)
+        components[-2].update({"linearRolloff": True, "minDistance": 2, "maxDistance": 20})
+        components.append({"type": "SoundPitchEffect", "audioSource": ".:AudioSource",
+                           "pitch": {"min": 0.9, "max": 1.05}, "time": 1, "smooth": 1})
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
         {"name": "Model", "scale": [1.4, 1.4, 1.4], "components": visual(mesh)},
         {"name": "Muzzle", "position": [0, 0.05, 0.8]},
@@ -385,7 +414,14 @@ def main():
              "movement": ".:Movement", "weapon": ".:Cannon", "view": "./View:UnitView"}],
         "children": [{"name": "Model", "components": visual("Tank")},
                      {"name": "Muzzle", "position": [0, 0.45, 0.8]},
-                     view(explosion="Explosion2", position=(0, 0.3, 0))]})
+                     tank_view(),
+                     # Its diesel and tracks, heard within 20 units, quiet while paused.
+                     {"name": "Engine", "position": [0, 0.3, 0], "components": [
+                         {"type": "AudioSource", "clip": "sounds/TankEngine", "loop": True,
+                          "playOnAwake": True, "volume": 0, "linearRolloff": True,
+                          "minDistance": 2, "maxDistance": 20},
+                         {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+                          "volume": {"min": 0, "max": 0.8}, "time": 1}]}]})
 
     write("data/resources/templates/Units/Struct_Barracks.json", {
         "name": "Struct_Barracks", "tag": "Foe", "layer": HITTABLE, "components": [
@@ -499,6 +535,7 @@ def scene():
     planes = [f"res:templates/Planes/{p[0]}:Airplane" for p in PLANES]
     return {"objects": [
         {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
+        sound_manager(),
         {"name": "Buffering", "components": [
             {"type": "BufferingElements", "count": 20, "elements": [
                 "res:templates/Projectiles/Bullet_Kestrel", "res:templates/Projectiles/Bullet_Wasp",
@@ -544,7 +581,12 @@ def scene():
              "playerControls": ["./Controls:PlayerJoystickControl",
                                 "./Controls:PlayerAccelerometerControl"]},
             {"type": "InvertCameraByAirplane", "cameraInverter": "/MainCamera:CameraInverter"}],
-         "children": [{"name": "Controls", "components": [
+         "children": [
+             # Sounds are heard from the player's plane, facing the way the camera looks.
+             {"name": "Listener", "rotation": [0, 270, 0], "components": [
+                 {"type": "AudioListener"},
+                 {"type": "PlayerAudioListener", "audioListenerLocation": "."}]},
+             {"name": "Controls", "components": [
              {"type": "PlayerJoystickControl"},
              {"type": "Accelerometer"},
              {"type": "PlayerAccelerometerControl", "accelerometer": ".:Accelerometer"},
