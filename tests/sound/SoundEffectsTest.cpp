@@ -54,6 +54,10 @@ TEST_F(SoundEffectFadeTest, FadesInOverItsTimeAndHolds) {
     }
     ASSERT_NE(device().Find(source->voice()), nullptr);
     EXPECT_NEAR(device().Find(source->voice())->params.gain, 1.0f, 1e-4);
+    // Faded in, the volume is the source's own again: the fade no longer writes it.
+    source->volume = 0.5f;
+    Play(10);
+    EXPECT_FLOAT_EQ(source->volume, 0.5f);
 }
 
 // Paused for two seconds with a one-second fade: silent (at min) within about a second of real
