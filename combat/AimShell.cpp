@@ -1,5 +1,6 @@
 #include "combat/AimShell.h"
 
+#include "combat/ExplosionShell.h"
 #include "core/SceneResources.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
@@ -8,9 +9,19 @@ SKY_REFLECT(AimShell) {
     SKY_FIELD(height);
     SKY_FIELD(splashRange);
     SKY_FIELD(explosionEffect);
+    SKY_FIELD(trailPrefab);
     r.Validator([](const AimShell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");
+        // Aimed shells are there to be shot down: without its hit box nothing can.
+        bool hitBox = false;
+        for (const ExplosionShell* box :
+             shell.gameObject().GetComponentsInChildren<ExplosionShell>(/*includeInactive=*/true))
+            hitBox = hitBox || box->aimShell.get() == &shell;
+        if (!hitBox)
+            problems.push_back("an aimed shell needs an ExplosionShell (on it or a child, on the "
+                               "hittable layer) whose aimShell is this shell, or it can't be shot "
+                               "down");
     });
 }
 
@@ -33,6 +44,7 @@ void AimShell::Aim(engine::Vec3 point) {
 
 void AimShell::OnEnable() {
     exploded_ = false;
+    AttachTrail(trailPrefab.get());
 }
 
 void AimShell::Moving(float deltaTime) {

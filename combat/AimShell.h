@@ -15,6 +15,7 @@ public:
     engine::Vec3 height{0, 1, 0};
     float splashRange = 1;
     engine::Ref<Effect> explosionEffect; // optional
+    engine::Ref<Trail> trailPrefab;      // optional: what it trails while it flies
     QuadBez quadBez;
     float timer = 0;
     float time = 0;

@@ -60,6 +60,8 @@ void Airship::ResetAim(int weaponIndex) {
 }
 
 void Airship::Remove() {
+    for (AirshipEngine* engine : gameObject().GetComponentsInChildren<AirshipEngine>(true))
+        engine->LeaveSide();
     if (Movement* m = movement.get()) m->Stop();
     armor.ResetInjury();
     gameObject().SetActive(false);

@@ -8,6 +8,12 @@ SKY_REFLECT(AirshipEngine) {
     SKY_FIELD(view);
     SKY_FIELD(damageConfigurator);
     SKY_FIELD(engineCollider).Required("an engine needs its hit volume");
+    r.Validator([](const AirshipEngine& engine, std::vector<std::string>& problems) {
+        if (const Airship* ship = engine.airship.get())
+            if (!(ship->armor.GetDamageValue(engine.damageConfigurator.damage()) > 0))
+                problems.push_back("damageConfigurator: deals nothing to its airship's armor "
+                                   "class, so losing this engine costs the airship nothing");
+    });
 }
 
 bool AirshipEngine::isAlive() const {
@@ -28,7 +34,8 @@ void AirshipEngine::Explose() {
         v->Explode();
         v->gameObject().SetActive(false);
     }
-    Destroy();
+    Destroy(); // its side drops it here
+    side_ = nullptr;
     setEnabled(false);
 }
 
@@ -36,12 +43,19 @@ void AirshipEngine::Rearm() {
     armor.ResetInjury();
     engine::Collider* collider = engineCollider.get();
     bool wasDestroyed = !enabled() || (collider && !collider->enabled());
-    if (!wasDestroyed) return;
-    if (collider) collider->setEnabled(true);
-    if (UnitView* v = view.get()) v->gameObject().SetActive(true);
-    setEnabled(true);
-    // Its side dropped it on destruction. Before its first frame Start does the joining.
+    if (wasDestroyed) {
+        if (collider) collider->setEnabled(true);
+        if (UnitView* v = view.get()) v->gameObject().SetActive(true);
+        setEnabled(true);
+    }
+    // Its side dropped it on destruction or when the airship went back to the pool. Before its
+    // first frame Start does the joining.
     if (started()) JoinSide();
+}
+
+void AirshipEngine::LeaveSide() {
+    if (Fraction* side = side_.get()) side->RemoveUnit(*this);
+    side_ = nullptr;
 }
 
 void AirshipEngine::Start() {
@@ -50,6 +64,9 @@ void AirshipEngine::Start() {
 
 void AirshipEngine::JoinSide() {
     Airship* ship = airship.get();
-    if (!ship) return;
-    if (Fraction* side = Fraction::Find(ship->gameObject().tag())) side->AddUnit(*this);
+    if (!ship || side_.get()) return;
+    if (Fraction* side = Fraction::Find(ship->gameObject().tag())) {
+        side->AddUnit(*this);
+        side_ = side;
+    }
 }

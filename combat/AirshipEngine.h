@@ -4,6 +4,7 @@
 
 #include "combat/Airship.h"
 #include "combat/DamageConfigurator.h"
+#include "combat/Fraction.h"
 #include "combat/Target.h"
 #include "combat/UnitView.h"
 #include "engine/physics/Collider.h"
@@ -24,12 +25,16 @@ public:
     void Hit(const Damage& damage, engine::Vec3 point) override;
     // Hits the airship, collider off, explode clip, view hidden, onDestroyed, behaviour off.
     void Explose();
-    // Whole again for a pooled airship taken from the pool: full armor, and a destroyed engine
-    // gets its collider, view, behaviour and place in its side back.
+    // Whole again for a pooled airship taken from the pool: full armor, a destroyed engine
+    // gets its collider, view and behaviour back, and every engine its place in its side.
     void Rearm();
+    // Off its side while its airship is in the pool: crews and pilots would chase a ghost, and
+    // a mission would count it alive.
+    void LeaveSide();
 
     void Start() override;
 
 private:
     void JoinSide();
+    engine::Ref<Fraction> side_; // the side it has joined, or none
 };

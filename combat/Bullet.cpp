@@ -6,6 +6,7 @@
 
 SKY_REFLECT(Bullet) {
     SKY_FIELD(collisionEffect);
+    SKY_FIELD(trailPrefab);
     SKY_FIELD(scatter);
     r.Validator([](const Bullet& bullet, std::vector<std::string>& problems) {
         if (!(bullet.speed > 0))
@@ -15,6 +16,7 @@ SKY_REFLECT(Bullet) {
 
 void Bullet::OnEnable() {
     distance = 0;
+    AttachTrail(trailPrefab.get());
     engine::Vec3 up(0, 1, 0);
     setForward(engine::math::Normalize(forward() + up * engine::Random::Range(-scatter, scatter)));
 }

@@ -10,6 +10,7 @@ class Bullet : public Mount {
 
 public:
     engine::Ref<Effect> collisionEffect; // optional, shown where it ends on contact
+    engine::Ref<Trail> trailPrefab;      // optional: what it trails while it flies
     // Largest random vertical deviation added to the direction before renormalising.
     float scatter = 0.1f;
     float distance = 0; // flown so far

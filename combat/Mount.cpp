@@ -21,8 +21,20 @@ Mount* Mount::Instantiate(engine::Vec3 position, engine::Quat rotation, int weap
 }
 
 void Mount::Remove() {
+    ReleaseTrail();
     gameObject().SetActive(false);
     SceneResources::Push(&gameObject());
+}
+
+void Mount::AttachTrail(Trail* prefab) {
+    ReleaseTrail();
+    pendingTrail_ = prefab;
+}
+
+void Mount::ReleaseTrail() {
+    pendingTrail_.reset();
+    if (Trail* t = trail.get()) t->RemoveEffect();
+    trail.reset();
 }
 
 void Mount::Collide(Hitable& hitable, engine::Vec3 point) {
@@ -30,6 +42,10 @@ void Mount::Collide(Hitable& hitable, engine::Vec3 point) {
 }
 
 void Mount::Update() {
+    if (Trail* prefab = pendingTrail_.get()) {
+        pendingTrail_.reset();
+        trail = prefab->Instantiate(goTransform());
+    }
     Moving(engine::Time::deltaTime());
 }
 

@@ -9,6 +9,7 @@
 #include "core/AObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "world/Trail.h"
 
 #include <cstdint>
 
@@ -28,11 +29,13 @@ public:
     float speed = 5;                       // units per second
     int weapon = 0;                        // owner id, set on every instantiation
     engine::Ref<MountCollision> collision; // optional: without it nothing is damaged
+    engine::Ref<Trail> trail;              // runtime: the trail riding on it, if any
 
     // Called on a template: an instance from the pool at the pose, carrying the owner id, and
     // activated (which runs the kind's flight set-up).
     Mount* Instantiate(engine::Vec3 position, engine::Quat rotation, int weapon);
-    // Deactivates and gives the object back to the pool.
+    // Releases its trail (to fade where it is), deactivates and gives the object back to the
+    // pool.
     void Remove();
     void Collide(Hitable& hitable, engine::Vec3 point);
     // One flight step; dt is the frame's scaled duration.
@@ -41,6 +44,11 @@ public:
     void Update() override;
 
 protected:
+    // A trail from the template (if any) rides on this projectile from its next frame update
+    // on: taken there, not inside the activation that calls this, so the projectile's subtree
+    // never changes while it is being enabled.
+    void AttachTrail(Trail* prefab);
+    void ReleaseTrail();
     // Ground height under a point; y = 0 when the level has no landscape, so that falling
     // projectiles still land instead of flying on for ever.
     float GroundHeight(engine::Vec3 point) const;
@@ -51,4 +59,7 @@ protected:
     void AreaExplosion(float radius, bool closestPoints);
     static bool IsHitable(const engine::Collider& collider);
     bool IsOwnSide(const engine::Collider& collider) const;
+
+private:
+    engine::Ref<Trail> pendingTrail_;
 };

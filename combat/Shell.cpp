@@ -7,6 +7,7 @@ SKY_REFLECT(Shell) {
     SKY_FIELD(height);
     SKY_FIELD(splashRange);
     SKY_FIELD(explosionEffect);
+    SKY_FIELD(trailPrefab);
     r.Validator([](const Shell& shell, std::vector<std::string>& problems) {
         if (!(shell.speed > 0))
             problems.push_back("speed: must be above 0, or the shell never lands");
@@ -15,6 +16,7 @@ SKY_REFLECT(Shell) {
 
 void Shell::OnEnable() {
     exploded_ = false;
+    AttachTrail(trailPrefab.get());
     engine::Vec3 p0 = position();
     engine::Vec3 p2 = p0 + forward() * range;
     p2.y = GroundHeight(p2);

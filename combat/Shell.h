@@ -17,6 +17,7 @@ public:
     engine::Vec3 height{0, 1, 0};        // lift of the arc's control point
     float splashRange = 1;               // explosion radius
     engine::Ref<Effect> explosionEffect; // optional
+    engine::Ref<Trail> trailPrefab;      // optional: what it trails while it flies
     QuadBez quadBez;
     float timer = 0; // seconds flown
     float time = 0;  // seconds of the whole flight

@@ -1,6 +1,8 @@
 #include "combat/Target.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 SKY_REFLECT(Target) {
     SKY_FIELD(id);
@@ -9,6 +11,19 @@ SKY_REFLECT(Target) {
     r.Validator([](const Target& target, std::vector<std::string>& problems) {
         for (const std::string& problem : Armor::Validate(target.armor))
             problems.push_back("armor." + problem);
+        // Blasts hit a target once per collider they reach, and everything aims at the target
+        // object's own position: one hit volume, on the target's own object, on the layer
+        // projectiles hit.
+        const engine::GameObject& o = target.gameObject();
+        const size_t colliders = o.GetComponents<engine::Collider>().size();
+        if (colliders != 1)
+            problems.push_back("a target takes its hits through exactly one collider on its own "
+                               "object; this one has " +
+                               std::to_string(colliders));
+        if (o.layer() != engine::Physics::kHittableLayer)
+            problems.push_back("a target's object must be on the hittable layer " +
+                               std::to_string(engine::Physics::kHittableLayer) + ", not " +
+                               std::to_string(o.layer()));
     });
 }
 

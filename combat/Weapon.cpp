@@ -2,9 +2,27 @@
 
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 SKY_REFLECT(Weapon) {
     SKY_FIELD(aimBehaviour);
     SKY_FIELD(cooldown);
+    r.Validator([](const Weapon& w, std::vector<std::string>& problems) {
+        if (!Weapon::WholeFrames(w.cooldown))
+            problems.push_back(
+                "cooldown: " + std::to_string(w.cooldown) +
+                " is not a whole number of frames at 60 fps: the reload is counted once a frame, "
+                "so it fires as if it were the next whole frame up; write n/60 or a hair under "
+                "(n/60 - 0.002 ... n/60)");
+    });
+}
+
+bool Weapon::WholeFrames(float cooldown) {
+    if (cooldown < 0) return false;
+    const double frames = static_cast<double>(cooldown) * FRAME_RATE;
+    const double n = std::ceil(frames - 1e-4);
+    // n/60 - 0.002 <= cooldown <= n/60, with float rounding allowed at the top.
+    return cooldown >= n / FRAME_RATE - 0.002 - 1e-6;
 }
 
 float Weapon::rate() const {

@@ -14,6 +14,9 @@ class Weapon : public AObject {
     SKY_COMPONENT(Weapon, AObject)
 
 public:
+    // The frame rate the tuning is written for (the first scene's targetFrameRate).
+    static constexpr double FRAME_RATE = 60;
+
     engine::Event<Weapon&> onReload;
     engine::Event<Weapon&> onFire;
     engine::Ref<WeaponAimBehaviour> aimBehaviour; // optional
@@ -35,6 +38,10 @@ public:
     virtual bool aim() const;
     virtual void Aim(engine::Vec3 vector);
     virtual void Reset();
+
+    // Whether a cooldown fires at the rate it says: the timer runs down once a frame, so only
+    // whole numbers of frames at FRAME_RATE, or a hair under (n/60 - 0.002 ... n/60), do.
+    static bool WholeFrames(float cooldown);
 
     void Update() override;
 };

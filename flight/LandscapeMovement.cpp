@@ -1,6 +1,7 @@
 #include "flight/LandscapeMovement.h"
 
 #include "engine/core/Time.h"
+#include "world/StandOnGround.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>
@@ -13,6 +14,10 @@ SKY_REFLECT(LandscapeMovement) {
     SKY_FIELD(speed);
     SKY_FIELD(autoRotate);
     SKY_FIELD(pitch);
+    SKY_FIELD(halfLength);
+    r.Validator([](const LandscapeMovement& m, std::vector<std::string>& problems) {
+        if (m.halfLength < 0) problems.push_back("halfLength: a footprint can't be negative");
+    });
 }
 
 void LandscapeMovement::Move(Vec3 value) {
@@ -45,7 +50,7 @@ void LandscapeMovement::Update() {
     if (!u || !ground || state != State::Move) return;
     float dt = engine::Time::deltaTime();
     Vec3 p = u->position() + direction * speed * dt;
-    u->setPosition(Vec3(p.x, ground->GetHeight(p), p.z));
+    u->setPosition(Vec3(p.x, StandOnGround::LowestGround(*ground, p, halfLength), p.z));
     if (!pitch) return;
     Vec3 path = u->position() - previousPosition;
     // Reversing, the nose follows the slope behind it rather than swinging round to the path.

@@ -17,9 +17,13 @@ public:
     float speed = 1;                     // units per second
     bool autoRotate = false;             // turn about when sent against the facing
     bool pitch = false;                  // tilt the nose along the path
-    engine::Ref<Landscape> landscape;    // the level's ground, found before the first frame
-    engine::Vec3 direction{0};           // the last commanded direction
-    engine::Vec3 previousPosition{0};    // this object's position at the last tilt update
+    // The footprint along z either side of the unit's origin: the unit rides on the lowest
+    // ground under it, so over a crest neither end hangs in the air. 0: the ground under the
+    // origin alone.
+    float halfLength = 0;
+    engine::Ref<Landscape> landscape; // the level's ground, found before the first frame
+    engine::Vec3 direction{0};        // the last commanded direction
+    engine::Vec3 previousPosition{0}; // this object's position at the last tilt update
     State state = State::Stop;
 
     State activeState() const override { return state; }

@@ -10,9 +10,18 @@
 #include <algorithm>
 
 engine::Ref<Player> Player::playerReference;
+engine::Event<int> Player::onMedalCountUpdated;
+
+namespace {
+std::vector<Player::MedalSource>& MedalSources() {
+    static std::vector<Player::MedalSource> sources; // filled while the program starts
+    return sources;
+}
+} // namespace
 
 SKY_REFLECT(Player) {
     SKY_FIELD(dynamicCamera);
+    SKY_FIELD(fragController);
     SKY_FIELD(hud);
     SKY_FIELD(plane);
     SKY_FIELD(listeners);
@@ -35,6 +44,21 @@ int Player::planeType() {
 
 void Player::setPlaneType(int value) {
     engine::Store().SetInt(PLANE_TYPE_KEY, value);
+}
+
+int Player::medalCount() {
+    int sum = 0;
+    for (MedalSource source : MedalSources())
+        sum += source();
+    return sum;
+}
+
+void Player::UpdateMedalCount() {
+    onMedalCountUpdated.Raise(medalCount());
+}
+
+void Player::AddMedalSource(MedalSource source) {
+    if (source) MedalSources().push_back(source);
 }
 
 PlayerHud* Player::playerHud() const {
@@ -64,6 +88,14 @@ void Player::InitPosition(engine::Vec3 point) {
 void Player::Start() {
     for (PlayerListener* l : gameObject().GetComponentsInChildren<PlayerListener>())
         listeners.emplace_back(l);
+    if (FragsController* frags = fragController.get()) {
+        frags->id = id;
+        frags->onAddedFragBonus.Subscribe(this, &Player::OnFragBonus);
+    }
+}
+
+void Player::OnFragBonus(FragsController::FragType, int points) {
+    AddPoints(points);
 }
 
 void Player::OnUnitSpawned(Target& unit) {

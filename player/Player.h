@@ -1,12 +1,15 @@
 // The mission scene's record of the human player: the running score, the plane flown now (none
 // between a destruction and the next spawn) and the behaviours that follow that plane. Its
-// statics answer game-wide questions: the player's owner id and the selected plane type.
+// statics answer game-wide questions: the player's owner id, the selected plane type and the
+// medals earned so far.
 #pragma once
 
 #include "combat/Target.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "flight/PlayerListener.h"
+#include "player/FragsController.h"
 
 #include <vector>
 
@@ -20,6 +23,7 @@ public:
     static constexpr const char* PLANE_TYPE_KEY = "PlayerPlaneType";
 
     engine::Ref<DynamicCamera> dynamicCamera;
+    engine::Ref<FragsController> fragController; // optional: without one no frag pays points
     // The HUD component; any component implementing PlayerHud.
     engine::Ref<engine::Component> hud;
     engine::Ref<Target> plane;                          // the current plane, an Airplane, or none
@@ -32,6 +36,18 @@ public:
     // The plane chosen in the hangar, an index of the plane list; 0 when never chosen.
     static int planeType();
     static void setPlaneType(int value);
+
+    // The medals earned: the campaign's and the achievements' (each counted by a source that
+    // layer registers; a source whose object is not found counts 0).
+    static int medalCount();
+    // Raises onMedalCountUpdated with the current count; called after every change of a
+    // mission's status and by the achievements.
+    static void UpdateMedalCount();
+    static engine::Event<int> onMedalCountUpdated;
+    // A term of medalCount, registered once by the layer that owns the medals (the campaign's
+    // records, the achievements) when the program starts.
+    using MedalSource = int (*)();
+    static void AddMedalSource(MedalSource source);
 
     int score() const { return score_; }
     void AddPoints(int points);
@@ -47,6 +63,7 @@ public:
     void Start() override;
 
 private:
+    void OnFragBonus(FragsController::FragType type, int points);
     void OnPlaneDestroyed(Target& unit);
     void TellListeners(Target* current);
     PlayerHud* playerHud() const;

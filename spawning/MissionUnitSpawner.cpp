@@ -3,3 +3,14 @@
 SKY_REFLECT(MissionUnitSpawner) {
     r.Abstract();
 }
+
+void MissionUnitSpawner::Exhaust() {
+    if (exhausted_) return;
+    exhausted_ = true;
+    setEnabled(false);
+    CheckExhausted();
+}
+
+void MissionUnitSpawner::CheckExhausted() {
+    if (exhausted_ && !finished_ && unitsAlive() <= 0) Finish();
+}

@@ -1,5 +1,7 @@
 #include "spawning/SpawnerDisabler.h"
 
+#include "spawning/MissionUnitSpawner.h"
+
 SKY_REFLECT(SpawnerDisabler) {
     SKY_FIELD(unitSpawner).Required("needs the spawner to stop");
     SKY_FIELD(target).Required("needs the target to watch");
@@ -12,5 +14,9 @@ void SpawnerDisabler::Start() {
 
 void SpawnerDisabler::OnTargetDestroyed(Target& destroyed) {
     (void)destroyed;
-    if (UnitSpawner* s = unitSpawner.get()) s->setEnabled(false);
+    UnitSpawner* s = unitSpawner.get();
+    if (auto* mission = dynamic_cast<MissionUnitSpawner*>(s))
+        mission->Exhaust(); // counts as done once its units are gone
+    else if (s)
+        s->setEnabled(false);
 }

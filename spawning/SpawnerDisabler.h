@@ -1,5 +1,6 @@
 // Stops a spawner for good when a given target is destroyed (the factory bombed, the airfield
-// taken): the spawner's step work ends, units already out stay and are still counted.
+// taken): the spawner's step work ends, units already out stay and are still counted. A mission
+// spawner so stopped counts as exhausted: it finishes once the units it sent are gone.
 #pragma once
 
 #include "combat/Target.h"

@@ -11,37 +11,15 @@
 // So the unit comes on the step after the timer has reached spawnDelay.
 #pragma once
 
-#include "spawning/MissionUnitSpawner.h"
-#include "spawning/MissionUnitSpawnerDelegate.h"
+#include "spawning/SingleUnitSpawner.h"
 
-class UnitCountSpawner : public MissionUnitSpawner {
-    SKY_COMPONENT(UnitCountSpawner, MissionUnitSpawner)
+class UnitCountSpawner : public SingleUnitSpawner {
+    SKY_COMPONENT(UnitCountSpawner, SingleUnitSpawner)
 
 public:
-    engine::Ref<MissionUnitSpawnerDelegate> spawnerDelegate;
-    float spawnDelay = 1;
-    int maxUnitLimit = 1; // most alive at once
     int maxUnitCount = 3; // most in total
-    int prespawnCount = 0;
-    bool deactivate = false; // true: idle until the mission starts it
 
-    int unitsAlive() const { return unitLimit; }
-    int unitsSpawned() const { return unitCount; }
-    int unitsLost() const override { return unitCount - unitLimit; }
-    // deactivate = !value; activating pre-spawns.
-    void SetActive(bool value) override;
+    UnitCountSpawner() { maxUnitLimit = 1; }
 
-    void Start() override;
     void FixedUpdate() override;
-
-private:
-    // Pre-spawned units stand in a row along the spawner's forward, spawnDelay units apart
-    // (the seconds reused as a distance), ignoring both limits.
-    void Prespawn();
-    Target* SpawnStep();
-    void OnUnitDestroyed(Target& unit);
-
-    int unitLimit = 0; // alive
-    int unitCount = 0; // spawned
-    float timer = 0;
 };

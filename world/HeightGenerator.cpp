@@ -1,6 +1,7 @@
 #include "world/HeightGenerator.h"
 
 #include "world/Landscape.h"
+#include "world/RoadBulder.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void HeightGenerator::Generate() {
         p.y = baseY + interval.random();
         child->setPosition(p);
     }
-    // SEAM: roadBulder->BuildRoad() once the road builder exists.
+    if (RoadBulder* road = roadBulder.get()) road->BuildRoad();
     if (Landscape* l = landscape.get()) l->CalculateHeightMap();
 }
 

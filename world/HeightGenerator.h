@@ -8,14 +8,14 @@
 #include <vector>
 
 class Landscape;
+class RoadBulder;
 
 class HeightGenerator : public AObject {
     SKY_COMPONENT(HeightGenerator, AObject)
 
 public:
-    Interval interval; // random height above the generator's own y
-    // SEAM: the road builder (RoadBulder) to rebuild afterwards; typed once the road lands.
-    engine::Ref<engine::GameObject> roadBulder;
+    Interval interval;                  // random height above the generator's own y
+    engine::Ref<RoadBulder> roadBulder; // rebuilt along the moved points, optional
     engine::Ref<Landscape> landscape;
     std::vector<engine::Ref<engine::Transform>> ignorePoints; // children that keep their height
     bool generateAtStart = false;

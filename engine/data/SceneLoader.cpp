@@ -361,6 +361,9 @@ public:
                           typeName + "\"" + (index ? " at index " + std::to_string(index) : ""));
                     Pop();
                 } else if (oj.contains("fields")) {
+                    // Checked again where the override changed it: the template's own file
+                    // saw its values before the override.
+                    loader_.made_.push_back({c, file_, Pointer()});
                     Push("fields");
                     if (!oj["fields"].is_object())
                         Error("expected an object of fields");

@@ -7,6 +7,7 @@
 #include "combat/AirshipEngine.h"
 #include "combat/DemoAirplane.h"
 #include "combat/Fraction.h"
+#include "flight/DriftMovement.h"
 
 using namespace engine;
 
@@ -153,6 +154,7 @@ protected:
         GameObject* o = rt.CreateTemplateObject("Zeppelin");
         o->setTag("Enemy");
         o->setLayer(Physics::kHittableLayer);
+        Sphere(o, 1);
         auto* movement = o->AddComponent<Movement>();
         ship = o->AddComponent<Airship>();
         ship->movement = movement;
@@ -198,6 +200,26 @@ TEST_F(AirshipTest, EnginesJoinTheirSideAndEachShotOffEngineHitsTheAirship) {
     EXPECT_EQ(side->units().size(), 1u);
 }
 
+TEST_F(AirshipTest, LosingAnEngineCostsTheHullItsClassOfTheDamageAndItDriftsOn) {
+    auto* drift = ship->gameObject().AddComponent<DriftMovement>();
+    drift->unit = &ship->gameObject().transform();
+    drift->speed = 0.5f;
+    ship->movement = drift;
+    for (AirshipEngine* e : Engines(*ship))
+        e->damageConfigurator = DamageConfigurator(0, 0, 45, 0); // only vehicles take it
+    ship->armor.type = Armor::Type::Vehicles;
+    ship->armor.health = 155;
+    Airship& s = Spawn();
+    const float z0 = s.position().z;
+    Engines(s)[0]->Hit(Damage(20), {});
+    EXPECT_FALSE(Engines(s)[0]->isAlive());
+    EXPECT_NEAR(s.armorRate(), 1 - 45.0f / 155, 1e-5f);
+    EXPECT_TRUE(s.isAlive());
+    Frames(50);
+    EXPECT_NEAR(s.position().z - z0, 0.5f, 0.05f) << "a second on, it has drifted on";
+    EXPECT_TRUE(Engines(s)[1]->isAlive());
+}
+
 TEST_F(AirshipTest, LastEngineFinishesAWeakAirshipAndItsDestructionComesFirst) {
     Airship& s = Spawn();
     s.Hit(Damage(80), {});
@@ -218,6 +240,7 @@ TEST_F(AirshipTest, EnginesOfAPooledAirshipAreNotAliveAndComeBackWhenItIsUsedAga
     ASSERT_FALSE(s.isAlive());
     for (AirshipEngine* e : Engines(s))
         EXPECT_FALSE(e->isAlive()); // the living one too: its airship is gone
+    EXPECT_TRUE(side->units().empty()) << "no ghost engine left on the side's list";
 
     Airship* again = ship->Instantiate({0, 8, 0}, math::Identity());
     ASSERT_EQ(again, &s);

@@ -5,6 +5,9 @@
 #include "combat/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -204,9 +207,12 @@ TEST_F(ArmorTest, ValidateNamesEveryBadField) {
     EXPECT_EQ(errors[1].rfind("type", 0), 0u);
 }
 
-TEST_F(ArmorTest, TargetsCarryTheArmorCheckForTheDataChecker) {
-    Runtime rt;
+class ArmorDataTest : public RuntimeFixture {};
+
+TEST_F(ArmorDataTest, TargetsCarryTheArmorCheckForTheDataChecker) {
     GameObject* o = rt.CreateTemplateObject("Tank");
+    o->setLayer(Physics::kHittableLayer);
+    o->AddComponent<SphereCollider>();
     auto* unit = o->AddComponent<Unit>();
     unit->armor.health = 0;
     std::vector<std::string> problems = TypeInfo::Validate(*unit);

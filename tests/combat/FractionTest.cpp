@@ -4,6 +4,7 @@
 #include "CombatProbes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-class FractionTest : public ::testing::Test {
+class FractionTest : public RuntimeFixture {
 protected:
     Fraction& Side(const std::string& tag) {
         GameObject* o = rt.CreateObject("Side " + tag);
@@ -31,7 +32,6 @@ protected:
             out.push_back(r.get());
         return out;
     }
-    Runtime rt;
 };
 
 TEST_F(FractionTest, MembersAreListedInOrderAndLimitIsTheirSum) {

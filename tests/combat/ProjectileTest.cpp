@@ -9,6 +9,8 @@
 #include "combat/IdBomb.h"
 #include "combat/Screw.h"
 #include "combat/Shell.h"
+#include "engine/render/LineRenderer.h"
+#include "world/Trail.h"
 
 using namespace engine;
 
@@ -254,6 +256,43 @@ TEST_F(ProjectileTest, FlightThatCouldNeverEndIsADataError) {
     EXPECT_EQ(Problems(*bullet).size(), 1u);
     EXPECT_EQ(Problems(*shell).size(), 1u);
     EXPECT_EQ(Problems(*bomb).size(), 1u);
+}
+
+// --- trails -------------------------------------------------------------------------------
+
+TEST_F(ProjectileTest, AProjectileCarriesItsTrailAndLeavesItToFadeWhereItEnded) {
+    engine::GameObject* trailT = rt.CreateTemplateObject("Tracer");
+    auto* drawing = trailT->AddComponent<engine::TrailRenderer>();
+    drawing->time = 0.1f;
+    auto* tracer = trailT->AddComponent<Trail>();
+    tracer->trailRenderer = drawing;
+    auto* bullet = ProjectileTemplate<Bullet>("Bullet", "Player", 10, 0.1f);
+    bullet->range = 1;
+    bullet->speed = 10;
+    bullet->scatter = 0;
+    bullet->trailPrefab = tracer;
+    Mount* shot = bullet->Instantiate({0, 5, 0}, math::Identity(), 1);
+    Frame(); // taken in the bullet's first frame update
+    Trail* trail = shot->trail.get();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->parent(), &shot->transform());
+    EXPECT_TRUE(trail->trailRenderer->enabled());
+    while (shot->gameObject().activeSelf())
+        Frame();
+    // Released where the bullet ended: detached, still drawn, not yet back in the pool.
+    EXPECT_EQ(trail->parent(), nullptr);
+    EXPECT_TRUE(trail->gameObject().activeSelf());
+    EXPECT_EQ(shot->trail.get(), nullptr);
+    Frames(14); // 0.28 s: still inside the drawing's 0.1 s + 0.2 s
+    EXPECT_TRUE(trail->gameObject().activeSelf());
+    Frames(2);
+    EXPECT_FALSE(trail->gameObject().activeSelf());
+    EXPECT_FALSE(trail->trailRenderer->enabled());
+    // The next shot takes the same trail again, cleared.
+    Mount* again = bullet->Instantiate({0, 5, 0}, math::Identity(), 1);
+    Frame();
+    EXPECT_EQ(again->trail.get(), trail);
+    EXPECT_LE(trail->trailRenderer->positionCount(), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,10 +17,10 @@ using namespace engine;
 
 namespace {
 
-class TargetBehavioursTest : public ::testing::Test {
+class TargetBehavioursTest : public RuntimeFixture {
 protected:
     // The run's first frame has no duration and so no physics step; get it out of the way.
-    void SetUp() override { Steps(1); }
+    void SetUp() override { Warm(); }
     ProbeTarget& MakeTarget(float health = 100) {
         auto* t = rt.CreateObject("Target")->AddComponent<ProbeTarget>();
         t->armor.type = Armor::Type::Structure;
@@ -27,14 +28,7 @@ protected:
         return *t;
     }
     // Frames of 0.02 s: one physics step each.
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            rt.Frame(now);
-            now += 0.02;
-        }
-    }
-    Runtime rt;
-    double now = 0;
+    void Steps(int n) { Frames(n); }
 };
 
 TEST_F(TargetBehavioursTest, StatusBarShowsArmorLeftAndHidesForGoodOnTheDestroyingHit) {

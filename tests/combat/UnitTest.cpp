@@ -5,6 +5,7 @@
 #include "core/SceneResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ SKY_REFLECT(UnitEventListener) {}
 
 using Log = std::vector<std::string>;
 
-class UnitTest : public ::testing::Test {
+class UnitTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         g_log.clear();
@@ -111,10 +112,6 @@ protected:
         g_log.clear();
         return *u;
     }
-    void Frame() {
-        rt.Frame(now);
-        now += 0.02;
-    }
     // Idle objects queued in the scene's pool under a template name.
     static size_t Idle(const std::string& name) {
         size_t n = 0;
@@ -131,8 +128,6 @@ protected:
             if (c->label == label) return *c;
         throw std::runtime_error("no clip");
     }
-    Runtime rt;
-    double now = 0;
     GameObject* tank = nullptr;
     Unit* templateUnit = nullptr;
     UnitEventListener* listener = nullptr;

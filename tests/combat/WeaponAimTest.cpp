@@ -1,6 +1,6 @@
 // The four aim kinds: snapping, snapping with a platform flip, turning at a limited speed with a
 // return to rest, and turning the whole unit within its horizontal plane.
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "combat/ForwardWeaponAim.h"
 #include "combat/RotateWeaponAim.h"
 #include "combat/SimpleWeaponAim.h"
@@ -26,7 +26,7 @@ std::vector<std::string> Problems(const engine::Component& c) {
     return engine::TypeInfo::Validate(c);
 }
 
-class WeaponAimTest : public GameFixture {
+class WeaponAimTest : public RuntimeFixture {
 protected:
     void SetUp() override { Frames(1); } // the first frame counts no time
 

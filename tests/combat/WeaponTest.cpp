@@ -8,6 +8,8 @@
 #include "combat/Turret.h"
 #include "combat/UnitView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -334,6 +336,29 @@ TEST_F(WeaponTest, MissingTemplateOrMuzzleIsADataError) {
     gun->timer = 0;
     gun->Fire(); // skipped, not a crash
     EXPECT_TRUE(Shots().empty());
+}
+
+// The reload runs down once a frame, so 0.07, 0.075 and 0.08 would all fire every 5th frame at
+// 60 fps: only whole frames, or a hair under, say what they fire.
+TEST_F(WeaponTest, CooldownsMustBeWholeFramesAtSixtyFramesPerSecond) {
+    const struct {
+        float cooldown;
+        bool whole;
+    } cases[] = {
+        {0.116f, true}, {0.083f, true}, {0.066f, true}, {0.249f, true}, {0.4f, true},
+        {0.35f, true},  {3.5f, true},   {0, true},      {0.07f, false}, {0.075f, false},
+        {0.08f, false}, {0.11f, false}, {-1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cooldown);
+        EXPECT_EQ(Weapon::WholeFrames(c.cooldown), c.whole);
+    }
+    auto* gun = Object("Nest")->AddComponent<Cannon>();
+    gun->cooldown = 0.08f;
+    auto problems = Problems(*gun);
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.rfind("cooldown", 0) == 0; }),
+              1);
 }
 
 } // namespace

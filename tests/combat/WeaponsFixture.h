@@ -1,4 +1,5 @@
-// A scene with an object pool and physics, driven by 0.02 s frames (one physics step each),
+// A scene with an object pool and physics, driven by 0.02 s frames (one physics step each, the
+// first frame already run),
 // with helpers that build the weapon, projectile and target templates the tests share.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
+#include "support/RuntimeFixture.h"
 #include "world/Effect.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +34,11 @@ class RecordingTarget : public Target {
     }
 };
 
-class WeaponsTest : public ::testing::Test {
+class WeaponsTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         rt.CreateObject("Pool")->AddComponent<SceneResources>();
-        Frame(); // the first frame counts no time
-    }
-
-    // One 0.02 s frame: one physics step, then the frame update.
-    void Frame() {
-        rt.Frame(now);
-        now += 0.02;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
+        Warm(); // from here on, each Frame is one physics step, then the frame update
     }
 
     engine::GameObject* Object(const std::string& name, engine::Vec3 at = engine::Vec3(0),
@@ -106,7 +98,4 @@ protected:
     static std::vector<std::string> Problems(const engine::Component& c) {
         return engine::TypeInfo::Validate(c);
     }
-
-    engine::Runtime rt;
-    double now = 0;
 };

@@ -1,13 +1,13 @@
 // The behaviour base: the frame-tick divider and activation through `show`.
 #include "core/AObject.h"
 
-#include "GameFixture.h"
+#include "support/RuntimeFixture.h"
 
 #include <vector>
 
 namespace {
 
-class AObjectTest : public GameFixture {};
+class AObjectTest : public RuntimeFixture {};
 
 TEST_F(AObjectTest, GetTickIsTrueOnTheFirstCallAndEveryNthAfter) {
     auto* a = Make("A")->AddComponent<AObject>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -176,8 +177,9 @@ TEST(CompressUtilsAngles, DecodeThenEncodeReturnsEveryAngle) {
     }
 }
 
-TEST(CompressUtilsAngles, EveryPackedAngleRoundTripsBitForBitThroughATransform) {
-    Runtime rt;
+class CompressUtilsTransform : public RuntimeFixture {};
+
+TEST_F(CompressUtilsTransform, EveryPackedAngleRoundTripsBitForBitThroughATransform) {
     GameObject* o = rt.CreateObject("Plane");
     Transform& t = o->transform();
     for (bool reverse : {false, true}) {

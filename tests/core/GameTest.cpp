@@ -2,7 +2,7 @@
 // two configuration behaviours.
 #include "core/Game.h"
 
-#include "GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "core/Boot.h"
 #include "core/PlatformUIConfigure.h"
 #include "core/QualityConfigure.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class GameTest : public GameFixture {
+class GameTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         rt.SetSceneBuilder([this](const std::string& name, engine::Runtime&) {
@@ -154,7 +154,7 @@ TEST_F(GameTest, RestartLevelReloadsTheActiveSceneByName) {
     EXPECT_EQ(rt.activeScene().name, "Campaign");
 }
 
-class PlatformUIConfigureTest : public GameFixture {
+class PlatformUIConfigureTest : public RuntimeFixture {
 protected:
     ~PlatformUIConfigureTest() override { engine::Screen::Configure(1136, 640, 96); }
 };
@@ -192,8 +192,9 @@ TEST_F(PlatformUIConfigureTest, TheUICameraReceivesTheSize) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 384);
 }
 
-TEST(QualityConfigureTest, AppliesFrameRateAndQualityWhenCreated) {
-    engine::Runtime rt;
+class QualityConfigureTest : public RuntimeFixture {};
+
+TEST_F(QualityConfigureTest, AppliesFrameRateAndQualityWhenCreated) {
     auto* q = rt.CreateObject("Quality");
     q->AddComponent<QualityConfigure>();
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);

@@ -2,7 +2,7 @@
 // template, and what happens in a scene without a pool.
 #include "core/SceneResources.h"
 
-#include "GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "core/BufferingElements.h"
 
 #include <string>
@@ -27,7 +27,7 @@ public:
 
 SKY_REFLECT(PoolProbe) {}
 
-class SceneResourcesTest : public GameFixture {
+class SceneResourcesTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         g_log.clear();

@@ -2,13 +2,13 @@
 // or time in the background, and raises its event once.
 #include "core/Timer.h"
 
-#include "GameFixture.h"
 #include "core/Game.h"
 #include "engine/core/Time.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
-class TimerTest : public GameFixture {
+class TimerTest : public RuntimeFixture {
 protected:
     // The runtime's first frame counts no time; quarter seconds keep every clock value exact.
     void SetUp() override { Frames(1, 0.25); }
@@ -60,10 +60,8 @@ TEST_F(TimerTest, PausedTimeAndBackgroundTimeAreNotCounted) {
     Frames(1, 0.5);
     EXPECT_FLOAT_EQ(t->current(), 1);
 
-    rt.EnterBackground();
-    now += 30;
-    rt.ReturnFromBackground();
-    Frames(1, 0.5);
+    AwayFor(30);
+    Frames(1, 0.5); // back: counts no time
     Frames(1, 0.5);
     EXPECT_FLOAT_EQ(t->current(), 1.5f);
 }

@@ -5,6 +5,7 @@
 #include "core/Interval.h"
 #include "core/QuadBez.h"
 #include "engine/core/Random.h"
+#include "support/Matchers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using engine::Vec3;
 
 namespace {
 
-void ExpectVec(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using skyreel_test::VecNear;
 
 TEST(UtilsLerp, ClampsOutsideTheUnitRange) {
     struct Case {
@@ -29,9 +26,9 @@ TEST(UtilsLerp, ClampsOutsideTheUnitRange) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.to << " " << c.rate);
         EXPECT_FLOAT_EQ(Utils::Lerp(c.from, c.to, c.rate), c.expected);
     }
-    ExpectVec(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 0.5f), {1, 2, -3});
-    ExpectVec(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 7), {2, 4, -6});
-    ExpectVec(Utils::Vector3Lerp({1, 1, 1}, {2, 4, -6}, -3), {1, 1, 1});
+    EXPECT_THAT(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 0.5f), VecNear(Vec3(1, 2, -3)));
+    EXPECT_THAT(Utils::Vector3Lerp({0, 0, 0}, {2, 4, -6}, 7), VecNear(Vec3(2, 4, -6)));
+    EXPECT_THAT(Utils::Vector3Lerp({1, 1, 1}, {2, 4, -6}, -3), VecNear(Vec3(1, 1, 1)));
 }
 
 TEST(UtilsDistance, ExactlyAtTheDistanceIsNeitherLowNorHigh) {
@@ -61,7 +58,8 @@ TEST(UtilsRoundToInt, SaturatesOutsideTheIntRange) {
 }
 
 TEST(UtilsNoiseFilter, SnapsEachComponentTowardZero) {
-    ExpectVec(Utils::NoiseFilter({1.234f, -1.236f, 0.009f}, 100), {1.23f, -1.23f, 0});
+    EXPECT_THAT(Utils::NoiseFilter({1.234f, -1.236f, 0.009f}, 100),
+                VecNear(Vec3(1.23f, -1.23f, 0)));
 }
 
 TEST(IntervalTest, ContainAndClampIncludeBothEnds) {
@@ -114,15 +112,15 @@ TEST(IntervalTest, TimedLerpWithZeroDelayJumpsToAnEnd) {
 
 TEST(QuadBezTest, InterpolatesAndDifferentiatesWithoutClamping) {
     QuadBez b({0, 0, 0}, {0, 10, 5}, {0, 0, 10});
-    ExpectVec(b.Interp(0), {0, 0, 0});
-    ExpectVec(b.Interp(1), {0, 0, 10});
-    ExpectVec(b.Interp(0.5f), {0, 5, 5});
-    ExpectVec(b.Interp(2), {0, -40, 20}); // extrapolated
-    ExpectVec(b.Velocity(0), {0, 20, 10});
-    ExpectVec(b.Velocity(0.5f), {0, 0, 10});
+    EXPECT_THAT(b.Interp(0), VecNear(Vec3(0, 0, 0)));
+    EXPECT_THAT(b.Interp(1), VecNear(Vec3(0, 0, 10)));
+    EXPECT_THAT(b.Interp(0.5f), VecNear(Vec3(0, 5, 5)));
+    EXPECT_THAT(b.Interp(2), VecNear(Vec3(0, -40, 20))); // extrapolated
+    EXPECT_THAT(b.Velocity(0), VecNear(Vec3(0, 20, 10)));
+    EXPECT_THAT(b.Velocity(0.5f), VecNear(Vec3(0, 0, 10)));
     // Velocity is the derivative of Interp (a central difference is exact on a quadratic).
     float t = 0.3f, h = 0.125f;
-    ExpectVec((b.Interp(t + h) - b.Interp(t - h)) / (2 * h), b.Velocity(t));
+    EXPECT_THAT((b.Interp(t + h) - b.Interp(t - h)) / (2 * h), VecNear(b.Velocity(t)));
 }
 
 } // namespace

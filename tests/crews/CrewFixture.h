@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,7 +19,7 @@ class CrewFoe : public Target {
     SKY_COMPONENT(CrewFoe, Target)
 };
 
-class CrewFixture : public ::testing::Test {
+class CrewFixture : public RuntimeFixture {
 protected:
     CrewFixture() {
         ours = &Side("Enemy");
@@ -54,7 +55,6 @@ protected:
         t.gameObject().SetActive(false);
     }
 
-    engine::Runtime rt;
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
     RallyPoint* rally = nullptr;

@@ -90,7 +90,7 @@ TEST_F(FriendlyPilotTest, WithoutALiveTargetItKeepsFormationBesideThePlayer) {
 TEST_F(FriendlyPilotTest, TakesThePlayersPlaneBeforeItsFirstFrame) {
     auto* record = rt.CreateObject("Player")->AddComponent<Player>();
     record->plane = player;
-    rt.Frame(0);
+    Frame();
     EXPECT_EQ(wingman->playerPlane.get(), player);
 }
 

@@ -47,7 +47,7 @@ protected:
 TEST_F(GeneralTest, SpawnedUnitJoinsTheSideAndEveryCrewIsCommanded) {
     auto* spawner = rt.CreateObject("Spawner")->AddComponent<UnitSpawner>();
     general->unitSpawners = {spawner};
-    rt.Frame(0); // the general subscribes before its first frame
+    Frame(); // the general subscribes before its first frame
 
     CrewFoe& airship = Unit(3);
     spawner->UnitSpawned(airship);

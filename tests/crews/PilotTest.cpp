@@ -267,8 +267,7 @@ TEST_F(PilotTest, PhysicsStepFliesItsAirplane) {
     plane->setPosition({0, 6, 0});         // above the band: dives
     Foe(Armor::Type::Vehicles, {0, 2, 1}); // under the drop point, but the bay is not ready
     Foe(Armor::Type::Aircraft, {0, 6, 5}); // dead ahead in the gun cone
-    rt.Frame(0);
-    rt.Frame(0.02);
+    Frames(2);
     EXPECT_EQ(movement->direction, DOWN);
     EXPECT_GE(gun->fired, 1);
     EXPECT_EQ(bay->dropped, 0);

@@ -7,6 +7,7 @@
 #include "combat/Target.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +21,7 @@ class StandingTarget : public Target {
 };
 SKY_REFLECT(StandingTarget) {}
 
-class PlayerAutoPilotTest : public ::testing::Test {
+class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
         ours = Side("Friend");
@@ -43,7 +44,6 @@ protected:
         theirs->AddUnit(*t);
         return *t;
     }
-    engine::Runtime rt;
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
     PlayerAutoPilot* pilot = nullptr;

@@ -1,6 +1,6 @@
 // The ground movement on the landscape (commands, turning about, following the ground, tilting
 // along the slope) and the airship's drift (bobbing about its height, never stopping).
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "flight/DriftMovement.h"
 #include "flight/LandscapeMovement.h"
 
@@ -32,7 +32,7 @@ struct StateProbe {
     }
 };
 
-class GroundMovementTest : public GameFixture {
+class GroundMovementTest : public RuntimeFixture {
 protected:
     // A ground through the given (z, y) points, its table built at once.
     Landscape* Ground(std::initializer_list<engine::Vec2> points) {
@@ -159,7 +159,7 @@ TEST_F(GroundMovementTest, PitchWhileReversingFollowsTheSlopeInsteadOfSwingingRo
     EXPECT_LT(f.y, -0.3f); // nose down: the tail climbs the slope behind it
 }
 
-class DriftMovementTest : public GameFixture {
+class DriftMovementTest : public RuntimeFixture {
 protected:
     DriftMovement* Ship(Vec3 at, Vec3 euler = Vec3(0)) {
         // Scene data is in place before the ship is first enabled.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,13 @@ void ExpectNear(Vec3 actual, Vec3 expected, float eps = EPS) {
     EXPECT_NEAR(actual.z, expected.z, eps);
 }
 
-class PlaneFlightTest : public ::testing::Test {
+class PlaneFlightTest : public RuntimeFixture {
 protected:
     Transform& Plane(Vec3 euler = Vec3(0)) {
         GameObject* o = rt.CreateObject("Plane");
         o->transform().setEulerAngles(euler);
         return o->transform();
     }
-    Runtime rt;
 };
 
 struct TurnCase {

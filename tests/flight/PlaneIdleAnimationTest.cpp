@@ -1,7 +1,7 @@
 // A plane's model banks with its climb or dive command and levels when flying straight.
 #include "flight/PlaneIdleAnimation.h"
 
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
 };
 SKY_REFLECT(SteeredStub) {}
 
-class PlaneIdleAnimationTest : public GameFixture {};
+class PlaneIdleAnimationTest : public RuntimeFixture {};
 
 TEST_F(PlaneIdleAnimationTest, PlaneModelBanksWithTheStickAndLevelsWhenStraight) {
     engine::GameObject* plane = Make("Plane");

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "flight/PlaneMovementExt.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -28,7 +29,7 @@ class StateProbe : public Behaviour {
 };
 SKY_REFLECT(StateProbe) {}
 
-class PlaneMovementTest : public ::testing::Test {
+class PlaneMovementTest : public RuntimeFixture {
 protected:
     template <class M>
     M& MakePlane(Vec3 euler = Vec3(0)) {
@@ -41,17 +42,11 @@ protected:
     // Frames of 1/60 s; the very first frame of a run has no duration.
     void Fly(double seconds) {
         if (first) {
-            rt.Frame(now);
+            Warm();
             first = false;
         }
-        int n = static_cast<int>(seconds * 60 + 0.5);
-        for (int i = 0; i < n; ++i) {
-            now += 1.0 / 60;
-            rt.Frame(now);
-        }
+        Frames(static_cast<int>(seconds * 60 + 0.5), 1.0 / 60);
     }
-    Runtime rt;
-    double now = 0;
     bool first = true;
 };
 

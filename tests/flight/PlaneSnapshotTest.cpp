@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "flight/PlaneDollMovement.h"
 #include "flight/PlaneMovementExt.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void ExpectFinite(Vec3 v) {
     EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
 }
 
-class PlaneSnapshotTest : public ::testing::Test {
+class PlaneSnapshotTest : public RuntimeFixture {
 protected:
     PlaneMovementExt& MakeExt(Vec3 euler = Vec3(0), const char* name = "Plane") {
         GameObject* o = rt.CreateObject(name);
@@ -44,16 +45,11 @@ protected:
     // Frames of 1/60 s; the very first frame of a run has no duration.
     void Fly(int frames) {
         if (first) {
-            rt.Frame(now);
+            Warm();
             first = false;
         }
-        for (int i = 0; i < frames; ++i) {
-            now += 1.0 / 60;
-            rt.Frame(now);
-        }
+        Frames(frames, 1.0 / 60);
     }
-    Runtime rt;
-    double now = 0;
     bool first = true;
 };
 

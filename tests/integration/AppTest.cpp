@@ -1,5 +1,7 @@
 // The executable as a user or CI runs it: headless runs, the report, the data check.
 #include "engine/core/BuildPaths.h"
+#include "support/GameRunner.h"
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <array>
@@ -16,77 +18,21 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out; // stdout and stderr together
-};
+using skyreel_test::Report;
+using skyreel_test::RunResult;
+using Result = RunResult;
 
-// Runs the game with these arguments; a command that starts with "env " is run as it stands.
+// Runs the game through the shell; a command that starts with "env " is run as it stands.
 Result RunGame(const std::string& args) {
-    std::string cmd =
-        (args.rfind("env ", 0) == 0 ? args : std::string(SKYREEL_EXE) + " " + args) + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return skyreel_test::RunGameShell(args);
 }
-
 // Runs the game with exactly these arguments, no shell between, so any bytes reach it as given.
 Result RunGameArgs(const std::vector<std::string>& args) {
-    Result r;
-    int out[2];
-    if (pipe(out) != 0) return r;
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], 1);
-        dup2(out[1], 2);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> argv{const_cast<char*>(SKYREEL_EXE)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(SKYREEL_EXE, argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::array<char, 4096> buf;
-    ssize_t n;
-    while ((n = read(out[0], buf.data(), buf.size())) > 0)
-        r.out.append(buf.data(), static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child)
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-// The last line of output that parses as a JSON object: the run report.
-nlohmann::json Report(const std::string& out) {
-    std::istringstream in(out);
-    std::string line;
-    nlohmann::json found;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '{') found = nlohmann::json::parse(line, nullptr, false);
-    return found;
+    return skyreel_test::RunGame(args);
 }
 
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        temp = std::filesystem::temp_directory_path() /
-               ("skyreel-app-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(temp);
-        std::filesystem::create_directories(temp);
-    }
-    void TearDown() override { std::filesystem::remove_all(temp); }
     std::string SaveArg() const { return "--save " + (temp / "save").string(); }
     // The arguments with "$SAVE" and "$DATA" standing for this test's folders.
     std::vector<std::string> Expand(std::vector<std::string> args) const {
@@ -96,7 +42,8 @@ protected:
         }
         return args;
     }
-    std::filesystem::path temp;
+    skyreel_test::TempFolder folder;
+    const std::filesystem::path temp = folder.path;
 };
 
 TEST_F(AppTest, HeadlessRunPassesFromBootToTheMainMenu) {

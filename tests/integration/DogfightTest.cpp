@@ -1,16 +1,13 @@
 // The Dogfight test scene run headless by the executable, as CI runs it: the autopilot flies the
 // player's plane, and the run's report says what happened.
-#include "tests/support/TestPaths.h"
+#include "support/GameRunner.h"
+#include "support/TempFolder.h"
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,38 +17,25 @@ constexpr int FRAMES = 3600;
 // within this (about 33 s with the seeds below).
 constexpr double ALL_DOWN_WITHIN = 45.0;
 
+// The run's report; `extra` holds further options, one word each.
 nlohmann::json RunDogfight(const std::string& extra, const std::string& save) {
-    std::string cmd = std::string(SKYREEL_EXE) + " --headless --scene Dogfight --report --frames " +
-                      std::to_string(FRAMES) + " --save " + save + " " + extra + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        out.append(buf.data(), n);
-    int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    std::istringstream in(out);
-    std::string line;
-    nlohmann::json report;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == '{') report = nlohmann::json::parse(line, nullptr, false);
-    EXPECT_TRUE(report.is_object()) << out;
+    std::vector<std::string> args{"--headless", "--scene",  "Dogfight",
+                                  "--report",   "--frames", std::to_string(FRAMES),
+                                  "--save",     save};
+    std::istringstream words(extra);
+    for (std::string w; words >> w;)
+        args.push_back(w);
+    skyreel_test::RunResult r = skyreel_test::RunGame(args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    nlohmann::json report = skyreel_test::Report(r.out);
+    EXPECT_TRUE(report.is_object()) << r.out;
     return report;
 }
 
 class DogfightRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        temp = std::filesystem::temp_directory_path() /
-               ("skyreel-dogfight-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(temp);
-    }
-    void TearDown() override { std::filesystem::remove_all(temp); }
-    std::string Save(const std::string& name) const { return (temp / name).string(); }
-    std::filesystem::path temp;
+    std::string Save(const std::string& name) const { return (folder / name).string(); }
+    skyreel_test::TempFolder folder;
 };
 
 TEST_F(DogfightRun, AutopilotBringsDownEveryEnemyPlaneInTime) {

@@ -10,6 +10,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,16 @@ namespace {
 
 using engine::Vec2;
 
-class UIGalleryTest : public ::testing::Test {
+class UIGalleryTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Screen::Configure(1136, 640, 96);
-        engine::Input::state().Reset();
-        engine::SetStore(std::make_unique<engine::MemoryStore>());
+        frameLength = 1.0 / 60;
         engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
         rt.LoadFirstScene("UIGallery");
         Frame();
         gallery = rt.FindObjectOfType<UIGallery>();
         ASSERT_NE(gallery, nullptr);
-    }
-    void TearDown() override {
-        engine::Input::state().Reset();
-        engine::SetStore(nullptr);
     }
     // Mouse events in UI units; the UI camera sits at the origin with one unit per pixel.
     void Mouse(engine::InputEvent::Type type, Vec2 world) {
@@ -46,15 +40,7 @@ protected:
     void Down(Vec2 p) { Mouse(engine::InputEvent::Type::MouseDown, p); }
     void To(Vec2 p) { Mouse(engine::InputEvent::Type::MouseMove, p); }
     void Up(Vec2 p) { Mouse(engine::InputEvent::Type::MouseUp, p); }
-    void Frame() {
-        engine::Input::state().BeginFrame();
-        rt.Frame(now);
-        now += 1.0 / 60.0;
-    }
-
-    engine::Runtime rt;
     UIGallery* gallery = nullptr;
-    double now = 0;
     const Vec2 defaultButton{-440, 215};
     const Vec2 offButton{-440, 120};
 };

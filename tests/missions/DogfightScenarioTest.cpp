@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +11,27 @@ namespace {
 
 using engine::InputEvent;
 
-TEST(DogfightScenarioTest, EscapeReleasedGoesBackToTheMainMenu) {
-    engine::Runtime rt;
+class DogfightScenarioTest : public RuntimeFixture {};
+
+TEST_F(DogfightScenarioTest, EscapeReleasedGoesBackToTheMainMenu) {
     rt.buildList = {"Dogfight", "MainMenu"};
     rt.SetSceneBuilder([](const std::string&, engine::Runtime&) { return true; });
     rt.LoadFirstScene("Dogfight");
-    rt.AddHook(engine::Runtime::Hook::Input, [] { engine::Input::state().BeginFrame(); });
     rt.CreateObject("Scenario")->AddComponent<DogfightScenario>();
-    rt.Frame(0);
+    Frame();
 
     InputEvent down;
     down.type = InputEvent::Type::KeyDown;
     down.key = engine::KeyCode::Escape;
     engine::Input::state().Push(down);
-    rt.Frame(0.02);
+    Frame();
     EXPECT_EQ(rt.activeScene().name, "Dogfight"); // armed on the press, acts on the release
 
     InputEvent up = down;
     up.type = InputEvent::Type::KeyUp;
     engine::Input::state().Push(up);
-    rt.Frame(0.04);
+    Frame();
     EXPECT_EQ(rt.activeScene().name, "MainMenu");
-    engine::Input::state() = engine::InputState{};
 }
 
 } // namespace

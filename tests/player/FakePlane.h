@@ -2,7 +2,7 @@
 // pooled target that records the plane operations it is asked for.
 #pragma once
 
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "combat/Target.h"
 #include "core/SceneResources.h"
 #include "player/AirplaneBridge.h"
@@ -43,7 +43,7 @@ public:
 };
 
 // A runtime with a pool and a plane template named `name`.
-class PlaneFixture : public GameFixture {
+class PlaneFixture : public RuntimeFixture {
 protected:
     PlaneFixture() { Make("Pool")->AddComponent<SceneResources>(); }
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
+#include "support/Matchers.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -150,9 +151,7 @@ TEST(WindowedPlatform, ResizedWindowScalesThePictureAndMapsInputBack) {
         const float scale = static_cast<float>(pic.width) / WIDTH;
         Color c = shot->GetPixel(static_cast<int>(UI_QUAD_AT.x * scale),
                                  static_cast<int>(UI_QUAD_AT.y * scale));
-        EXPECT_NEAR(c.r, UI_QUAD.r, 0.03f);
-        EXPECT_NEAR(c.g, UI_QUAD.g, 0.03f);
-        EXPECT_NEAR(c.b, UI_QUAD.b, 0.03f);
+        EXPECT_THAT(c, skyreel_test::RgbNear(UI_QUAD, 0.03f));
 
         // A click at the window's centre is the run's centre.
         SDL_Event e{};
@@ -192,9 +191,7 @@ TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
     for (auto [probe, want] : {std::pair{UI_QUAD_AT, UI_QUAD}, std::pair{BLEND_AT, BLEND},
                                std::pair{GROUND_AT, GROUND}, std::pair{MARKER_AT, MARKER}}) {
         Color c = png->GetPixel(probe.x, probe.y);
-        EXPECT_NEAR(c.r, want.r, 0.03f) << probe.x << ", " << probe.y;
-        EXPECT_NEAR(c.g, want.g, 0.03f) << probe.x << ", " << probe.y;
-        EXPECT_NEAR(c.b, want.b, 0.03f) << probe.x << ", " << probe.y;
+        EXPECT_THAT(c, skyreel_test::RgbNear(want, 0.03f)) << probe.x << ", " << probe.y;
     }
 }
 

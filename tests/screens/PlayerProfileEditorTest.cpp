@@ -2,12 +2,12 @@
 // volume together; the medal label shows the total it can count.
 #include "screens/PlayerProfileEditor.h"
 
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "text/UIText.h"
 
 namespace {
 
-class PlayerProfileEditorTest : public GameFixture {
+class PlayerProfileEditorTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         engine::GameObject* b = Make("SoundButton");

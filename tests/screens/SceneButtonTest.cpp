@@ -2,13 +2,15 @@
 #include "screens/SceneButton.h"
 
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(SceneButtonTest, AClickOpensTheNamedSceneAtTheFrameEnd) {
-    engine::Runtime rt;
+class SceneButtonTest : public RuntimeFixture {};
+
+TEST_F(SceneButtonTest, AClickOpensTheNamedSceneAtTheFrameEnd) {
     rt.buildList = {"Menu", "Dogfight"};
     std::vector<std::string> built;
     rt.SetSceneBuilder([&](const std::string& name, engine::Runtime&) {
@@ -21,11 +23,11 @@ TEST(SceneButtonTest, AClickOpensTheNamedSceneAtTheFrameEnd) {
     auto* sceneButton = o->AddComponent<SceneButton>();
     sceneButton->button = button;
     sceneButton->scene = "Dogfight";
-    rt.Frame(0); // Start subscribes
+    Frame(); // Start subscribes
     button->onClicked.Raise(button);
     EXPECT_TRUE(rt.sceneLoadPending());
     EXPECT_EQ(rt.activeScene().name, "Menu"); // the calling scene runs on until the frame's end
-    rt.Frame(0.02);
+    Frame();
     EXPECT_EQ(rt.activeScene().name, "Dogfight");
     EXPECT_EQ(built, (std::vector<std::string>{"Menu", "Dogfight"}));
 }

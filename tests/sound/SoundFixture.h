@@ -1,16 +1,16 @@
-// A game runtime whose sounds go to the engine's null device, which tests can read: which clips
-// play, on which voice, at what volume and pitch. Frames advance the runtime and the device by
-// the same real time, as the platform loop does.
+// A game runtime whose sounds go to the platform's null device, which tests can read: which
+// clips play, on which voice, at what volume and pitch. Frames advance the runtime and the device
+// by the same real time, as the platform loop does.
 #pragma once
 
-#include "core/GameFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "support/RuntimeFixture.h"
 
 #include <memory>
 #include <vector>
 
-class SoundFixture : public GameFixture {
+class SoundFixture : public RuntimeFixture {
 protected:
     engine::NullAudioDevice& device() {
         return static_cast<engine::NullAudioDevice&>(rt.Service<engine::AudioWorld>().device());
@@ -36,23 +36,9 @@ protected:
         const engine::NullAudioDevice::Voice* v = device().Find(s->voice());
         return v ? v->clip.get() : nullptr;
     }
-    // n frames of `dt` real seconds; the device plays on by the same time.
-    void Play(int n, double dt = 0.02) {
-        for (int i = 0; i < n; ++i) {
-            Frames(1, dt);
-            rt.Service<engine::AudioWorld>().Update(dt);
-        }
-    }
-    // Adds a component with its fields set before it is created and enabled.
-    template <class T, class F>
-    T* Add(engine::GameObject* o, F&& configure) {
-        const bool was = o->activeSelf();
-        o->SetActive(false);
-        T* c = o->template AddComponent<T>();
-        configure(*c);
-        o->SetActive(was);
-        return c;
-    }
+    // n frames of `dt` real seconds; the device plays on by the same time (the platform's
+    // frame end ticks it, as in the game).
+    void Play(int n, double dt = 0.02) { Frames(n, dt); }
     engine::AudioSource* Source(engine::GameObject* o) {
         return Add<engine::AudioSource>(o, [](engine::AudioSource& s) { s.playOnAwake = false; });
     }

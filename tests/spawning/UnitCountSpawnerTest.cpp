@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "spawning/MissionUnitSpawnerDelegate.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,7 +35,7 @@ public:
 };
 SKY_REFLECT(MakingDelegate) {}
 
-class UnitCountSpawnerTest : public ::testing::Test {
+class UnitCountSpawnerTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         engine::GameObject* o = rt.CreateObject("Spawner");
@@ -42,20 +43,13 @@ protected:
         spawner = o->AddComponent<UnitCountSpawner>();
         spawner->spawnerDelegate = delegate;
         spawner->onFinished.Subscribe(nullptr, 1, [this](MissionUnitSpawner&) { ++finished; });
-        Step(); // the first frame counts no time
+        Warm(); // the first frame counts no time
     }
     // One 0.02 s frame: one physics step.
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            rt.Frame(now);
-            now += 0.02;
-        }
-    }
-    engine::Runtime rt;
+    void Step(int n = 1) { Frames(n); }
     MakingDelegate* delegate = nullptr;
     UnitCountSpawner* spawner = nullptr;
     int finished = 0;
-    double now = 0;
 };
 
 TEST_F(UnitCountSpawnerTest, DefaultsSendThreeOneAtATimeAndFinishOnce) {

@@ -2,7 +2,7 @@
 // dropped silently in a scene without a messenger.
 #include "text/GameMessage.h"
 
-#include "core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "core/SceneResources.h"
 #include "text/GameMessenger.h"
 
@@ -11,7 +11,7 @@ using engine::Vec3;
 
 namespace {
 
-class GameMessageTest : public GameFixture {
+class GameMessageTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         pool = Make("Pool")->AddComponent<SceneResources>();

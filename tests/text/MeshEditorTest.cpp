@@ -5,6 +5,7 @@
 #include "text/PlaneBorderEditor.h"
 #include "text/PlaneEditor.h"
 #include "text/PlaneNineEditor.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,8 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-class MeshEditorTest : public ::testing::Test {
+class MeshEditorTest : public RuntimeFixture {
 protected:
-    Runtime rt;
-
     // An object with a mesh holder and an editor; the editor's OnEnable builds the mesh.
     template <class E>
     E* Make(std::function<void(E&)> configure = {}) {

@@ -5,6 +5,7 @@
 #include "engine/data/Resources.h"
 #include "text/RoundText.h"
 #include "text/UIText.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -14,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-class UITextRendererTest : public ::testing::Test {
+class UITextRendererTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         engine::GameObject* o = rt.CreateObject("Label");
@@ -27,7 +28,6 @@ protected:
     }
     const engine::Mesh& mesh() const { return *holder->sharedMesh(); }
 
-    engine::Runtime rt;
     engine::MeshFilter* holder = nullptr;
     UITextRenderer* renderer = nullptr;
     UIText* text = nullptr;
@@ -104,8 +104,9 @@ TEST_F(UITextRendererTest, RoundTextBendsTheTextMeshOverHalfACircle) {
     EXPECT_NEAR(last.y, -20, 1e-3f);
 }
 
-TEST(UITextRendererFonts, BakedFontsLoadFromTheirResourcePath) {
-    engine::Runtime rt;
+class UITextRendererFonts : public RuntimeFixture {};
+
+TEST_F(UITextRendererFonts, BakedFontsLoadFromTheirResourcePath) {
     engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
     for (const char* path : {"fonts/Body", "fonts/Title"}) {
         auto font = UITextRenderer::LoadFont(path);

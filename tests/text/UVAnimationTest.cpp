@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "text/UVRotate.h"
 #include "text/VertexSinAnimation.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -44,19 +45,16 @@ TEST(UVAnimationCells, ACellLargerThanTheTextureStillLeavesOneFrame) {
     EXPECT_EQ(a.CellOffset(7), Vec2(0, 0));
 }
 
-TEST(UVAnimationTiming, SpeedTwoAdvancesEveryHalfSecondOfRealTime) {
-    engine::Runtime rt;
+class UVAnimationTiming : public RuntimeFixture {};
+
+TEST_F(UVAnimationTiming, SpeedTwoAdvancesEveryHalfSecondOfRealTime) {
     auto* a = rt.CreateObject("Sheet")->AddComponent<UVAnimation>();
     a->material = std::make_shared<engine::Material>();
     a->offset = {0.5f, 0.5f};
     a->speed = 2;
-    double now = 0;
-    rt.Frame(now);
+    Frame();
     const int first = a->frame; // the first frame counts from 0 and may advance at once
-    for (int i = 0; i < 60; ++i) {
-        now += 1.0 / 60;
-        rt.Frame(now);
-    }
+    Frames(60, 1.0 / 60);
     EXPECT_GE(a->frame - first, 1);
     EXPECT_LE(a->frame - first, 2);
 }

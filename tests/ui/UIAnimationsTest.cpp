@@ -24,11 +24,7 @@ protected:
                 ind.states.emplace_back(s);
         });
     }
-    void FramesFor(double seconds) {
-        const double end = now + seconds;
-        while (now < end - 1e-9)
-            Frame();
-    }
+    void FramesFor(double seconds) { Frames(static_cast<int>(seconds / frameLength + 0.5)); }
 };
 
 TEST_F(UIAnimationsTest, BlinkFlipsTwiceASecondOfRealTimeEvenWhenTheGameIsPaused) {

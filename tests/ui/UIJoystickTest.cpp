@@ -3,9 +3,12 @@
 #include "ui/UIJoystick.h"
 
 #include "UITestScene.h"
+#include "support/Matchers.h"
 #include "ui/UIJoystickViewMove.h"
 
 namespace {
+
+using skyreel_test::VecNear;
 
 using namespace uitest;
 
@@ -46,41 +49,38 @@ protected:
     std::vector<Vec2> began, moved, ended;
 };
 
-void ExpectVec(Vec2 a, Vec2 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-}
-
 TEST_F(UIJoystickTest, FixedCentreReportsRawOffsetsWhileTheStickStaysInItsRadius) {
     UIJoystick* j = MakeJoystick(false);
     Touch(j, TouchPhase::Began, {30, 40});
     ASSERT_EQ(began.size(), 1u);
-    ExpectVec(began[0], {30, 40});
+    EXPECT_THAT(began[0], VecNear(Vec2(30, 40), 1e-3f));
     Settle();
-    ExpectVec(Vec2(stick->localPosition()), {30, 40});
+    EXPECT_THAT(Vec2(stick->localPosition()), VecNear(Vec2(30, 40), 1e-3f));
     Touch(j, TouchPhase::Moved, {60, 80});
     ASSERT_EQ(moved.size(), 1u);
-    ExpectVec(moved[0], {60, 80});
+    EXPECT_THAT(moved[0], VecNear(Vec2(60, 80), 1e-3f));
     Settle();
-    ExpectVec(Vec2(stick->localPosition()), {30, 40}); // length 100 clamped to 50
+    EXPECT_THAT(Vec2(stick->localPosition()),
+                VecNear(Vec2(30, 40), 1e-3f)); // length 100 clamped to 50
     Touch(j, TouchPhase::Ended, {60, 80});
     ASSERT_EQ(ended.size(), 1u);
-    ExpectVec(ended[0], {60, 80});
+    EXPECT_THAT(ended[0], VecNear(Vec2(60, 80), 1e-3f));
     Settle();
-    ExpectVec(Vec2(stick->localPosition()), {0, 0}); // glides back
+    EXPECT_THAT(Vec2(stick->localPosition()), VecNear(Vec2(0, 0), 1e-3f)); // glides back
 }
 
 TEST_F(UIJoystickTest, DynamicCentreIsWhereTheTouchBegan) {
     UIJoystick* j = MakeJoystick(true);
     Touch(j, TouchPhase::Began, {100, 0});
-    ExpectVec(began.at(0), {100, 0});
-    ExpectVec(Vec2(base->localPosition()), {100, 0});
-    ExpectVec(Vec2(view->direction), {0, 0});
+    EXPECT_THAT(began.at(0), VecNear(Vec2(100, 0), 1e-3f));
+    EXPECT_THAT(Vec2(base->localPosition()), VecNear(Vec2(100, 0), 1e-3f));
+    EXPECT_THAT(Vec2(view->direction), VecNear(Vec2(0, 0), 1e-3f));
     Touch(j, TouchPhase::Moved, {110, 0});
-    ExpectVec(moved.at(0), {10, 0});
+    EXPECT_THAT(moved.at(0), VecNear(Vec2(10, 0), 1e-3f));
     Touch(j, TouchPhase::Ended, {110, 0});
-    ExpectVec(ended.at(0), {10, 0});
-    ExpectVec(Vec2(base->localPosition()), {5, 5}); // back to where it started
+    EXPECT_THAT(ended.at(0), VecNear(Vec2(10, 0), 1e-3f));
+    EXPECT_THAT(Vec2(base->localPosition()),
+                VecNear(Vec2(5, 5), 1e-3f)); // back to where it started
 }
 
 TEST_F(UIJoystickTest, HidingWhileHeldEndsTheDragOnceWithZero) {
@@ -88,8 +88,8 @@ TEST_F(UIJoystickTest, HidingWhileHeldEndsTheDragOnceWithZero) {
     Touch(j, TouchPhase::Began, {20, 0});
     j->setShow(false);
     ASSERT_EQ(ended.size(), 1u);
-    ExpectVec(ended[0], {0, 0});
-    ExpectVec(Vec2(view->direction), {0, 0});
+    EXPECT_THAT(ended[0], VecNear(Vec2(0, 0), 1e-3f));
+    EXPECT_THAT(Vec2(view->direction), VecNear(Vec2(0, 0), 1e-3f));
     Touch(j, TouchPhase::Ended, {20, 0});
     Touch(j, TouchPhase::Moved, {30, 0});
     EXPECT_EQ(ended.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(UIJoystickTest, ScaledJoystickReportsLocalUnits) {
     UIJoystick* j = MakeJoystick(false);
     j->setScale({2, 2, 1});
     Touch(j, TouchPhase::Began, {40, -20}); // world offset
-    ExpectVec(began.at(0), {20, -10});
+    EXPECT_THAT(began.at(0), VecNear(Vec2(20, -10), 1e-3f));
 }
 
 TEST_F(UIJoystickTest, StickFollowsAtTheSmoothRatePerStep) {

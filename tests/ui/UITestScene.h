@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "support/RuntimeFixture.h"
 #include "ui/UIEventListener.h"
 #include "ui/UIManager.h"
 
@@ -43,15 +44,13 @@ class ProbeListener : public engine::Behaviour, public UIEventListener {
     }
 };
 
-class UITestScene : public ::testing::Test {
+class UITestScene : public RuntimeFixture {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        frameLength = 1.0 / 60;
         engine::Screen::Configure(1136, 640, 96);
-        engine::Input::state().Reset();
         manager = MakeManager();
     }
-    void TearDown() override { engine::Input::state().Reset(); }
 
     UIManager* MakeManager(bool multitouch = false) {
         engine::GameObject* o = rt.CreateObject("UIManager");
@@ -74,20 +73,6 @@ protected:
         if (parent) o->transform().SetParent(&parent->transform(), false);
         o->transform().setLocalPosition(localPosition);
         return o;
-    }
-    // Adds a component to an object, with its fields set before it is created and enabled.
-    template <class T, class F>
-    T* Add(engine::GameObject* o, F&& configure) {
-        bool was = o->activeSelf();
-        o->SetActive(false);
-        T* c = o->template AddComponent<T>();
-        configure(*c);
-        o->SetActive(was);
-        return c;
-    }
-    template <class T>
-    T* Add(engine::GameObject* o) {
-        return Add<T>(o, [](T&) {});
     }
 
     ProbeListener* Probe(const std::string& name, int order, Vec2 center, Vec2 size,
@@ -133,22 +118,14 @@ protected:
         e.button = button;
         engine::Input::state().Push(e);
     }
-    // One frame: this frame's input, then the runtime's frame (the manager routes in Update).
-    void Frame() {
-        engine::Input::state().BeginFrame();
-        rt.Frame(now);
-        now += 1.0 / 60.0;
-    }
     std::vector<std::string> Take() {
         auto out = log;
         log.clear();
         return out;
     }
 
-    engine::Runtime rt;
     UIManager* manager = nullptr;
     std::vector<std::string> log;
-    double now = 0;
 };
 
 } // namespace uitest

@@ -1,18 +1,18 @@
 // The fall of a shot-down plane's wreck and of a cargo box: down to the ground, where each ends
 // in its explosion and goes back to the pool.
-#include "../core/GameFixture.h"
-#include "world/GameWorldSpace.h"
 #include "core/SceneResources.h"
 #include "engine/render/LineRenderer.h"
+#include "support/RuntimeFixture.h"
 #include "world/BoxFalldownAnimation.h"
 #include "world/FalldownAnimation.h"
+#include "world/GameWorldSpace.h"
 #include "world/Landscape.h"
 
 namespace {
 
 using engine::Vec3;
 
-class FalldownTest : public GameFixture {
+class FalldownTest : public RuntimeFixture {
 protected:
     FalldownTest() { Make("Pool")->AddComponent<SceneResources>(); }
 

@@ -2,14 +2,17 @@
 // ground check.
 #include "world/GameWorldSpace.h"
 
-#include "core/GameFixture.h"
+#include "support/Matchers.h"
+#include "support/RuntimeFixture.h"
 #include "world/Landscape.h"
 
 using engine::Vec3;
 
 namespace {
 
-class GameWorldSpaceTest : public GameFixture {
+using skyreel_test::VecNear;
+
+class GameWorldSpaceTest : public RuntimeFixture {
 protected:
     GameWorldSpace* MakeField(Vec3 at, engine::Vec2 area, engine::Vec2 center, float portal) {
         engine::GameObject* o = Make("Field");
@@ -25,18 +28,12 @@ protected:
     }
 };
 
-void ExpectVec(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 TEST_F(GameWorldSpaceTest, ClampsIntoTheFieldOnThePlayPlane) {
     GameWorldSpace* f = MakeField({0, 0, 0}, {20, 8}, {0, 2}, 30);
     EXPECT_EQ(GameWorldSpace::Find(), f);
-    ExpectVec(f->UpdatePosition({3, 15, -25}, false), {0, 10, -20});
-    ExpectVec(f->UpdatePosition({3, -15, 25}, false), {0, -6, 20});
-    ExpectVec(f->UpdatePosition({3, 4, 5}, false), {0, 4, 5});
+    EXPECT_THAT(f->UpdatePosition({3, 15, -25}, false), VecNear(engine::Vec3(0, 10, -20)));
+    EXPECT_THAT(f->UpdatePosition({3, -15, 25}, false), VecNear(engine::Vec3(0, -6, 20)));
+    EXPECT_THAT(f->UpdatePosition({3, 4, 5}, false), VecNear(engine::Vec3(0, 4, 5)));
 }
 
 TEST_F(GameWorldSpaceTest, FieldCentreIsOffsetFromTheObjectButPortalsAreNot) {
@@ -58,7 +55,8 @@ TEST_F(GameWorldSpaceTest, PortalJumpersWrapAcrossTheBordersAndKeepXAndY) {
     };
     for (Case c : {Case{31, -30}, Case{-31, 30}, Case{30, 30}, Case{-30, -30}, Case{12, 12}}) {
         SCOPED_TRACE(c.z);
-        ExpectVec(f->UpdatePosition({2, 50, c.z}, true), {2, 50, c.expected});
+        EXPECT_THAT(f->UpdatePosition({2, 50, c.z}, true),
+                    VecNear(engine::Vec3(2, 50, c.expected)));
     }
 }
 

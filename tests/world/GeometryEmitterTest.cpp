@@ -3,11 +3,11 @@
 // itself back once its emitter has finished.
 #include "world/GeometryEmitter.h"
 
-#include "../core/GameFixture.h"
 #include "core/SceneResources.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "support/RuntimeFixture.h"
 #include "world/Effect.h"
 #include "world/GEColorComponent.h"
 #include "world/GEColorParticle.h"
@@ -30,7 +30,7 @@ bool SameColor(Color a, Color b) {
            std::abs(a.b - b.b) < 1e-5f && std::abs(a.a - b.a) < 1e-5f;
 }
 
-class GeometryEmitterTest : public GameFixture {
+class GeometryEmitterTest : public RuntimeFixture {
 protected:
     GeometryEmitterTest() {
         engine::Random::Seed(5);

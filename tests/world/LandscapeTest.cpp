@@ -2,7 +2,7 @@
 // children out of order, and profiles with no table.
 #include "world/Landscape.h"
 
-#include "../core/GameFixture.h"
+#include "support/RuntimeFixture.h"
 #include "engine/core/Random.h"
 #include "world/HeightGenerator.h"
 
@@ -12,7 +12,7 @@ using engine::Vec3;
 
 namespace {
 
-class LandscapeTest : public GameFixture {
+class LandscapeTest : public RuntimeFixture {
 protected:
     // A landscape at the origin whose children are the given (z, y) points, in that order.
     Landscape* MakeProfile(std::initializer_list<engine::Vec2> points, float heightOffset = 0) {

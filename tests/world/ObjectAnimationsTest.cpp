@@ -1,7 +1,7 @@
 // Small animations of single parts: the recoil's kick and return, the sway between two
 // directions, and a pickup's rise, bob and sway.
-#include "../core/GameFixture.h"
 #include "engine/core/Random.h"
+#include "support/RuntimeFixture.h"
 #include "world/BonusFlyAnimation.h"
 #include "world/PingPongRotateAnimation.h"
 #include "world/RecoilAnimation.h"
@@ -16,9 +16,9 @@ bool Near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
     return glm::length(a - b) < tolerance;
 }
 
-class ObjectAnimationsTest : public GameFixture {
+class ObjectAnimationsTest : public RuntimeFixture {
 protected:
-    void StartPoint() { rt.Frame(now); }
+    void StartPoint() { Frame(0); }
 };
 
 TEST_F(ObjectAnimationsTest, ARecoilKicksOnPlayAndSlidesHomeOverItsTime) {

@@ -2,10 +2,10 @@
 // colour fade with and without a loop.
 #include "world/Sprite.h"
 
-#include "../core/GameFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "support/RuntimeFixture.h"
 #include "world/SpiteFlashAnimation.h"
 #include "world/SpriteColorAnimation.h"
 
@@ -15,7 +15,7 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-class SpriteTest : public GameFixture {
+class SpriteTest : public RuntimeFixture {
 protected:
     Sprite* MakeSprite(Vec2 size = {1, 1}) {
         engine::GameObject* o = rt.CreateObject("Sprite");
@@ -33,7 +33,7 @@ protected:
         return a;
     }
     // A frame that counts no time: starts run, no physics step.
-    void StartPoint() { rt.Frame(now); }
+    void StartPoint() { Frame(0); }
     static bool Shown(Sprite* s) { return s->meshRendererCache()->enabled(); }
     static Vec2 UV(Sprite* s, int i) { return s->mesh->uv()[static_cast<size_t>(i)]; }
 };

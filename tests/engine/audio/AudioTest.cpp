@@ -4,6 +4,7 @@
 
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,12 +117,10 @@ TEST(AudioRolloffTest, LinearBetweenMinAndMax) {
             << "d " << c.d << " in " << c.min << ".." << c.max;
 }
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        AudioWorld::masterVolume = 1.0f;
         world = &rt.Service<AudioWorld>();
-        world->SetDevice(&device);
         listener = GameObject::Create("Listener");
         listener->AddComponent<AudioListener>();
         source = GameObject::Create("Source")->AddComponent<AudioSource>();
@@ -130,15 +129,13 @@ protected:
         shot = std::make_shared<AudioClip>(1, 1000, std::vector<int16_t>(250));  // 0.25 s
         source->clip = clip;
     }
-    void TearDown() override { AudioWorld::masterVolume = 1.0f; }
     float GainOf(VoiceId v) {
         world->Update(0.0);
         const auto* voice = device.Find(v);
         return voice ? voice->params.gain : -1.0f;
     }
 
-    NullAudioDevice device; // outlives the runtime, whose teardown stops every source
-    Runtime rt;
+    NullAudioDevice& device = audio(); // the platform's: outlives the runtime
     AudioWorld* world = nullptr;
     GameObject* listener = nullptr;
     AudioSource* source = nullptr;

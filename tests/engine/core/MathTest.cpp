@@ -1,5 +1,9 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/Transform.h"
+#include "support/Matchers.h"
+#include "support/RuntimeFixture.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,6 +18,7 @@ using engine::Quat;
 using engine::Vec2;
 using engine::Vec3;
 namespace math = engine::math;
+using skyreel_test::VecNear;
 
 constexpr float kTol = 1e-4f;
 constexpr float kAngleTol = 1e-3f;
@@ -26,12 +31,6 @@ std::string Str(Vec3 v) {
     std::ostringstream s;
     s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
     return s.str();
-}
-
-void ExpectVecNear(Vec3 actual, Vec3 expected, const char* what, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << what << " " << Str(actual);
-    EXPECT_NEAR(actual.y, expected.y, tol) << what << " " << Str(actual);
-    EXPECT_NEAR(actual.z, expected.z, tol) << what << " " << Str(actual);
 }
 
 // Read-back angles carry rounding (359.9999 for 0), so they are compared around the circle.
@@ -49,8 +48,8 @@ void ExpectEulerNear(Vec3 actual, Vec3 expected) {
 // Two rotations are the same when they agree on two axes; comparing components would also
 // have to allow q against -q.
 void ExpectSameRotation(Quat actual, Quat expected) {
-    ExpectVecNear(math::Forward(actual), math::Forward(expected), "forward");
-    ExpectVecNear(math::Up(actual), math::Up(expected), "up");
+    EXPECT_THAT(math::Forward(actual), VecNear(math::Forward(expected))) << "forward";
+    EXPECT_THAT(math::Up(actual), VecNear(math::Up(expected))) << "up";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -72,9 +71,9 @@ TEST(MathEuler, TableOfDirectionsAndReadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Euler " + Str(c.euler));
         const Quat q = math::Euler(c.euler);
-        ExpectVecNear(math::Forward(q), c.forward, "forward");
-        ExpectVecNear(math::Up(q), c.up, "up");
-        ExpectVecNear(math::Right(q), c.right, "right");
+        EXPECT_THAT(math::Forward(q), VecNear(c.forward)) << "forward";
+        EXPECT_THAT(math::Up(q), VecNear(c.up)) << "up";
+        EXPECT_THAT(math::Right(q), VecNear(c.right)) << "right";
         const Vec3 back = math::ToEuler(q);
         ExpectEulerNear(back, c.readBack);
         ExpectSameRotation(math::Euler(back), q);
@@ -115,33 +114,29 @@ TEST(MathEuler, VerticalForwardJustPastUnitReadsBackWithoutNaN) {
 // ---------------------------------------------------------------------------------------
 // Composition and rotating around a point
 
-// What a node's rotate-around does: position <- c + R (position - c); rotation <- R (x) rotation.
-struct Pose {
-    Vec3 position{0};
-    Quat rotation = math::Identity();
+// Rotating around a point is the scene node's own operation (Transform::RotateAround), tested
+// on a real node: position <- c + R (position - c); rotation <- R (x) rotation.
+class MathRotateAround : public RuntimeFixture {
+protected:
+    engine::Transform& Node() { return Make("Node")->transform(); }
 };
-
-void RotateAround(Pose& p, Vec3 centre, Vec3 axis, float degrees) {
-    const Quat r = math::AngleAxis(degrees, axis);
-    p.position = centre + math::Rotate(r, p.position - centre);
-    p.rotation = math::Compose(r, p.rotation);
-}
 
 TEST(MathCompose, OwnAxesActFirstWorldAxesLast) {
     const Quat node = math::Euler(0, 90, 0);
     const Quat pitch = math::Euler(30, 0, 0);
-    ExpectVecNear(math::Forward(math::Compose(node, pitch)), {kC30, -0.5f, 0}, "own axes");
-    ExpectVecNear(math::Forward(math::Compose(pitch, node)), {1, 0, 0}, "world axes");
+    EXPECT_THAT(math::Forward(math::Compose(node, pitch)), VecNear(Vec3(kC30, -0.5f, 0)))
+        << "own axes";
+    EXPECT_THAT(math::Forward(math::Compose(pitch, node)), VecNear(Vec3(1, 0, 0))) << "world axes";
 
     // Half a turn about its own (tilted) up reverses forward and keeps up: a climbing plane
     // ends up facing the other way and diving, not climbing back.
     const Quat climbing = math::Euler(330, 0, 0);
     const Quat turned = math::Compose(climbing, math::Euler(0, 180, 0));
-    ExpectVecNear(math::Forward(turned), {0, -0.5f, -kC30}, "turned");
-    ExpectVecNear(math::Up(turned), math::Up(climbing), "turned up");
+    EXPECT_THAT(math::Forward(turned), VecNear(Vec3(0, -0.5f, -kC30))) << "turned";
+    EXPECT_THAT(math::Up(turned), VecNear(math::Up(climbing))) << "turned up";
 }
 
-TEST(MathCompose, RotateAroundAPointFlightSteps) {
+TEST_F(MathRotateAround, RotateAroundAPointFlightSteps) {
     struct Case {
         Vec3 centre, axis;
         float degrees;
@@ -159,27 +154,27 @@ TEST(MathCompose, RotateAroundAPointFlightSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE("centre " + Str(c.centre) + " axis " + Str(c.axis) + " angle " +
                      std::to_string(c.degrees));
-        Pose p;
-        RotateAround(p, c.centre, c.axis, c.degrees);
-        ExpectVecNear(p.position, c.position, "position");
-        ExpectVecNear(math::Forward(p.rotation), c.forward, "forward");
+        engine::Transform& node = Node();
+        node.RotateAround(c.centre, c.axis, c.degrees);
+        EXPECT_THAT(node.position(), VecNear(c.position));
+        EXPECT_THAT(node.forward(), VecNear(c.forward));
     }
-    Pose still;
-    RotateAround(still, {0, 3, 0}, {0, 0, 0}, 30);
-    EXPECT_EQ(still.rotation, math::Identity());
+    engine::Transform& still = Node();
+    still.RotateAround({0, 3, 0}, {0, 0, 0}, 30);
+    EXPECT_EQ(still.rotation(), math::Identity());
 }
 
-TEST(MathCompose, AMinuteOfFlightStepsKeepsForwardUnitLength) {
-    Pose p;
+TEST_F(MathRotateAround, AMinuteOfFlightStepsKeepsForwardUnitLength) {
+    engine::Transform& node = Node();
     for (int frame = 0; frame < 60 * 60; ++frame) {
         // A loop of radius 3 at 90 degrees per second, axis -right, as the flight model does.
-        const Vec3 centre = p.position + math::Up(p.rotation) * 3.0f;
-        RotateAround(p, centre, -math::Right(p.rotation), 90.0f / 60.0f);
-        ASSERT_NEAR(glm::length(math::Forward(p.rotation)), 1.0f, 1e-6f) << "frame " << frame;
+        const Vec3 centre = node.position() + node.up() * 3.0f;
+        node.RotateAround(centre, -node.right(), 90.0f / 60.0f);
+        ASSERT_NEAR(glm::length(node.forward()), 1.0f, 1e-6f) << "frame " << frame;
     }
     // 90 turns of 360 degrees: back at the start.
-    ExpectVecNear(p.position, {0, 0, 0}, "position", 1e-3f);
-    ExpectVecNear(math::Forward(p.rotation), {0, 0, 1}, "forward", 1e-3f);
+    EXPECT_THAT(node.position(), VecNear(Vec3(0, 0, 0), 1e-3f));
+    EXPECT_THAT(node.forward(), VecNear(Vec3(0, 0, 1), 1e-3f));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -189,8 +184,8 @@ TEST(MathLook, LookAndFromToGiveTheExpectedFrames) {
     {
         SCOPED_TRACE("look at (0, 1, 1) from the origin");
         const Quat q = math::Look(Vec3(0, 1, 1));
-        ExpectVecNear(math::Forward(q), {0, kR2, kR2}, "forward");
-        ExpectVecNear(math::Up(q), {0, kR2, -kR2}, "up");
+        EXPECT_THAT(math::Forward(q), VecNear(Vec3(0, kR2, kR2))) << "forward";
+        EXPECT_THAT(math::Up(q), VecNear(Vec3(0, kR2, -kR2))) << "up";
         ExpectEulerNear(math::ToEuler(q), {315, 0, 0});
     }
     struct Case {
@@ -215,7 +210,7 @@ TEST(MathLook, LookAndFromToGiveTheExpectedFrames) {
         SCOPED_TRACE(c.name);
         ExpectSameRotation(c.actual, c.expected);
     }
-    ExpectVecNear(math::Up(math::Look({0, -1, 0})), {0, 0, 1}, "up looking down");
+    EXPECT_THAT(math::Up(math::Look({0, -1, 0})), VecNear(Vec3(0, 0, 1))) << "up looking down";
 }
 
 TEST(MathLook, FromToMapsTheFirstDirectionOntoTheSecond) {
@@ -225,7 +220,8 @@ TEST(MathLook, FromToMapsTheFirstDirectionOntoTheSecond) {
         for (Vec3 b : dirs) {
             SCOPED_TRACE("from " + Str(a) + " to " + Str(b));
             const Quat q = math::FromTo(a, b);
-            ExpectVecNear(math::Rotate(q, math::Normalize(a)), math::Normalize(b), "image");
+            EXPECT_THAT(math::Rotate(q, math::Normalize(a)), VecNear(math::Normalize(b)))
+                << "image";
             EXPECT_NEAR(math::Angle(q, math::Identity()), math::Angle(a, b), kAngleTol);
         }
     }
@@ -289,7 +285,7 @@ TEST(MathInterpolation, VectorSpherical) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Str(c.a) + " to " + Str(c.b) + " t " + std::to_string(c.t));
-        ExpectVecNear(math::Slerp(c.a, c.b, c.t), c.expected, "slerp");
+        EXPECT_THAT(math::Slerp(c.a, c.b, c.t), VecNear(c.expected)) << "slerp";
     }
 }
 
@@ -322,7 +318,7 @@ TEST(MathInterpolation, ScalarVectorAndColourLerps) {
     EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, 1.5f), 4.0f);
     EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, -0.5f), 2.0f);
     EXPECT_FLOAT_EQ(math::LerpUnclamped(2.0f, 4.0f, 1.5f), 5.0f);
-    ExpectVecNear(math::Lerp(Vec3(0, 0, 0), Vec3(2, 4, 6), 2.0f), {2, 4, 6}, "vec3");
+    EXPECT_THAT(math::Lerp(Vec3(0, 0, 0), Vec3(2, 4, 6), 2.0f), VecNear(Vec3(2, 4, 6))) << "vec3";
     const Vec2 v2 = math::Lerp(Vec2(0, 1), Vec2(2, 3), 0.5f);
     EXPECT_FLOAT_EQ(v2.x, 1.0f);
     EXPECT_FLOAT_EQ(v2.y, 2.0f);
@@ -366,10 +362,10 @@ TEST(MathGameFormulas, ViewAngleTableRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE("a " + std::to_string(c.a) + (c.reverse ? " reverse" : ""));
         const Vec3 euler = EulerFromViewAngle(c.a, c.reverse);
-        ExpectVecNear(euler, c.euler, "euler");
+        EXPECT_THAT(euler, VecNear(c.euler)) << "euler";
         const Quat q = math::Euler(euler);
-        ExpectVecNear(math::Forward(q), c.forward, "forward");
-        ExpectVecNear(math::Up(q), c.up, "up");
+        EXPECT_THAT(math::Forward(q), VecNear(c.forward)) << "forward";
+        EXPECT_THAT(math::Up(q), VecNear(c.up)) << "up";
         ExpectAngleNear(ViewAngleOf(q, c.reverse), c.a, "decoded");
     }
 }
@@ -385,28 +381,30 @@ TEST(MathGameFormulas, ViewAngleRoundTripsEveryAngleAndUpIsContinuous) {
             const Vec3 before =
                 math::Up(math::Euler(EulerFromViewAngle(boundary - 0.001f, reverse)));
             const Vec3 at = math::Up(math::Euler(EulerFromViewAngle(boundary, reverse)));
-            ExpectVecNear(before, at, "up");
+            EXPECT_THAT(before, VecNear(at)) << "up";
         }
     }
 }
 
-TEST(MathGameFormulas, MinusRightCrossForwardIsUpWhicheverWayThePlaneFaces) {
+TEST_F(MathRotateAround, MinusRightCrossForwardIsUpWhicheverWayThePlaneFaces) {
     const Vec3 eulers[] = {{0, 0, 0},     {0, 180, 0},  {30, 0, 0}, {330, 180, 180},
                            {330, 180, 0}, {10, 20, 30}, {0, 270, 0}};
     for (Vec3 e : eulers) {
         SCOPED_TRACE("Euler " + Str(e));
         const Quat q = math::Euler(e);
         const Vec3 f = math::Forward(q), u = math::Up(q), r = math::Right(q);
-        ExpectVecNear(glm::cross(u, f), r, "up x forward");
-        ExpectVecNear(glm::cross(-r, f), u, "-right x forward");
+        EXPECT_THAT(glm::cross(u, f), VecNear(r)) << "up x forward";
+        EXPECT_THAT(glm::cross(-r, f), VecNear(u)) << "-right x forward";
         // A step about -right through a centre above the plane turns the nose toward up.
-        Pose p{{0, 0, 0}, q};
-        RotateAround(p, u * 3.0f, -r, 5);
-        EXPECT_GT(glm::dot(math::Forward(p.rotation), u), 0.0f);
+        engine::Transform& node = Node();
+        node.setRotation(q);
+        node.RotateAround(u * 3.0f, -r, 5);
+        EXPECT_GT(glm::dot(node.forward(), u), 0.0f);
     }
     const Quat facingBack = math::Euler(0, 180, 0);
-    ExpectVecNear(math::Right(facingBack), {-1, 0, 0}, "right facing -z");
-    ExpectVecNear(glm::cross(Vec3(1, 0, 0), math::Forward(facingBack)), {0, 1, 0}, "axis x fwd");
+    EXPECT_THAT(math::Right(facingBack), VecNear(Vec3(-1, 0, 0))) << "right facing -z";
+    EXPECT_THAT(glm::cross(Vec3(1, 0, 0), math::Forward(facingBack)), VecNear(Vec3(0, 1, 0)))
+        << "axis x fwd";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -437,8 +435,8 @@ TEST(MathHelpers, RoundsHalvesToEven) {
 }
 
 TEST(MathHelpers, NormaliseEqualityClampsAndSteps) {
-    ExpectVecNear(math::Normalize(Vec3(0, 0, 3)), {0, 0, 1}, "long");
-    ExpectVecNear(math::Normalize(Vec3(0, 0, 1.1e-5f)), {0, 0, 1}, "short");
+    EXPECT_THAT(math::Normalize(Vec3(0, 0, 3)), VecNear(Vec3(0, 0, 1))) << "long";
+    EXPECT_THAT(math::Normalize(Vec3(0, 0, 1.1e-5f)), VecNear(Vec3(0, 0, 1))) << "short";
     EXPECT_EQ(math::Normalize(Vec3(0, 0, 0.9e-5f)), Vec3(0));
     EXPECT_EQ(math::Normalize(Vec2(0.9e-5f, 0)), Vec2(0));
     EXPECT_NEAR(math::Normalize(Vec2(3, 4)).y, 0.8f, kTol);
@@ -447,13 +445,14 @@ TEST(MathHelpers, NormaliseEqualityClampsAndSteps) {
     EXPECT_EQ(math::Clamp01(-1), 0.0f);
     EXPECT_EQ(math::Clamp01(0.5f), 0.5f);
     EXPECT_EQ(math::Clamp01(2), 1.0f);
-    ExpectVecNear(math::ClampLength(Vec3(0, 3, 4), 2.5f), {0, 1.5f, 2}, "clamped");
-    ExpectVecNear(math::ClampLength(Vec3(0, 3, 4), 6), {0, 3, 4}, "short enough");
+    EXPECT_THAT(math::ClampLength(Vec3(0, 3, 4), 2.5f), VecNear(Vec3(0, 1.5f, 2))) << "clamped";
+    EXPECT_THAT(math::ClampLength(Vec3(0, 3, 4), 6), VecNear(Vec3(0, 3, 4))) << "short enough";
     EXPECT_EQ(math::MoveTowards(1.0f, 5.0f, 1.5f), 2.5f);
     EXPECT_EQ(math::MoveTowards(1.0f, -5.0f, 1.5f), -0.5f);
     EXPECT_EQ(math::MoveTowards(1.0f, 1.5f, 1.5f), 1.5f);
-    ExpectVecNear(math::MoveTowards(Vec3(0), Vec3(0, 3, 4), 2.5f), {0, 1.5f, 2}, "step");
-    ExpectVecNear(math::MoveTowards(Vec3(0), Vec3(0, 3, 4), 6), {0, 3, 4}, "arrive");
+    EXPECT_THAT(math::MoveTowards(Vec3(0), Vec3(0, 3, 4), 2.5f), VecNear(Vec3(0, 1.5f, 2)))
+        << "step";
+    EXPECT_THAT(math::MoveTowards(Vec3(0), Vec3(0, 3, 4), 6), VecNear(Vec3(0, 3, 4))) << "arrive";
 }
 
 TEST(MathHelpers, DeltaAngleIsTheShortestSignedDifference) {
@@ -494,8 +493,8 @@ TEST(MathHelpers, SmoothDampTable) {
         Vec3 v = dir * c.velocity;
         const Vec3 out =
             math::SmoothDamp(dir * c.current, dir * c.target, v, c.smoothTime, c.dt, c.maxSpeed);
-        ExpectVecNear(out, dir * c.out, "vector out");
-        ExpectVecNear(v, dir * c.newVelocity, "vector velocity");
+        EXPECT_THAT(out, VecNear(dir * c.out)) << "vector out";
+        EXPECT_THAT(v, VecNear(dir * c.newVelocity)) << "vector velocity";
     }
 }
 
@@ -520,9 +519,9 @@ TEST(MathHelpers, SmoothDampWithSmoothTimeEqualToTheStep) {
 TEST(MathHelpers, TrsScalesThenRotatesThenTranslates) {
     const engine::Mat4 m = math::TRS({1, 2, 3}, math::Euler(0, 90, 0), {2, 1, 1});
     const engine::Vec4 p = m * engine::Vec4(0, 0, 1, 1);
-    ExpectVecNear(Vec3(p), {2, 2, 3}, "image of +z");
+    EXPECT_THAT(Vec3(p), VecNear(Vec3(2, 2, 3))) << "image of +z";
     const engine::Vec4 q = m * engine::Vec4(1, 0, 0, 1);
-    ExpectVecNear(Vec3(q), {1, 2, 1}, "image of +x");
+    EXPECT_THAT(Vec3(q), VecNear(Vec3(1, 2, 1))) << "image of +x";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Nodes, lookups, copies of templates, scene switches, events and clocks.
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "support/Matchers.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTol = 1e-4f;
-
-void ExpectVec(Vec3 got, Vec3 want) {
-    EXPECT_NEAR(got.x, want.x, kTol);
-    EXPECT_NEAR(got.y, want.y, kTol);
-    EXPECT_NEAR(got.z, want.z, kTol);
-}
+using skyreel_test::VecNear;
 
 std::vector<std::string> g_calls;
 
@@ -54,25 +50,19 @@ class Listener : public Behaviour {
 };
 SKY_REFLECT(Listener) {}
 
-class SceneGraphTest : public ::testing::Test {
+class SceneGraphTest : public RuntimeFixture {
 protected:
     void SetUp() override { g_calls.clear(); }
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
-        GameObject* o = rt.CreateObject(name);
-        if (parent) o->transform().SetParent(&parent->transform(), false);
-        return o;
-    }
-    Runtime rt;
 };
 
 TEST_F(SceneGraphTest, RotatingAboutOwnAndWorldAxes) {
     GameObject* a = Make("A");
     a->transform().setRotation(math::Euler(0, 90, 0));
     a->transform().Rotate(Vec3(30, 0, 0), Space::Self);
-    ExpectVec(a->transform().forward(), {0.866f, -0.5f, 0});
+    EXPECT_THAT(a->transform().forward(), VecNear(Vec3(0.866f, -0.5f, 0)));
     a->transform().setRotation(math::Euler(0, 90, 0));
     a->transform().Rotate(Vec3(30, 0, 0), Space::World);
-    ExpectVec(a->transform().forward(), {1, 0, 0});
+    EXPECT_THAT(a->transform().forward(), VecNear(Vec3(1, 0, 0)));
 }
 
 TEST_F(SceneGraphTest, FlightStepAroundACentre) {
@@ -90,16 +80,16 @@ TEST_F(SceneGraphTest, FlightStepAroundACentre) {
     for (auto& c : cases) {
         GameObject* p = Make("Plane");
         p->transform().RotateAround(c.centre, c.axis, c.angle);
-        ExpectVec(p->transform().position(), c.position);
-        ExpectVec(p->transform().forward(), c.forward);
+        EXPECT_THAT(p->transform().position(), VecNear(c.position));
+        EXPECT_THAT(p->transform().forward(), VecNear(c.forward));
     }
 }
 
 TEST_F(SceneGraphTest, DirectionWritesAndLookAt) {
     GameObject* a = Make("A");
     a->transform().LookAt({0, 1, 1});
-    ExpectVec(a->transform().forward(), {0, 0.7071f, 0.7071f});
-    ExpectVec(a->transform().up(), {0, 0.7071f, -0.7071f});
+    EXPECT_THAT(a->transform().forward(), VecNear(Vec3(0, 0.7071f, 0.7071f)));
+    EXPECT_THAT(a->transform().up(), VecNear(Vec3(0, 0.7071f, -0.7071f)));
     EXPECT_NEAR(a->transform().eulerAngles().x, 315, 1e-3);
     Quat before = a->transform().rotation();
     a->transform().LookAt(a->transform().position()); // too close: nothing changes
@@ -107,7 +97,7 @@ TEST_F(SceneGraphTest, DirectionWritesAndLookAt) {
     EXPECT_EQ(a->transform().rotation(), before);
     a->transform().setRotation(math::Euler(0, 90, 0));
     a->transform().setUp({0, 1, 0}); // writing up discards the yaw
-    ExpectVec(a->transform().forward(), {0, 0, 1});
+    EXPECT_THAT(a->transform().forward(), VecNear(Vec3(0, 0, 1)));
 }
 
 TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
@@ -118,20 +108,21 @@ TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
     GameObject* c = Make("C");
     c->transform().setPosition({0, 1, 5});
     c->transform().SetParent(&p->transform());
-    ExpectVec(c->transform().position(), {0, 1, 5});
-    ExpectVec(c->transform().lossyScale(), {1, 1, 1});
-    ExpectVec(c->transform().localScale(), {0.5f, 0.5f, 0.5f});
+    EXPECT_THAT(c->transform().position(), VecNear(Vec3(0, 1, 5)));
+    EXPECT_THAT(c->transform().lossyScale(), VecNear(Vec3(1, 1, 1)));
+    EXPECT_THAT(c->transform().localScale(), VecNear(Vec3(0.5f, 0.5f, 0.5f)));
     // Moving the parent carries the child; the local pose is unchanged.
     p->transform().setPosition({0, 1, 3});
-    ExpectVec(c->transform().position(), {0, 1, 6});
-    ExpectVec(p->transform().InverseTransformPoint(c->transform().position()),
-              c->transform().localPosition());
+    EXPECT_THAT(c->transform().position(), VecNear(Vec3(0, 1, 6)));
+    EXPECT_THAT(p->transform().InverseTransformPoint(c->transform().position()),
+                VecNear(c->transform().localPosition()));
     // The explicit keep-local form.
     GameObject* d = Make("D");
     d->transform().setLocalPosition({0, 0, 1});
     d->transform().SetParent(&p->transform(), false);
-    ExpectVec(d->transform().localPosition(), {0, 0, 1});
-    ExpectVec(d->transform().position(), {2, 1, 3}); // parent's yaw 90 turns +z to +x, scale 2
+    EXPECT_THAT(d->transform().localPosition(), VecNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(d->transform().position(),
+                VecNear(Vec3(2, 1, 3))); // parent's yaw 90 turns +z to +x, scale 2
     // A node can't become its own descendant.
     p->transform().SetParent(&d->transform());
     EXPECT_EQ(p->transform().parent(), nullptr);
@@ -186,7 +177,7 @@ TEST_F(SceneGraphTest, CopiesRemapInsideReferencesAndShareOutsideOnes) {
     GameObject* copy = rt.Instantiate(*plane, Vec3(0, 2, 5));
     EXPECT_EQ(copy->name(), "Plane(Copy)");
     EXPECT_TRUE(copy->activeInHierarchy());
-    ExpectVec(copy->transform().position(), {0, 2, 5});
+    EXPECT_THAT(copy->transform().position(), VecNear(Vec3(0, 2, 5)));
     Gun* g2 = copy->GetComponentInChildren<Gun>();
     ASSERT_NE(g2, nullptr);
     EXPECT_NE(g2, gun);
@@ -257,12 +248,12 @@ TEST_F(SceneGraphTest, SceneSwitchDisablesAllThenDestroysAllKeepingKeptObjects) 
     GameObject* kept = rt.CreateObject("Kept");
     Listener* keptListener = kept->AddComponent<Listener>();
     rt.Keep(kept);
-    rt.Frame(0);
+    Frame();
     EXPECT_EQ(g_calls.front(), "loaded First 0"); // before Start
     g_calls.clear();
     rt.LoadScene("Next");
     rt.LoadScene("Ignored"); // one request at a time
-    rt.Frame(0.02);
+    Frame();
     std::vector<std::string> expected{
         "M.disabled",          "L.disabled",          "B.disabled",   "M.destroyed M-found",
         "L.destroyed M-found", "B.destroyed M-found", "loaded Next 1"};
@@ -271,7 +262,7 @@ TEST_F(SceneGraphTest, SceneSwitchDisablesAllThenDestroysAllKeepingKeptObjects) 
     EXPECT_EQ(rt.activeScene().buildIndex, 1);
     EXPECT_NE(rt.Find("Kept"), nullptr);
     EXPECT_TRUE(keptListener->isActiveAndEnabled());
-    rt.Frame(0.04);
+    Frame();
     EXPECT_EQ(rt.clock().unscaledDelta, 0); // the frame after a switch counts no time
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/data/DataChecker.h"
 #include "engine/data/Resources.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -87,13 +89,9 @@ struct engine::EnumNames<Kind> {
 
 namespace {
 
-class SceneLoaderTest : public ::testing::Test {
+class SceneLoaderTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("skyreel-loader-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "resources/templates");
         oldRoots = Resources::roots();
@@ -105,7 +103,6 @@ protected:
         Resources::SetQuiet(false);
         Resources::ClearErrors();
         Resources::SetRoots(oldRoots);
-        std::filesystem::remove_all(root);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((root / rel).parent_path());
@@ -122,8 +119,8 @@ protected:
             out.push_back(e.Format());
         return out;
     }
-    Runtime rt;
-    std::filesystem::path root;
+    skyreel_test::TempFolder folder;
+    const std::filesystem::path root = folder.path;
     std::vector<std::filesystem::path> oldRoots;
 };
 

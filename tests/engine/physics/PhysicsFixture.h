@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/RuntimeFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,19 +34,15 @@ public:
 using Log = std::vector<std::string>;
 
 // Public helpers, so table cases can build their scene through the fixture.
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public RuntimeFixture {
 public:
     void SetUp() override {
         ContactLog::Entries().clear();
-        rt.Frame(now); // the first frame runs no step
-        now += 0.02;
+        Warm(); // the first frame runs no step
     }
 
     // One 0.02 s frame: exactly one physics step.
-    void Step() {
-        rt.Frame(now);
-        now += 0.02;
-    }
+    void Step() { Frame(); }
     Log Take() {
         Log out = ContactLog::Entries();
         ContactLog::Entries().clear();
@@ -88,9 +85,7 @@ public:
     static ContactLog& LogOf(GameObject* o) { return *o->GetComponent<ContactLog>(); }
 
     PhysicsWorld& world() { return rt.Service<PhysicsWorld>(); }
-
-    Runtime rt;
-    double now = 0;
+    using RuntimeFixture::rt;
 };
 
 } // namespace physics_test

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,13 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RenderAssetsTest : public ::testing::Test {
+class RenderAssetsTest : public RuntimeFixture {
 protected:
     void SetUp() override {
-        root =
-            fs::temp_directory_path() /
-            ("skyreel-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "resources" / "Textures");
         fs::create_directories(root / "resources" / "Materials");
         fs::create_directories(root / "resources" / "Meshes");
@@ -39,14 +37,13 @@ protected:
         Resources::SetRoots({});
         Resources::ClearErrors();
         Resources::SetQuiet(false);
-        fs::remove_all(root);
     }
     void Write(const std::string& rel, const std::string& text) {
         std::ofstream(root / "resources" / rel) << text;
     }
 
-    fs::path root;
-    Runtime rt;
+    skyreel_test::TempFolder folder;
+    const fs::path root = folder.path;
 };
 
 TEST_F(RenderAssetsTest, PngKeepsItsBottomRowFirst) {

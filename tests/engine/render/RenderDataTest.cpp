@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "support/RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,9 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
-    fs::path root = fs::temp_directory_path() / "skyreel-render-data";
-    fs::remove_all(root);
+class RenderDataTest : public RuntimeFixture {};
+
+TEST_F(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
+    skyreel_test::TempFolder folder;
+    const fs::path root = folder.path;
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "resources" / "Materials");
     fs::create_directories(root / "resources" / "Meshes");
@@ -39,7 +43,6 @@ TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     Resources::ClearErrors();
     Resources::SetRoots({root});
     {
-        Runtime rt;
         SceneLoader loader(rt, false);
         ASSERT_TRUE(loader.LoadScene(root / "scenes/Test.json", "scenes/Test.json"));
         for (auto& e : loader.errors())
@@ -71,7 +74,6 @@ TEST(RenderDataTest, SceneFileSetsCameraRendererAndSourceFields) {
     }
     Resources::SetRoots({});
     Resources::SetQuiet(false);
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ std::shared_ptr<Material> Mat(bool transparent) {
     return m;
 }
 
-class RenderWorldTest : public ::testing::Test {
+class RenderWorldTest : public RuntimeFixture {
 protected:
-    RenderWorldTest() : platform(PlatformOptions{}) { ConnectPlatform(rt, platform); }
+    RenderWorldTest() { frameLength = 1.0 / 60; }
     ~RenderWorldTest() override { Graphics::invertCulling = false; }
 
     Camera* MakeCamera(const char* name, Vec3 pos, Vec3 euler, float size = 5) {
@@ -55,7 +56,6 @@ protected:
         r->setSharedMaterial(Mat(transparent));
         return r;
     }
-    void Frame() { ASSERT_TRUE(RunFrame(rt, platform)); }
     std::vector<std::string> Drawn() {
         std::vector<std::string> names;
         for (auto& d : platform.nullRenderer().draws)
@@ -63,9 +63,6 @@ protected:
                 if (r->sharedMaterial().get() == d.material) names.push_back(r->name());
         return names;
     }
-
-    HeadlessPlatform platform;
-    Runtime rt;
 };
 
 TEST_F(RenderWorldTest, CullingByViewBoxTouchingIncluded) {

@@ -2,7 +2,7 @@
 // after closing and reopening the file, so what is kept is what was written.
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <bit>
 #include <cmath>

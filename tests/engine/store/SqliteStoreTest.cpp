@@ -2,11 +2,12 @@
 // running when nothing can be saved.
 #include "engine/store/SqliteStore.h"
 
-#include "engine/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -385,19 +386,59 @@ TEST_F(SqliteStoreTest, SavePathThatIsAFolderFallsBackToMemoryAndIsLeftAlone) {
     EXPECT_TRUE(CorruptCopies(folder.path).empty());
 }
 
+// Root writes past any permission, and CI runs the tests as root. While one lives, a process
+// running as root takes the file rights of an unprivileged user: the folder and its files are
+// handed to that user and only the effective ids change, so root's are given back at the end.
+// As any other user it changes nothing.
+class AsUnprivilegedUser {
+public:
+    static constexpr uid_t NOBODY = 65534;
+
+    explicit AsUnprivilegedUser(const fs::path& folder) : folder_(folder) {
+        if (geteuid() != 0) return;
+        Hand(NOBODY);
+        dropped_ = setegid(NOBODY) == 0 && seteuid(NOBODY) == 0;
+        if (!dropped_) ADD_FAILURE() << "root could not take an unprivileged user's rights";
+    }
+    ~AsUnprivilegedUser() {
+        if (geteuid() != 0 && dropped_) {
+            if (seteuid(0) != 0 || setegid(0) != 0) std::abort(); // the rest would run as nobody
+        }
+        if (dropped_) Hand(0);
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    void Hand(uid_t owner) {
+        std::error_code ec;
+        EXPECT_EQ(chown(folder_.c_str(), owner, owner), 0) << folder_;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_, ec))
+            EXPECT_EQ(lchown(entry.path().c_str(), owner, owner), 0) << entry.path();
+    }
+    fs::path folder_;
+    bool dropped_ = false;
+};
+
 TEST_F(SqliteStoreTest, ReadOnlyFolderKeepsTheSavedValuesReadableButSavesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     MakeSave();
-    fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        AsUnprivilegedUser user(folder.path);
+        fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+        ASSERT_EQ(faccessat(AT_FDCWD, folder.path.c_str(), W_OK, AT_EACCESS), -1)
+            << "the folder must read as read-only";
+        ASSERT_EQ(faccessat(AT_FDCWD, File().c_str(), R_OK, AT_EACCESS), 0)
+            << "the save must stay readable (is the temp folder's parent open to every user?)";
 
-    std::string errors = OpenCapturingErrors();
+        std::string errors = OpenCapturingErrors();
 
-    EXPECT_NE(errors.find("not be saved"), std::string::npos) << errors;
-    EXPECT_EQ(store->GetInt("Mission"), 3) << errors;
-    EXPECT_EQ(store->GetString("AchievementsCache"), "a;b");
-    ExpectWorksForThisRunOnly(*store);
-    store.reset();
-    fs::permissions(folder.path, fs::perms::owner_all);
+        EXPECT_NE(errors.find("not be saved"), std::string::npos) << errors;
+        EXPECT_EQ(store->GetInt("Mission"), 3) << errors;
+        EXPECT_EQ(store->GetString("AchievementsCache"), "a;b");
+        ExpectWorksForThisRunOnly(*store);
+        store.reset();
+        fs::permissions(folder.path, fs::perms::owner_all);
+    }
     store = SqliteStore::Open(folder.path);
     EXPECT_EQ(store->GetInt("Mission"), 3);
     EXPECT_FALSE(store->HasKey("a"));

@@ -1,0 +1,33 @@
+#include "combat/Barrel.h"
+
+#include "core/SceneResources.h"
+
+SKY_REFLECT(Barrel) {
+    SKY_FIELD(explodeAnimation);
+}
+
+Barrel* Barrel::Instantiate(engine::Vec3 position, engine::Quat rotation) {
+    Barrel* barrel = SceneResources::Pop<Barrel>(*this, position, rotation);
+    if (barrel) barrel->gameObject().SetActive(true);
+    return barrel;
+}
+
+void Barrel::Remove() {
+    armor.ResetInjury();
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}
+
+void Barrel::Explode() {
+    Destroy();
+    if (UnitAnimationClip* clip = explodeAnimation.get()) clip->Play();
+}
+
+void Barrel::Hit(const Damage& damage, engine::Vec3 point) {
+    if (StandardHit(damage, point)) Explode();
+}
+
+void Barrel::Destroy() {
+    Target::Destroy();
+    Remove();
+}

@@ -1,0 +1,33 @@
+#include "missions/DestroyMission.h"
+
+#include "missions/MissionChecks.h"
+
+SKY_REFLECT(DestroyMission) {
+    SKY_FIELD(targets);
+    SKY_FIELD(allies);
+    r.Validator([](const DestroyMission& m, std::vector<std::string>& problems) {
+        if (m.targets.empty())
+            problems.push_back("targets: needs at least one target, or the mission never ends");
+        MissionChecks::NoEmptyEntries("targets", m.targets, problems);
+        MissionChecks::NoEmptyEntries("allies", m.allies, problems);
+    });
+}
+
+void DestroyMission::Start() {
+    for (auto& t : targets)
+        if (Target* target = t.get())
+            target->onDestroyed.Subscribe(this, &DestroyMission::OnTargetDestroyed);
+    for (auto& a : allies)
+        if (Target* ally = a.get())
+            ally->onDestroyed.Subscribe(this, &DestroyMission::OnAllyDestroyed);
+}
+
+void DestroyMission::OnTargetDestroyed(Target& target) {
+    MissionChecks::RemoveFirst(targets, target);
+    if (targets.empty()) Complete();
+}
+
+void DestroyMission::OnAllyDestroyed(Target& ally) {
+    MissionChecks::RemoveFirst(allies, ally);
+    if (allies.empty()) Fail();
+}

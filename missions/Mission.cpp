@@ -1,0 +1,13 @@
+#include "missions/Mission.h"
+
+SKY_REFLECT(Mission) {
+    r.Abstract();
+}
+
+void Mission::Complete() {
+    onCompleted.Raise(*this);
+}
+
+void Mission::Fail() {
+    onFailed.Raise(*this);
+}

@@ -1,0 +1,67 @@
+// One mission of the campaign: which mission it is, which one winning it opens, and the
+// mission's progress in the key-value store under keys named after the record's object
+// ("Status[Mission03]", "BestScore[...]", "BestTime[...]"). Holds nothing in memory: every
+// property reads the store when asked.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "missions/Scenario.h"
+
+#include <string>
+
+class MissionData : public engine::Behaviour {
+    SKY_COMPONENT(MissionData, engine::Behaviour)
+
+public:
+    // The stored status; also the medals: status - 2 from Good up.
+    enum class Status { Close = 0, Open = 1, Done = 2, Good = 3, Great = 4, Awesome = 5 };
+
+    static constexpr const char* STATUS_KEY = "Status[{0}]";
+    static constexpr const char* BEST_SCORE_KEY = "BestScore[{0}]";
+    static constexpr const char* BEST_TIME_KEY = "BestTime[{0}]";
+
+    engine::Ref<MissionData> nextMission; // opened by winning this one; none for the last
+    Scenario::Campaign mission = Scenario::Campaign::Mission1; // also the index in the campaign
+    bool alwaysOpen = false;
+    bool hidden = false; // not shown and not counted
+
+    static int GetMedalCountFromStatus(Status status);
+
+    // A missing key reads Close; a stored value outside 0..5 (a hand-edited or foreign save) is
+    // clamped into it, so a record never reads a status the game cannot show.
+    Status status() const;
+    void setStatus(Status value);
+    int highscore() const;
+    void setHighscore(int value);
+    // Seconds; the largest finite float when never set. Written truncated toward zero to
+    // tenths. No game flow uses it.
+    float bestTime() const;
+    void setBestTime(float seconds);
+
+    int medalCount() const { return GetMedalCountFromStatus(status()); }
+    bool completed() const { return status() > Status::Open; }
+    // Debug mode, alwaysOpen, or any status but Close.
+    bool open() const;
+
+    // Stores the mission number, shows the loading screen, loads the mission scene.
+    virtual void Load();
+    // Raises the stored status to `value` when that is better (and tells the player the medal
+    // count may have changed), then opens the next mission either way.
+    void UpdateStatus(Status value);
+    void Open();
+    // True and stored when `value` beats the best score; an equal score is no new best.
+    bool UpdateHighscore(int value);
+    void SetComplete();
+    void Reset();
+
+    // The record's key for one of the patterns above.
+    std::string Key(const char* pattern) const;
+};
+
+namespace engine {
+template <>
+struct EnumNames<MissionData::Status> {
+    static const std::vector<std::pair<const char*, int>>& Get();
+};
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "missions/MissionResult.h"
+
+SKY_REFLECT(MissionResult) {
+    r.Abstract();
+}

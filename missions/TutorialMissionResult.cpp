@@ -1,0 +1,3 @@
+#include "missions/TutorialMissionResult.h"
+
+SKY_REFLECT(TutorialMissionResult) {}

@@ -1,0 +1,9 @@
+#include "spawning/UnitWaveSpawner.h"
+
+SKY_REFLECT(UnitWaveSpawner) {}
+
+void UnitWaveSpawner::WaveOver() {
+    onWaveFinished.Raise(*this, waveIndex_);
+    ++waveIndex_;
+    if (!ActivateWave(waveIndex_)) EndWaves();
+}

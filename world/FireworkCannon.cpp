@@ -1,0 +1,33 @@
+#include "world/FireworkCannon.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+SKY_REFLECT(FireworkCannon) {
+    SKY_FIELD(mounts).Required("the cannon has no firework to launch");
+    SKY_FIELD(points).Required("the cannon has nowhere to launch from");
+    SKY_FIELD(delay);
+    SKY_FIELD(force);
+    SKY_FIELD(lifeTime);
+    SKY_FIELD(scatter);
+    r.Validator([](const FireworkCannon& c, std::vector<std::string>& problems) {
+        if (!(c.delay.min > 0))
+            problems.push_back("delay: min must be above 0, or it launches every step");
+    });
+}
+
+void FireworkCannon::FixedUpdate() {
+    timer -= engine::Time::deltaTime();
+    if (!(timer < 0)) return;
+    timer = delay.random();
+    if (mounts.empty() || points.empty()) return; // refused by the checker: nothing to launch
+    auto pick = [](size_t n) {
+        return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n)));
+    };
+    engine::Transform* point = points[pick(points.size())].get();
+    Firework* mount = mounts[pick(mounts.size())].get();
+    engine::Vec3 s = engine::Vec3(0, 0, 1) * engine::Random::Range(-scatter, scatter);
+    if (!point || !mount) return;
+    Firework* f = mount->Instantiate(point->position() + s, point->rotation());
+    if (f) f->Launch((point->forward() + s) * force.random(), lifeTime.random());
+}

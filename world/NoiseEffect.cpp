@@ -1,0 +1,44 @@
+#include "world/NoiseEffect.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+SKY_REFLECT(NoiseEffect) {
+    SKY_FIELD(material).Required("the overlay has no material to move");
+    SKY_FIELD(lineSpeed);
+    SKY_FIELD(lineVibrationRange);
+    SKY_FIELD(lineVibrationSpeed);
+    SKY_FIELD(dustUpdateSpeed);
+}
+
+void NoiseEffect::Start() {
+    lastTime = engine::Time::realtimeSinceStartup();
+    // No jumps at all rather than a division by zero.
+    dustUpdateDelay = dustUpdateSpeed > 0 ? 1 / dustUpdateSpeed : INFINITY;
+    currentLineVibrationRange = lineVibrationRange.random();
+}
+
+void NoiseEffect::Update() {
+    float now = engine::Time::realtimeSinceStartup();
+    float dt = now - lastTime;
+    lastTime = now;
+    timer += dt;
+    if (timer > RANGE_UPDATE_DELAY) {
+        timer = 0;
+        currentLineVibrationRange = lineVibrationRange.random();
+    }
+    lineOffset = {currentLineVibrationRange * std::sin(now * lineVibrationSpeed),
+                  lineOffset.y + dt * lineSpeed};
+    if (material) material->SetTextureOffset(LINE_TEXTURE, lineOffset);
+    dustUpdateTimer += dt;
+    if (dustUpdateTimer > dustUpdateDelay) {
+        dustUpdateTimer = 0;
+        if (material) material->SetTextureOffset(DUST_TEXTURE, engine::Random::InsideUnitCircle());
+    }
+}
+
+void NoiseEffect::OnApplicationPause(bool paused) {
+    if (!paused) lastTime = engine::Time::realtimeSinceStartup();
+}
