@@ -2,14 +2,14 @@
 // dies away when the game is paused or the plane is gone.
 #include "player/WindEffect.h"
 
-#include "../core/GameFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
-class WindEffectTest : public GameFixture {
+class WindEffectTest : public RuntimeFixture {
 protected:
     WindEffectTest() {
         engine::Random::Seed(6);

@@ -1,11 +1,11 @@
 // The self-running effects: the film overlay on real time, the projector's hum across scene
 // loads, fireworks and their cannon.
-#include "../core/GameFixture.h"
 #include "core/SceneResources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "support/RuntimeFixture.h"
 #include "world/FireworkCannon.h"
 #include "world/NoiseEffect.h"
 #include "world/ProjectorEffect.h"
@@ -18,13 +18,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class EffectsTest : public GameFixture {
+class EffectsTest : public RuntimeFixture {
 protected:
     EffectsTest() {
         engine::Random::Seed(8);
         Make("Pool")->AddComponent<SceneResources>();
     }
-    void StartPoint() { rt.Frame(now); }
+    void StartPoint() { Frame(0); }
     ~EffectsTest() override { engine::Time::setTimeScale(1); }
 };
 
@@ -63,9 +63,7 @@ TEST_F(EffectsTest, TheFilmOverlayDoesNotCountTheTimeInTheBackground) {
     StartPoint();
     Frames(2, 0.05);
     float before = material->GetTextureOffset(NoiseEffect::LINE_TEXTURE).y;
-    rt.EnterBackground();
-    now += 30; // half a minute away
-    rt.ReturnFromBackground();
+    AwayFor(30);
     Frames(1, 0.05); // resumed: the time away is not counted
     float after = material->GetTextureOffset(NoiseEffect::LINE_TEXTURE).y;
     EXPECT_NEAR(after, before, 1e-6f);

@@ -2,8 +2,8 @@
 // children out of order, and profiles with no table.
 #include "world/Landscape.h"
 
-#include "support/RuntimeFixture.h"
 #include "engine/core/Random.h"
+#include "support/RuntimeFixture.h"
 #include "world/HeightGenerator.h"
 
 #include <initializer_list>

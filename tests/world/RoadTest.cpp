@@ -1,10 +1,10 @@
 // Roads: the curve through the control points, the ribbon's samples, vertices and texture
 // coordinates, the authoring of points, and a road that follows points the height generator
 // moved.
-#include "../core/GameFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "support/RuntimeFixture.h"
 #include "world/Curve3D.h"
 #include "world/HeightGenerator.h"
 #include "world/RoadBulder.h"
@@ -51,7 +51,7 @@ TEST(Curve3D, PassesItsEndsByTheNumberOfPoints) {
     EXPECT_FLOAT_EQ(Curve3D().length(), 0);
 }
 
-class RoadTest : public GameFixture {
+class RoadTest : public RuntimeFixture {
 protected:
     RoadBulder* MakeRoad(std::initializer_list<Vec3> at, Vec3 roadAt = Vec3(0)) {
         engine::GameObject* o = Make("Road");

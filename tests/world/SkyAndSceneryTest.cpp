@@ -1,11 +1,11 @@
 // The sky's dressing: the cloud stream's fill, entries and steady density, clouds reused from
 // the pool, generators that could never stream; the parallax layers; the scenery scatter.
-#include "../core/GameFixture.h"
 #include "core/SceneResources.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "support/RuntimeFixture.h"
 #include "text/PlaneEditor.h"
 #include "world/CloudGenerator.h"
 #include "world/Landscape.h"
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Vec3;
 
-class CloudsTest : public GameFixture {
+class CloudsTest : public RuntimeFixture {
 protected:
     CloudsTest() {
         engine::Random::Seed(11);
@@ -180,7 +180,7 @@ TEST_F(CloudsTest, GeneratorsThatCouldNeverStreamAreRefusedAndStayEmpty) {
 
 // --- parallax layers ----------------------------------------------------------------------
 
-class ParallaxTest : public GameFixture {
+class ParallaxTest : public RuntimeFixture {
 protected:
     ParallaxTest() {
         camera = Make("MainCamera");
@@ -235,7 +235,7 @@ TEST_F(ParallaxTest, APausedGameMovesNoLayer) {
 
 // --- the scenery scatter ------------------------------------------------------------------
 
-class SceneryTest : public GameFixture {
+class SceneryTest : public RuntimeFixture {
 protected:
     SceneryTest() { engine::Random::Seed(2); }
     SceneObjectGenerator* MakeScatter(float density) {
