@@ -2,18 +2,16 @@
 // null audio device: the menu's buttons click, the Dogfight's engines fade in, fall quiet while
 // the game is paused and wander in pitch, and sounds are heard from the player's plane.
 #include "engine/audio/Audio.h"
-#include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/input/Input.h"
-#include "engine/store/MemoryStore.h"
 #include "player/Player.h"
 #include "sound/SoundEffectFade.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundPitchEffect.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +19,15 @@ namespace {
 
 using engine::Vec2;
 
-class SceneSoundTest : public ::testing::Test {
+class SceneSoundTest : public RuntimeFixture {
 protected:
-    void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Screen::Configure(1136, 640, 96);
-        engine::Input::state().Reset();
-        engine::SetStore(std::make_unique<engine::MemoryStore>());
-        engine::Audio::SetMasterVolume(1);
+    SceneSoundTest() {
+        frameLength = 1.0 / 60;
         engine::Time::setTimeScale(1);
         engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
     }
-    void TearDown() override {
-        engine::Time::setTimeScale(1);
-        engine::Input::state().Reset();
-        engine::SetStore(nullptr);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Input::state().BeginFrame();
-            rt.Frame(now);
-            rt.Service<engine::AudioWorld>().Update(1.0 / 60.0);
-            now += 1.0 / 60.0;
-        }
-    }
-    engine::NullAudioDevice& device() {
-        return static_cast<engine::NullAudioDevice&>(rt.Service<engine::AudioWorld>().device());
-    }
-
-    engine::Runtime rt;
-    double now = 0;
+    ~SceneSoundTest() override { engine::Time::setTimeScale(1); }
 };
 
 TEST_F(SceneSoundTest, MenuButtonsClickOnPress) {
@@ -63,11 +39,11 @@ TEST_F(SceneSoundTest, MenuButtonsClickOnPress) {
     engine::InputEvent e;
     e.type = engine::InputEvent::Type::MouseDown;
     e.position = Vec2(0, 20) + Vec2(568, 320); // the Dogfight button
-    engine::Input::state().Push(e);
-    const uint64_t before = device().starts();
+    platform.Inject(e);
+    const uint64_t before = audio().starts();
     Frames(1);
     // The 12 ms click is over within the frame: it was started on the effects source.
-    EXPECT_EQ(device().starts(), before + 1);
+    EXPECT_EQ(audio().starts(), before + 1);
     EXPECT_EQ(sound->audioSource->clip, sound->buttonClick);
 }
 
