@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "core/Game.h"
 #include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"
@@ -10,6 +11,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
+#include "missions/CampaignData.h"
+#include "missions/MissionLoader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +46,9 @@ std::string FirstScene(const Options& options, const std::filesystem::path& data
                      errors.empty() ? "" : errors.front().Format().c_str());
         return "";
     }
-    const std::string name = options.scene.empty() ? build.front() : options.scene;
+    const std::string name = !options.scene.empty() ? options.scene
+                             : options.mission      ? std::string(Game::CAMPAIGN_SCENE)
+                                                    : build.front();
     if (std::find(build.begin(), build.end(), name) == build.end()) {
         std::string known;
         for (const std::string& s : build)
@@ -65,6 +70,24 @@ std::string FirstScene(const Options& options, const std::filesystem::path& data
         return "";
     }
     return name;
+}
+
+// --mission N: stores the number as the campaign screen would, once the campaign is known to
+// have that record; prints why and returns false otherwise.
+bool StoreMission(int mission) {
+    const CampaignData* campaign = CampaignData::Find();
+    if (!campaign) {
+        std::fprintf(stderr, "skyreel: --mission %d: no campaign (resources/%s.json)\n", mission,
+                     CampaignData::RESOURCE);
+        return false;
+    }
+    if (!campaign->record(mission)) {
+        std::fprintf(stderr, "skyreel: --mission %d: the campaign's missions are 0 to %d\n",
+                     mission, static_cast<int>(campaign->missionData.size()) - 1);
+        return false;
+    }
+    MissionLoader::setMission(mission);
+    return true;
 }
 
 // The frame loop, then the screenshot and the report; returns the exit code.
@@ -123,15 +146,10 @@ int RunApp(const Options& options, FrameObserver* observer) {
     if (options.headless) {
         platform = CreateHeadlessPlatform(po);
     } else {
+        // A desktop window needs an X or Wayland display that answers; the platform says why
+        // not in a few words, and the one hint is added here.
         std::string error;
-        // A desktop window needs an X or Wayland display. Without one, SDL would fall back to
-        // the console's framebuffer, which is never what someone running the game meant.
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-                             std::getenv("SDL_VIDEODRIVER");
-        if (display)
-            platform = CreateSdlPlatform(po, &error);
-        else
-            error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        platform = CreateSdlPlatform(po, &error);
         if (!platform) {
             std::fprintf(stderr,
                          "skyreel: no display (%s); run with --headless, or under xvfb-run for "
@@ -155,7 +173,8 @@ int RunApp(const Options& options, FrameObserver* observer) {
         SceneLoader::Install(rt, dataRoot);
         // A scene file that cannot be read or is not a scene leaves nothing to run; what was
         // wrong with it is printed by the loader.
-        if (rt.LoadFirstScene(first)) exitCode = RunFrames(rt, *platform, options, observer);
+        if ((!options.mission || StoreMission(*options.mission)) && rt.LoadFirstScene(first))
+            exitCode = RunFrames(rt, *platform, options, observer);
     }
     SetStore(nullptr);
     return exitCode;

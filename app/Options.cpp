@@ -83,7 +83,9 @@ const char* UsageText() {
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --report            at exit print one JSON line: scene, frames, game time, ...\n"
            "  --check-data        load and validate every scene and resource, exit 1 on errors\n"
-           "  --autoplay          an autopilot flies the player's plane\n";
+           "  --autoplay          an autopilot flies the player's plane\n"
+           "  --mission N         store mission N (0 = the first) as the campaign screen would,\n"
+           "                      then start from the mission scene\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -146,6 +148,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seedGiven = true;
+        } else if (a == "--mission") {
+            auto v = value("a mission number");
+            if (!v) return std::nullopt;
+            int n = 0;
+            Parsed p = ParseNumber(*v, n);
+            if (p != Parsed::Ok || n < 0) {
+                error = "--mission needs a mission number from 0, not " + QuoteArg(*v);
+                return std::nullopt;
+            }
+            o.mission = n;
         } else if (a == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;

@@ -20,6 +20,9 @@ struct Options {
     bool report = false;
     bool checkData = false;
     bool autoplay = false;
+    // A mission number, stored as the campaign screen stores it; the run starts in the mission
+    // scene (or in --scene).
+    std::optional<int> mission;
     bool help = false;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/testbed/RenderTestScene.h"
+#include "screens/testbed/RenderTestScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,9 @@
 #include "crews/Pilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
+#include "engine/core/Runtime.h"
 #include "player/PlayerControlController.h"
+#include "player/StartPrompt.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +13,7 @@
 SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(controller).Required("the autopilot takes the place of a scheme there");
     SKY_FIELD(buttonScheme);
-    SKY_FIELD(fraction).Required("the player's side, for its enemies");
+    SKY_FIELD(fraction);
     SKY_FIELD(alwaysOn);
     SKY_FIELD(height);
     SKY_FIELD(cruiseHeight);
@@ -33,6 +35,7 @@ bool PlayerAutoPilot::AutoplayRequested() {
 
 void PlayerAutoPilot::Awake() {
     if (!alwaysOn && !AutoplayRequested()) return;
+    inCharge_ = true;
     // Put in place of the scheme the controller would choose, so the next spawn initialises
     // the autopilot whatever scheme the save holds.
     PlayerControlController* c = controller.get();
@@ -43,6 +46,8 @@ void PlayerAutoPilot::Awake() {
 
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
+    // In the mission scene the sides come with the mission, after the player was made.
+    if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Init(airplane);
 }
 
@@ -108,6 +113,16 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
     if (held_ && held_ != button) held_->Release();
     held_ = button;
     if (button) button->Press(); // a held repeat button reports a press every step
+}
+
+void PlayerAutoPilot::Update() {
+    // Before the plane comes: the start a player would press on the objective screen.
+    if (!inCharge_ || plane_.get()) return;
+    for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
+        if (prompt->waitingForStart()) {
+            prompt->PressStart();
+            return;
+        }
 }
 
 void PlayerAutoPilot::FixedUpdate() {

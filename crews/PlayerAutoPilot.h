@@ -4,6 +4,8 @@
 // It steers by the AI pilot's rules against the nearest enemy of the player's side: enemy
 // planes first, else the nearest ground target, flown over at cruise height and bombed.
 //
+// Before there is a plane, it presses start on whatever waits for it (the objective screen).
+//
 // Per physics step, with a plane:
 //   aim     outside `height`: the point mirrored in height (0, -y, z), as a pilot's; else the
 //           nearest enemy plane; else (0, cruiseHeight, z) over the nearest ground target
@@ -27,7 +29,8 @@ class PlayerAutoPilot : public PlayerControl {
 public:
     engine::Ref<PlayerControlController> controller; // takes the chosen scheme's place
     engine::Ref<PlayerControl> buttonScheme;         // the scheme its presses go through
-    engine::Ref<Fraction> fraction;                  // the player's side
+    // The player's side; unset, the side tagged as the plane is (found at each spawn).
+    engine::Ref<Fraction> fraction;
     // On without --autoplay too (test scenes, tests); off, it takes charge only under it.
     bool alwaysOn = false;
     Interval height{-0.5f, 5.5f};
@@ -50,6 +53,7 @@ public:
     void Release() override;
 
     void Awake() override;
+    void Update() override;
     void FixedUpdate() override;
 
 private:
@@ -58,4 +62,5 @@ private:
 
     engine::Ref<Target> plane_;
     ControlButtons::Button* held_ = nullptr; // the steering button held now
+    bool inCharge_ = false;                  // --autoplay or alwaysOn
 };

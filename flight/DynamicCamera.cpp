@@ -6,6 +6,8 @@ SKY_REFLECT(DynamicCamera) {
 }
 
 void DynamicCamera::Init(engine::Vec3 point) {
+    // A mission's border comes with its map, loaded after the camera: found by its tag then.
+    if (!cameraBorder.get()) cameraBorder = CameraBorder::Find();
     if (CameraBorder* border = cameraBorder.get()) border->Init();
     SetPosition(point);
 }

@@ -10,7 +10,9 @@ class DynamicCamera : public AObject {
     SKY_COMPONENT(DynamicCamera, AObject)
 
 public:
-    engine::Ref<CameraBorder> cameraBorder; // optional: without one the camera does not follow
+    // Optional: without one the camera does not follow. Unset, the scene's border (by its tag)
+    // is taken when the camera is placed.
+    engine::Ref<CameraBorder> cameraBorder;
     engine::Ref<AObject> target;
 
     // The border measures itself against the camera's view, then the camera goes to the point.

@@ -120,11 +120,11 @@ void CampaignData::CheckRecords(const CampaignData& c, bool requireResources,
         if (!names.insert(m->name()).second)
             problems.push_back(At(i) + ": the name \"" + m->name() +
                                "\" is taken by an earlier record; records share keys by name");
+        const bool last = i + 1 == records.size();
         const MissionData* next = m->nextMission.get();
-        const MissionData* expected = i + 1 < records.size() ? records[i + 1].get() : nullptr;
-        if (next != expected)
-            problems.push_back(At(i) + (expected ? ": nextMission must be the next record"
-                                                 : ": the last record has no nextMission"));
+        if (next != (last ? nullptr : records[i + 1].get()))
+            problems.push_back(At(i) + (last ? ": the last record has no nextMission"
+                                             : ": nextMission must be the next record"));
         if (m->hidden)
             problems.push_back(At(i) + ": hidden; a hidden record cannot be played or counted");
         anyOpen = anyOpen || m->alwaysOpen;

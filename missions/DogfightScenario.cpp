@@ -66,9 +66,7 @@ void DogfightScenario::FixedUpdate() {
 }
 
 void DogfightScenario::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) ||
-        engine::Input::GetPadButtonUp(engine::PadButton::Back))
-        Game::LoadMainMenu();
+    if (backKey_.Released()) Game::LoadMainMenu();
 }
 
 void DogfightScenario::Respawn() {

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "spawning/MissionUnitSpawner.h"
+#include "ui/UIBackKey.h"
 
 #include <vector>
 
@@ -54,4 +55,5 @@ private:
     bool started_ = false;
     bool wasAlive_ = false;
     int planeSpawnersFinished_ = 0;
+    UIBackKey backKey_; // Escape or a controller's Back: back to the menu
 };

@@ -1,11 +1,13 @@
 #include "missions/MissionLoader.h"
 
 #include "core/Game.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/store/KeyValueStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionScenario.h"
+#include "player/Player.h"
 #include "world/Landscape.h"
 
 #include <cstdio>
@@ -63,7 +65,23 @@ bool MissionLoader::GiveUp(const std::string& why) {
     return false;
 }
 
+void MissionLoader::Report() {
+    const int n = mission();
+    engine::RunReport::Set("mission", n);
+    const CampaignData* campaign = CampaignData::Find();
+    if (const MissionData* record = campaign ? campaign->record(n) : nullptr) {
+        engine::RunReport::Set("status", static_cast<int>(record->status()));
+        engine::RunReport::Set("bestScore", record->highscore());
+    }
+    engine::RunReport::Set("medals", Player::medalCount());
+}
+
+void MissionLoader::OnScenarioFinished(Scenario&) {
+    Report(); // after the statistics screen has stored the result
+}
+
 bool MissionLoader::Load() {
+    Report();
     const int n = mission();
     const CampaignData* campaign = CampaignData::Find();
     if (!campaign || !campaign->record(n))
@@ -83,7 +101,9 @@ bool MissionLoader::Load() {
 
     engine::Runtime& rt = engine::Runtime::Current();
     map_ = rt.Instantiate(*map, position(), rotation());
-    scenario_ = rt.Instantiate(*scenario, position(), rotation());
+    MissionScenario* copy = rt.Instantiate(*scenario, position(), rotation());
+    scenario_ = copy;
+    if (copy) copy->onFinished.Subscribe(this, &MissionLoader::OnScenarioFinished);
     return true;
 }
 

@@ -5,6 +5,9 @@
 // Anything it cannot load (no record for the number, a missing or wrong-kind scenario or map)
 // is told on the terminal with the resource path, and the game goes back to the campaign
 // screen instead of playing an empty scene.
+//
+// The run's report (--report) gets `mission`, the record's stored `status` and `bestScore`, and
+// `medals` (the player's count) at the load and again when the scenario has finished.
 #pragma once
 
 #include "core/AObject.h"
@@ -49,6 +52,10 @@ public:
 
 private:
     bool GiveUp(const std::string& why);
+    // The run's report (--report): the mission number, its record's stored status and best
+    // score, the player's medals; again when the scenario has finished.
+    void Report();
+    void OnScenarioFinished(Scenario& scenario);
 
     engine::Ref<MissionScenario> scenario_;
     engine::Ref<engine::GameObject> map_;

@@ -70,10 +70,16 @@ void FlightHud::Hide() {
 
 void FlightHud::Update() {
     if (const ControlButtons* c = controls.get()) {
-        if (UIRepeatButton* b = upButton.get()) b->setDisable(c->upButton.disable());
-        if (UIRepeatButton* b = downButton.get()) b->setDisable(c->downButton.disable());
-        if (UIRepeatButton* b = fireButton.get()) b->setDisable(c->fireButton.disable());
-        if (UIButton* b = bombButton.get()) b->setDisable(c->bombButton.disable());
+        // Only a change is passed on: writing `disable` sets the view's picture, and rewriting it
+        // every frame would put a held button back to its normal picture whenever the touch
+        // routing ran before this (the mouse and fingers; key bindings run after).
+        auto mirror = [](UIPressable* b, const ControlButtons::Button& scheme) {
+            if (b && b->disable() != scheme.disable()) b->setDisable(scheme.disable());
+        };
+        mirror(upButton.get(), c->upButton);
+        mirror(downButton.get(), c->downButton);
+        mirror(fireButton.get(), c->fireButton);
+        mirror(bombButton.get(), c->bombButton);
     }
     const Player* player = Player::Find();
     const auto* plane = player ? dynamic_cast<const Airplane*>(player->plane.get()) : nullptr;

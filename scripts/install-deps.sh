@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential make cmake ninja-build pkg-config git python3
-  libsdl2-dev libepoxy-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libopenal-dev libstb-dev
+  build-essential make cmake ninja-build pkg-config git python3 clang-format
+  libsdl2-dev libx11-dev libepoxy-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libopenal-dev libstb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   librsvg2-bin fonts-oldstandard fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils

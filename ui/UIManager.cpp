@@ -107,6 +107,10 @@ void UIManager::Update() {
         Rect area = engine::Screen::safeArea();
         if (!(area == lastSafeArea)) UpdateSaveScreen(area);
     } else {
+        // A desktop reads the mouse as one touch, and the fingers of a touch screen as well:
+        // the platform sends them apart (no mouse copies of fingers). Both number their first
+        // touch 0, so a finger and the mouse used at the same moment share that touch.
+        CheckTouches();
         CheckMouse();
     }
 }

@@ -1,8 +1,8 @@
 // The root of the game's screen-space UI in a scene: owns the UI camera, works out how large
 // the visible UI area is (full screen and safe area, in UI units), turns the platform's touches
-// (phones) or the mouse (everywhere else, as touch 0) into UITouch records once per frame and
-// routes each to the first registered listener that claims it. A listener that accepts a touch
-// captures it until the touch ends, wherever the finger goes.
+// (phones; on a desktop, a touch screen's fingers and the mouse as touch 0) into UITouch
+// records once per frame and routes each to the first registered listener that claims it. A
+// listener that accepts a touch captures it until the touch ends, wherever the finger goes.
 //
 // UI units: one unit is one pixel of a 1136 × 640 reference screen; larger and smaller screens
 // are scaled so the visible height stays between 640 and 768 units (platformConfig).

@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SceneDotDot", {"--scene", ".."}, "not by a path"},
         BadLine{"SceneControlBytes", {"--scene", "Boot\n"}, "--scene \"Boot\\x0a\""},
         BadLine{"SceneLongPath", {"--scene", "x/" + kLongName}, "... (5002 bytes)"},
+        BadLine{"MissionNotANumber", {"--mission", "first"}, "--mission needs a mission number"},
+        BadLine{"MissionNegative", {"--mission", "-2"}, "from 0, not \"-2\""},
+        BadLine{"MissionMissing", {"--mission"}, "--mission needs a mission number"},
         BadLine{"HeadlessAndOffscreen", {"--headless", "--offscreen"}, "exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -57,7 +60,7 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     std::string error;
     auto o = ParseOptions({"--offscreen", "--frames", "0", "--scene", "Dogfight", "--data", "d",
                            "--save", "s", "--seed", "18446744073709551615", "--screenshot", "a.png",
-                           "--report", "--check-data", "--autoplay"},
+                           "--report", "--check-data", "--autoplay", "--mission", "4"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->offscreen);
@@ -70,6 +73,7 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_TRUE(o->report && o->checkData && o->autoplay);
+    EXPECT_EQ(o->mission, 4);
 }
 
 TEST(OptionsTest, AnyNameWithoutPathOrControlBytesMayNameAScene) {

@@ -1,11 +1,11 @@
 // The four aim kinds: snapping, snapping with a platform flip, turning at a limited speed with a
 // return to rest, and turning the whole unit within its horizontal plane.
-#include "support/RuntimeFixture.h"
 #include "combat/ForwardWeaponAim.h"
 #include "combat/RotateWeaponAim.h"
 #include "combat/SimpleWeaponAim.h"
 #include "combat/SmoothWeaponAim.h"
 #include "engine/core/Time.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,6 @@
 // two configuration behaviours.
 #include "core/Game.h"
 
-#include "support/RuntimeFixture.h"
 #include "core/Boot.h"
 #include "core/PlatformUIConfigure.h"
 #include "core/QualityConfigure.h"
@@ -11,6 +10,7 @@
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenu.h"
 #include "screens/PlayerProfileEditor.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 // template, and what happens in a scene without a pool.
 #include "core/SceneResources.h"
 
-#include "support/RuntimeFixture.h"
 #include "core/BufferingElements.h"
+#include "support/RuntimeFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The ground movement on the landscape (commands, turning about, following the ground, tilting
 // along the slope) and the airship's drift (bobbing about its height, never stopping).
-#include "support/RuntimeFixture.h"
 #include "flight/DriftMovement.h"
 #include "flight/LandscapeMovement.h"
+#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -206,3 +206,30 @@ TEST_F(AppTest, TheFirstSceneOfTheBuildListMustBeASceneName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AppTest, MissionOptionStoresTheNumberAndStartsInTheMissionScene) {
+    // No mission resource is shipped for this number yet: the loader goes back to the campaign
+    // screen, as it would from a broken save.
+    Result r = RunGame("--headless --mission 5 --frames 4 --report " + SaveArg());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    nlohmann::json report = Report(r.out);
+    EXPECT_EQ(report["mission"], 5);
+    EXPECT_EQ(report["status"], 0);
+    EXPECT_EQ(report["scene"], "MainMenu");
+    EXPECT_NE(r.out.find("no mission resource Missions/Mission5"), std::string::npos) << r.out;
+
+    // The number stays stored: a run without the option loads the same mission.
+    r = RunGame("--headless --scene Campaign --frames 4 --report " + SaveArg());
+    EXPECT_EQ(Report(r.out)["mission"], 5) << r.out;
+}
+
+TEST_F(AppTest, MissionOptionRefusesANumberWithoutARecord) {
+    Result r = RunGame("--headless --mission 29 --frames 4 " + SaveArg());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("--mission 29: the campaign's missions are 0 to 28"), std::string::npos)
+        << r.out;
+}
+
+} // namespace

@@ -2,7 +2,9 @@
 // player's plane, and the run's report says what happened.
 #include "support/GameRunner.h"
 #include "support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -70,6 +72,23 @@ TEST_F(DogfightRun, SameSeedGivesTheSameReport) {
     a.erase("wallclock");
     b.erase("wallclock");
     EXPECT_EQ(a, b);
+}
+
+// One seeded run, remembered: a change of how the game plays shows up here, and is then taken
+// on by updating the file in the same commit (the failure prints the new report). The seed's
+// run is the same on every build; the wall clock is not part of it.
+TEST_F(DogfightRun, SeedSevenGivesTheCommittedReport) {
+    const std::string file =
+        std::string(SKYREEL_TESTS_SOURCE_DIR) + "/integration/expected/DogfightSeed7.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "cannot read " << file;
+    const nlohmann::json expected = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(expected.is_object()) << file << " is not a JSON object";
+    nlohmann::json got = RunDogfight("--autoplay --seed 7", Save("seed7"));
+    got.erase("wallclock");
+    EXPECT_EQ(got, expected) << "the Dogfight run with seed 7 now reports\n"
+                             << got.dump(1)
+                             << "\nIf the change of behaviour is meant, put that into " << file;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The UIGallery scene loaded from its data and driven headless with the mouse, as a player at
 // a window would: a press that slides off a button and is released there clicks nothing; one
 // that slides back on before the release clicks.
-#include "screens/UIGallery.h"
+#include "screens/testbed/UIGallery.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/BuildPaths.h"
@@ -100,5 +100,53 @@ TEST_F(UIGalleryTest, JoystickDragReportsItsOffsetAndATapOnThePadCounts) {
     Up({-60, -215});
     EXPECT_EQ(gallery->taps, 1);
 }
+
+} // namespace
+
+namespace {
+
+// The gallery's way back: Escape or a controller's Back, armed by its press and acting on its
+// release; the release of a key pressed in the scene before does nothing.
+struct BackPress {
+    const char* name;
+    engine::InputEvent::Type down, up;
+    bool pressedHere; // false: pressed before the gallery (re)opened
+    bool backToTheMenu;
+};
+
+class UIGalleryBackTest : public UIGalleryTest, public testing::WithParamInterface<BackPress> {
+protected:
+    void Push(engine::InputEvent::Type type) {
+        engine::InputEvent e;
+        e.type = type;
+        e.key = engine::KeyCode::Escape;
+        e.button = engine::PadButton::Back;
+        engine::Input::state().Push(e);
+    }
+};
+
+TEST_P(UIGalleryBackTest, EscapeOrBackReleasedGoesToTheMainMenu) {
+    const BackPress& c = GetParam();
+    Push(c.down);
+    // Pressed in the scene before: the gallery is opened again while the key is held.
+    if (!c.pressedHere) rt.LoadScene("UIGallery");
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, "UIGallery") << "acts on the release, not the press";
+    Push(c.up);
+    Frame();
+    Frame();
+    EXPECT_EQ(rt.activeScene().name, c.backToTheMenu ? "MainMenu" : "UIGallery");
+}
+
+using Type = engine::InputEvent::Type;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UIGalleryBackTest,
+    testing::Values(BackPress{"Escape", Type::KeyDown, Type::KeyUp, true, true},
+                    BackPress{"ControllerBack", Type::PadButtonDown, Type::PadButtonUp, true, true},
+                    BackPress{"EscapePressedInTheSceneBefore", Type::KeyDown, Type::KeyUp, false,
+                              false},
+                    BackPress{"BackPressedInTheSceneBefore", Type::PadButtonDown, Type::PadButtonUp,
+                              false, false}),
+    [](const testing::TestParamInfo<BackPress>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -127,9 +127,8 @@ TEST_F(MissionScenarioTest, LosingThePlaneFailsTheMission) {
 
 TEST_F(MissionScenarioTest, ResumingShowsThePauseMenuOnlyWhileTheMissionRuns) {
     auto resume = [&] {
-        rt.EnterBackground();
-        rt.ReturnFromBackground();
-        Frames(1);
+        AwayFor(1);
+        Frame();
         return pauseMenu->shownNow;
     };
     Frames(1);

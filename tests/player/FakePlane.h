@@ -2,10 +2,10 @@
 // pooled target that records the plane operations it is asked for.
 #pragma once
 
-#include "support/RuntimeFixture.h"
 #include "combat/Target.h"
 #include "core/SceneResources.h"
 #include "player/AirplaneBridge.h"
+#include "support/RuntimeFixture.h"
 
 #include <vector>
 

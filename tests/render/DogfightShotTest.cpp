@@ -1,6 +1,7 @@
 // The Dogfight scene drawn by the real executable in an offscreen window: a screenshot saved for
 // people to look at, and probes that the ground strip and the player's plane are on it.
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -31,9 +32,9 @@ TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
     const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
     std::filesystem::create_directories(dir);
     const std::filesystem::path shot = dir / "Dogfight.png";
-    const std::filesystem::path save = dir / "Dogfight-save";
+    skyreel_test::TempFolder folder; // the run's save: never the player's, never the build's
+    const std::filesystem::path save = folder / "save";
     std::filesystem::remove(shot);
-    std::filesystem::remove_all(save);
     // Without the autopilot the plane flies straight along y 0 and the camera follows it, so
     // after half a second it sits at the picture's centre.
     const std::string cmd = std::string(SKYREEL_EXE) +

@@ -1,12 +1,14 @@
 // The RenderTest picture, drawn offscreen with real GL, saved beside the build and probed.
 
-#include "engine/testbed/RenderTestScene.h"
+#include "screens/testbed/RenderTestScene.h"
 
 #include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/WindowSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 #include "support/Matchers.h"
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -14,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using namespace engine::render_test;
+using namespace render_test;
 
 namespace {
 
@@ -168,6 +170,64 @@ TEST(WindowedPlatform, ResizedWindowScalesThePictureAndMapsInputBack) {
     }
 }
 
+// F11 on a desktop without a window manager (the virtual X server has none): the window covers
+// the screen and the picture is drawn for the size the window really has, with nothing cut off;
+// a second F11 gives the old window back, and the picture follows again.
+TEST(WindowedPlatform, F11CoversTheScreenAndASecondPressGivesTheWindowBack) {
+    PlatformOptions o;
+    o.sound = false;
+    o.keepLastFrame = true;
+    std::string err;
+    auto platform = SdlPlatform::Create(o, &err);
+    ASSERT_TRUE(platform) << err;
+    SDL_PumpEvents();
+    SDL_Rect screenRect{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screenRect), 0) << SDL_GetError();
+    Runtime rt;
+    ConnectPlatform(rt, *platform);
+    BuildRenderTestScene(rt);
+    auto pressF11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(platform->window());
+        e.key.keysym.sym = SDLK_F11;
+        e.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&e);
+        // A window manager, where there is one, takes a moment.
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(RunFrame(rt, *platform));
+            SDL_Delay(10);
+        }
+    };
+    // The last picture's size, and whether the UI quad shows where the fitted picture puts it.
+    auto expectPictureFits = [&](int windowW, int windowH, const char* shotName) {
+        int realW = 0, realH = 0;
+        ASSERT_TRUE(RealWindowSize(platform->window(), realW, realH));
+        EXPECT_EQ(realW, windowW);
+        EXPECT_EQ(realH, windowH);
+        const std::string file = std::string(SKYREEL_SHOTS_DIR) + "/" + shotName;
+        ASSERT_TRUE(platform->SaveScreenshot(file, &err)) << err;
+        auto shot = Texture::LoadFile(file);
+        ASSERT_TRUE(shot);
+        const PixelRect pic = FitPicture(WIDTH, HEIGHT, windowW, windowH);
+        EXPECT_EQ(shot->width(), pic.width);
+        EXPECT_EQ(shot->height(), pic.height);
+        const float scale = static_cast<float>(pic.width) / WIDTH;
+        EXPECT_THAT(shot->GetPixel(static_cast<int>(UI_QUAD_AT.x * scale),
+                                   static_cast<int>(UI_QUAD_AT.y * scale)),
+                    skyreel_test::RgbNear(UI_QUAD, 0.03f));
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(RunFrame(rt, *platform));
+    expectPictureFits(WIDTH, HEIGHT, "RenderTest-window.png");
+
+    pressF11();
+    expectPictureFits(screenRect.w, screenRect.h, "RenderTest-fullscreen.png");
+
+    pressF11();
+    expectPictureFits(WIDTH, HEIGHT, "RenderTest-window-again.png");
+}
+
 } // namespace
 
 namespace {
@@ -179,7 +239,8 @@ TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
     const std::string shot = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-exe.png";
     std::filesystem::remove(shot);
     // A save folder of its own: a test never touches the player's real save.
-    const std::string save = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-save";
+    skyreel_test::TempFolder folder;
+    const std::string save = (folder / "save").string();
     const std::string cmd = std::string("\"") + SKYREEL_EXE +
                             "\" --offscreen --scene RenderTest --frames 12 --screenshot \"" + shot +
                             "\" --save \"" + save + "\" 2>/dev/null";

@@ -1,6 +1,7 @@
 // The UIGallery scene drawn by the real executable in an offscreen window: a screenshot saved
 // for people to look at, and pixel probes where the scene puts known things.
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -26,7 +27,8 @@ TEST(UIGalleryShot, ButtonsAndTextsAppearWhereTheSceneSaysSo) {
     const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
     std::filesystem::create_directories(dir);
     const std::filesystem::path shot = dir / "UIGallery.png";
-    const std::filesystem::path save = dir / "UIGallery-save";
+    skyreel_test::TempFolder folder; // the run's save: never the player's, never the build's
+    const std::filesystem::path save = folder / "save";
     std::filesystem::remove(shot);
     const std::string cmd = std::string(SKYREEL_EXE) +
                             " --offscreen --scene UIGallery --frames 20 --screenshot " +

@@ -2,8 +2,8 @@
 // dropped silently in a scene without a messenger.
 #include "text/GameMessage.h"
 
-#include "support/RuntimeFixture.h"
 #include "core/SceneResources.h"
+#include "support/RuntimeFixture.h"
 #include "text/GameMessenger.h"
 
 using engine::GameObject;

@@ -1,11 +1,11 @@
 // Quad meshes and their editors: layouts, nine-slice lines, texture windows, cuts and alpha.
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 #include "text/MeshBuilder.h"
 #include "text/MutablePlaneEditor.h"
 #include "text/PlaneBorderEditor.h"
 #include "text/PlaneEditor.h"
 #include "text/PlaneNineEditor.h"
-#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 

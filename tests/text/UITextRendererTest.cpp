@@ -3,9 +3,9 @@
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
+#include "support/RuntimeFixture.h"
 #include "text/RoundText.h"
 #include "text/UIText.h"
-#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <numbers>

@@ -2,9 +2,9 @@
 #include "text/UVAnimation.h"
 
 #include "engine/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 #include "text/UVRotate.h"
 #include "text/VertexSinAnimation.h"
-#include "support/RuntimeFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound import sound_manager  # noqa: E402
+from sound import player_listener, sound_manager  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -271,13 +271,18 @@ def bullet_template(name, tag, dmg, speed, rng, scatter, color):
     ] + visual(name)}
 
 
+# What a bomb or a shell shows and sounds like where it goes off, on a target or on open ground.
+BOMB_BLAST = "res:templates/Effects/Explosion2:AutoRemoveEffect"
+SHELL_BLAST = "res:templates/Effects/Explosion1:AutoRemoveEffect"
+
+
 def bomb_template(name, tag, dmg, splash, gravity, speed, kind="IdBomb"):
     """A bomb whistles as it falls, heard within 25 units, sinking as it noses down."""
     return {"name": name, "tag": tag, "layer": PROJECTILE, "components": [
         {"type": "SphereCollider", "radius": 0.12, "isTrigger": True},
         {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
         {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
-         "range": 20, "collision": ".:SplashDamage"},
+         "range": 20, "collision": ".:SplashDamage", "explosionEffect": BOMB_BLAST},
         {"type": "AudioSource", "clip": "sounds/BombWhistle", "playOnAwake": True,
          "linearRolloff": True, "minDistance": 1, "maxDistance": 25},
         {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
@@ -387,7 +392,7 @@ def main():
             {"type": "SphereCollider", "radius": 0.1, "isTrigger": True},
             {"type": "SplashDamage", "damageConfigurator": damage(6, 10, 8, 6)},
             {"type": "Shell", "range": 9, "speed": 9, "height": [0, 2.5, 0], "splashRange": 1.2,
-             "collision": ".:SplashDamage"}] + visual("Shell_Tank")})
+             "collision": ".:SplashDamage", "explosionEffect": SHELL_BLAST}] + visual("Shell_Tank")})
 
     write("data/resources/templates/Units/Enemy_Wasp.json",
           airplane("Enemy_Wasp", "Foe", "Enemy_Wasp", 10, 5.6, 3.0, 107, (0.249, 0.08, 0.3),
@@ -582,10 +587,7 @@ def scene():
                                 "./Controls:PlayerAccelerometerControl"]},
             {"type": "InvertCameraByAirplane", "cameraInverter": "/MainCamera:CameraInverter"}],
          "children": [
-             # Sounds are heard from the player's plane, facing the way the camera looks.
-             {"name": "Listener", "rotation": [0, 270, 0], "components": [
-                 {"type": "AudioListener"},
-                 {"type": "PlayerAudioListener", "audioListenerLocation": "."}]},
+             player_listener(),
              {"name": "Controls", "components": [
              {"type": "PlayerJoystickControl"},
              {"type": "Accelerometer"},

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
 
+#include "engine/backends/sdl/QuietStderr.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <cstdio>
@@ -78,18 +80,8 @@ struct OpenAlAudioDevice::Impl {
 // player gets our one line instead. Their stderr is muted for the open call only.
 static ALCdevice* OpenQuietly() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    std::fflush(stderr);
-    int saved = dup(STDERR_FILENO);
-    int devNull = open("/dev/null", O_WRONLY);
-    if (saved >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
-    ALCdevice* dev = alcOpenDevice(nullptr);
-    std::fflush(stderr);
-    if (saved >= 0) {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-    if (devNull >= 0) close(devNull);
-    return dev;
+    QuietStderr quiet;
+    return alcOpenDevice(nullptr);
 }
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* error) {

@@ -1,6 +1,8 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
+#include "engine/backends/sdl/QuietStderr.h"
+#include "engine/backends/sdl/WindowSystem.h"
 
 #include <epoxy/gl.h>
 
@@ -26,9 +28,43 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options,
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail(SdlError("no display could be opened") +
-                    "; run with --headless, or under xvfb-run for a virtual display");
+    // Only the window systems the environment names are tried. Left to itself, SDL would fall
+    // back from a display that does not answer to a driver that draws nowhere (its offscreen
+    // one) or to the console: a window nobody sees, run forever. A driver the player names in
+    // SDL_VIDEODRIVER is taken as it is. Errors give the cause; the caller adds what to do.
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    const bool named = forced && *forced;
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wl = SDL_getenv("WAYLAND_DISPLAY");
+    const bool hasX = x && *x, hasWayland = wl && *wl;
+    if (!named) {
+        if (!hasX && !hasWayland) return fail("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? (hasX ? "wayland,x11" : "wayland") : "x11");
+    }
+    auto unanswered = [&] {
+        if (hasWayland && hasX)
+            return std::string("neither the Wayland display \"") + wl + "\" nor the X display \"" +
+                   x + "\" answers";
+        if (hasWayland) return std::string("the Wayland display \"") + wl + "\" does not answer";
+        return std::string("the X display \"") + x + "\" does not answer";
+    };
+    // The Wayland client library prints its own line when its display does not answer.
+    const bool started = [] {
+        QuietStderr quiet;
+        return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    if (!started) {
+        std::string why = named ? std::string(SDL_GetError()) : unanswered();
+        SDL_Quit();
+        return fail(why.empty() ? "the video system did not start" : why);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool desktop =
+        driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+    if (!desktop && !named) {
+        SDL_Quit();
+        return fail(unanswered());
+    }
     // Controllers and sensors are extras: the game plays without them.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_SENSOR);
@@ -131,6 +167,18 @@ void SdlPlatform::UpdateView() {
     SdlInput::View v;
     SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
     SDL_GL_GetDrawableSize(window_, &v.drawableWidth, &v.drawableHeight);
+    // The window system's size wins over SDL's idea of it (which a full-screen request nobody
+    // honoured leaves wrong); the drawable keeps SDL's pixels per window unit.
+    int realW = 0, realH = 0;
+    if (RealWindowSize(window_, realW, realH) &&
+        (realW != v.windowWidth || realH != v.windowHeight)) {
+        const double sx = v.windowWidth > 0 ? double(v.drawableWidth) / v.windowWidth : 1.0;
+        const double sy = v.windowHeight > 0 ? double(v.drawableHeight) / v.windowHeight : 1.0;
+        v.windowWidth = realW;
+        v.windowHeight = realH;
+        v.drawableWidth = static_cast<int>(realW * sx + 0.5);
+        v.drawableHeight = static_cast<int>(realH * sy + 0.5);
+    }
     v.runWidth = screen_.width;
     v.runHeight = screen_.height;
     v.picture = FitPicture(v.runWidth, v.runHeight, v.drawableWidth, v.drawableHeight);
@@ -148,6 +196,9 @@ FrameEvents SdlPlatform::PollEvents(InputState& input) {
             ToggleFullscreen();
         input_.Process(e, input, ev);
     }
+    // Every frame, not only on SDL's size events: without a window manager SDL may not hear of
+    // a change, or report one that never happened.
+    if (!options_.offscreen) UpdateView();
     input.SetSensorPresent(sensor_ != nullptr);
     return ev;
 }
@@ -167,7 +218,22 @@ bool SdlPlatform::WaitWhileInBackground(InputState& input) {
 
 void SdlPlatform::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (HasWindowManager(window_)) {
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (fullscreen_) {
+        // Nobody honours a full-screen request: the window covers its display itself, and
+        // remembers where it was.
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{0, 0, windowed_.w, windowed_.h};
+        SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     UpdateView();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A real window: SDL2 with a GL 3.3 core context (through libepoxy), vsync, HiDPI, F11 for
-// full screen, OpenAL sound. The picture keeps the drawable's start-up size for the whole run;
-// a resized window shows it scaled to fit, centred with black bars, at the window's own
-// resolution.
+// full screen and back (by hand where no window manager honours the request), OpenAL sound. The
+// picture keeps the drawable's start-up size for the whole run; a resized window shows it scaled
+// to fit, centred with black bars, at the window's own resolution (as the window system has it).
 
 #include "engine/backends/Platform.h"
 #include "engine/backends/sdl/GlRenderDevice.h"
@@ -58,6 +58,7 @@ private:
     double lastFrameStart_ = 0.0; // real seconds
     bool started_ = false;
     bool fullscreen_ = false;
+    SDL_Rect windowed_{0, 0, 1136, 640}; // where the window was before it covered the display
     std::vector<uint8_t> lastFrame_;
     int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
 };

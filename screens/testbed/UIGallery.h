@@ -1,13 +1,15 @@
 // The UIGallery test scene's screen: every control of the toolkit on one page, wired to a
 // status line that says what was last touched. It serves the page controller's entries
 // ("Entry 1" … "Entry 13"), flips the panels of the states controller, lights a toggle, and
-// keeps the bars moving so a glance shows the frame loop runs.
+// keeps the bars moving so a glance shows the frame loop runs. Escape or a controller's Back
+// goes back to the main menu.
 #pragma once
 
 #include "text/RoundText.h"
 #include "text/UIText.h"
 #include "ui/PageController.h"
 #include "ui/PageDataProvider.h"
+#include "ui/UIBackKey.h"
 #include "ui/UICountIndicator.h"
 #include "ui/UIJoystick.h"
 #include "ui/UILinearProgressBar.h"
@@ -66,4 +68,6 @@ private:
     void OnStick(UIJoystick* stick, engine::Vec2 offset);
     void OnStickEnd(UIJoystick* stick, engine::Vec2 offset);
     void OnEntry(PageController* controller, int index);
+
+    UIBackKey backKey_;
 };

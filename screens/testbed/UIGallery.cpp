@@ -1,5 +1,6 @@
-#include "screens/UIGallery.h"
+#include "screens/testbed/UIGallery.h"
 
+#include "core/Game.h"
 #include "engine/core/Time.h"
 #include "ui/UILayer.h"
 #include "ui/UITextButtonView.h"
@@ -77,6 +78,10 @@ void UIGallery::OnDestroy() {
 }
 
 void UIGallery::Update() {
+    if (backKey_.Released()) {
+        Game::LoadMainMenu();
+        return;
+    }
     // Real time, so the bars keep moving in a paused game too: the linear bar sweeps a little
     // past both ends (it clamps what it draws), the level bar steps once a second.
     const float t = engine::Time::realtimeSinceStartup();

@@ -1,56 +1,15 @@
-#include "engine/testbed/RenderTestScene.h"
+#include "screens/testbed/RenderTestScene.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
+#include "screens/testbed/RenderTestMirror.h"
+#include "screens/testbed/RenderTestMover.h"
 
 #include <cmath>
 
-namespace engine {
-
-// Circles its start point, so its trail has something to draw.
-class RenderTestMover : public Behaviour {
-    SKY_COMPONENT(RenderTestMover, Behaviour)
-    Vec3 centre{0.0f};
-    float radius = 1.0f;
-    float speed = 3.0f; // radians per scaled second
-    void Update() override {
-        angle_ += speed * Time::deltaTime();
-        transform().setPosition(centre +
-                                Vec3(0.0f, std::sin(angle_) * radius, std::cos(angle_) * radius));
-    }
-
-private:
-    float angle_ = 0.0f;
-};
-
-SKY_REFLECT(RenderTestMover) {
-    SKY_FIELD(centre);
-    SKY_FIELD(radius);
-    SKY_FIELD(speed);
-}
-
-// Mirrors its camera's picture left to right for the drawing, as the game's camera inverter
-// does: the projection gets x negated and the inverted-culling switch keeps front faces front.
-class RenderTestMirror : public Behaviour {
-    SKY_COMPONENT(RenderTestMirror, Behaviour)
-    bool mirrored = false;
-    void OnPreCull() override {
-        auto* cam = GetComponent<Camera>();
-        if (!cam) return;
-        if (mirrored)
-            cam->setProjectionMatrix(cam->MirroredProjectionMatrix());
-        else
-            cam->ResetProjectionMatrix();
-    }
-    void OnPreRender() override { Graphics::invertCulling = mirrored; }
-    void OnPostRender() override { Graphics::invertCulling = false; }
-};
-
-SKY_REFLECT(RenderTestMirror) {
-    SKY_FIELD(mirrored);
-}
+using namespace engine;
 
 namespace {
 
@@ -259,5 +218,3 @@ SKY_REFLECT(RenderTestScene) {
 void RenderTestScene::Start() {
     BuildRenderTestScene(Runtime::Current(), RenderTestOptions{mirrored, extraQuads, extraModels});
 }
-
-} // namespace engine
