@@ -142,6 +142,7 @@ int RunApp(const Options& options, FrameObserver* observer) {
     po.offscreen = options.offscreen;
     po.sound = !options.headless;
     po.keepLastFrame = !options.screenshot.empty();
+    po.recordDraws = false; // nobody looks at a headless run's draws
     std::unique_ptr<Platform> platform;
     if (options.headless) {
         platform = CreateHeadlessPlatform(po);

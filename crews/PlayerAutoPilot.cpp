@@ -1,10 +1,14 @@
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/Airplane.h"
+#include "combat/Bomb.h"
+#include "combat/Unit.h"
 #include "crews/Pilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "player/PlayerControlController.h"
+#include "player/PlayerSupport.h"
 #include "player/StartPrompt.h"
 
 #include <cmath>
@@ -48,6 +52,13 @@ void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
     // In the mission scene the sides come with the mission, after the player was made.
     if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
+    // The fall of this plane's own bombs.
+    const auto* plane = dynamic_cast<const Airplane*>(airplane);
+    const BombLauncher* launcher = plane ? plane->bombLauncher.get() : nullptr;
+    if (const auto* bomb = launcher ? dynamic_cast<const Bomb*>(launcher->mount.get()) : nullptr) {
+        if (bomb->gravity > 0) bombGravity = bomb->gravity;
+        bombSpeed = bomb->speed;
+    }
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Init(airplane);
 }
 
@@ -75,20 +86,68 @@ const Target* PlayerAutoPilot::Nearest(engine::Vec3 position, bool aircraft) con
     return best;
 }
 
+const AObject* PlayerAutoPilot::Home() const {
+    const Fraction* side = fraction.get();
+    // Sought once the side is known: in a mission it comes after the autopilot was made.
+    if (!homeSought_ && side) {
+        homeSought_ = true;
+        for (PlayerSupport* zone : engine::Runtime::Current().FindObjectsOfType<PlayerSupport>())
+            if (zone->tag() == side->tag()) {
+                home_ = zone;
+                break;
+            }
+    }
+    return home_.get();
+}
+
+const Target* PlayerAutoPilot::GroundTarget(engine::Vec3 position) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const AObject* home = Home();
+    const engine::Vec3 from = home ? home->position() : position;
+    const Target* best = nullptr;
+    bool bestIsUnit = false;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
+        if (t->position().y >= height.min) continue; // airships are shot at, not bombed
+        const bool unit = dynamic_cast<const Unit*>(t) != nullptr;
+        const float d =
+            home ? std::abs(t->position().z - from.z) : glm::length(t->position() - from);
+        // Units first, then the nearest.
+        if (!best || (unit != bestIsUnit ? unit : d < bestDistance)) {
+            best = t;
+            bestIsUnit = unit;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 PlayerAutoPilot::Presses PlayerAutoPilot::Decide(engine::Vec3 position, engine::Vec3 forward,
-                                                 engine::Vec3 up) const {
+                                                 engine::Vec3 up, int bombs) const {
     Presses p;
     const Target* enemyPlane = Nearest(position, true);
-    const Target* ground = Nearest(position, false);
+    const Target* ground = GroundTarget(position);
+    const AObject* home = Home();
+    const bool rearm = bombs <= 0 && ground && home;
     engine::Vec3 aim;
-    if (!height.Contain(position.y))
+    if (rearm && std::abs(home->position().z - position.z) < HOME_APPROACH) {
+        aim = {0, home->position().y + HOME_HEIGHT, home->position().z + forward.z * LEAD};
+    } else if (!height.Contain(position.y)) {
         aim = {0, -position.y, position.z};
-    else if (enemyPlane)
+    } else if (enemyPlane) {
         aim = enemyPlane->position();
-    else if (ground)
-        aim = {0, cruiseHeight, ground->position().z};
-    else
+    } else if (rearm) {
+        aim = {0, cruiseHeight, home->position().z};
+    } else if (ground) {
+        const float gz = ground->position().z;
+        aim = {0, cruiseHeight,
+               std::abs(gz - position.z) > LEAD ? gz : gz + (forward.z < 0 ? -LEAD : LEAD)};
+    } else {
         aim = position + forward; // nothing left: fly on
+    }
     float pitch = Pilot::SteerToward(position, forward, up, aim).y;
     p.pitch = pitch > 0 ? 1 : pitch < 0 ? -1 : 0;
 
@@ -99,11 +158,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(engine::Vec3 position, engine::
         float d = glm::length(to);
         if (d > 1e-5f && d < attackRange && glm::dot(to / d, forward) > cone) p.fire = true;
     }
-    if (ground) {
-        engine::Vec3 ahead = position + forward;
-        engine::Vec3 g = ground->position();
-        if (position.y - g.y > Pilot::MIN_DROP_HEIGHT &&
-            std::abs(g.z - ahead.z) < Pilot::DROP_BOMB_RANGE)
+    if (ground && bombs > 0 && std::abs(forward.y) < LEVEL) {
+        const engine::Vec3 g = ground->position();
+        const float drop = position.y - g.y;
+        const float landsAt = position.z + forward.z * bombSpeed * drop / bombGravity;
+        if (drop > Pilot::MIN_DROP_HEIGHT && std::abs(landsAt - g.z) < BOMB_TOLERANCE)
             p.bomb = true;
     }
     return p;
@@ -129,7 +188,10 @@ void PlayerAutoPilot::FixedUpdate() {
     const Target* plane = plane_.get();
     ControlButtons* buttons = ControlButtons::Find();
     if (!plane || !buttons) return;
-    Presses p = Decide(plane->position(), plane->forward(), plane->normal());
+    const auto* airplane = dynamic_cast<const Airplane*>(plane);
+    const BombLauncher* launcher = airplane ? airplane->bombLauncher.get() : nullptr;
+    Presses p = Decide(plane->position(), plane->forward(), plane->normal(),
+                       launcher ? launcher->bombCount() : 1);
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

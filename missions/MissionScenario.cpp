@@ -11,6 +11,7 @@
 #include "missions/ScenarioPauseMenu.h"
 #include "missions/ScenarioStatistics.h"
 #include "player/Player.h"
+#include "sound/SoundManager.h"
 #include "text/GameMessenger.h"
 
 SKY_REFLECT(MissionScenario) {
@@ -126,6 +127,10 @@ void MissionScenario::FinishMission(bool completed) {
 }
 
 void MissionScenario::PlayTheme() {
+    if (missionCompleted_)
+        SoundManager::PlayVictoryTheme();
+    else
+        SoundManager::PlayDefeatTheme();
     engine::RunReport::Set("theme", missionCompleted_ ? "victory" : "defeat");
 }
 

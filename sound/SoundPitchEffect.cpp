@@ -1,6 +1,7 @@
 #include "sound/SoundPitchEffect.h"
 
 #include "core/Utils.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -12,8 +13,13 @@ SKY_REFLECT(SoundPitchEffect) {
     SKY_FIELD(smooth);
 }
 
+// Cosmetic draws: how an engine's pitch wanders never changes the course of the game.
+float SoundPitchEffect::NewTarget() const {
+    return engine::Random::CosmeticRange(pitch.min, pitch.max);
+}
+
 void SoundPitchEffect::Start() {
-    currentPitch = pitch.random();
+    currentPitch = NewTarget();
 }
 
 void SoundPitchEffect::Update() {
@@ -24,6 +30,6 @@ void SoundPitchEffect::Update() {
     timer += dt;
     if (timer > time) {
         timer = 0;
-        currentPitch = pitch.random();
+        currentPitch = NewTarget();
     }
 }

@@ -13,6 +13,8 @@ SKY_REFLECT(VertexSinAnimation) {
 
 void VertexSinAnimation::Start() {
     meshRenderer = GetComponent<engine::Renderer>();
+    // Asked every step: culled even where no picture is drawn.
+    if (meshRenderer) meshRenderer->WatchVisibility();
     auto* holder = GetComponent<engine::MeshFilter>();
     mesh = holder ? &holder->mesh() : nullptr;
     baseHeight = mesh ? mesh->vertices() : std::vector<engine::Vec3>();

@@ -45,6 +45,9 @@ struct PlatformOptions {
     bool offscreen = false;     // real GL in a hidden window
     bool sound = true;          // false: the null audio device
     bool keepLastFrame = false; // copy each picture before it is presented, for screenshots
+    // Headless only: the null device records what it is asked to draw (for tests). Off, a
+    // rendering culls only what behaviours ask about and draws nothing.
+    bool recordDraws = true;
     std::string title = "Skyreel";
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -88,5 +89,29 @@ private:
     uint64_t enabledPhase_ = 0; // phase in which it last became running
     uint64_t creationSeq_ = 0;
 };
+
+namespace detail {
+// T declares its own type entry (SKY_COMPONENT): every object that is a T then reports T's
+// entry or one derived from it, so the entry's base chain answers "is it a T?".
+template <class T>
+concept HasOwnTypeEntry = std::is_base_of_v<Component, T> && requires {
+    requires std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+};
+} // namespace detail
+
+// The component as a T, or null. By the type table (a few pointer compares up the base chain)
+// when T has its own entry; by dynamic_cast otherwise (interfaces, classes without an entry).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (detail::HasOwnTypeEntry<std::remove_const_t<T>>)
+        return c->GetType().Is(std::remove_const_t<T>::StaticType()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 } // namespace engine

@@ -76,9 +76,7 @@ bool GameObject::isTemplate() const {
 
 int GameObject::rootIndex() const {
     if (transform_.parent() || !scene_) return -1;
-    auto& roots = scene_->roots;
-    auto it = std::find(roots.begin(), roots.end(), this);
-    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+    return static_cast<int>(rootIndex_);
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
@@ -127,16 +125,16 @@ void GameObject::Reparent(Transform* parent) {
     if (transform_.parent()) {
         transform_.Detach();
     } else if (scene_) {
-        auto& roots = scene_->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+        scene_->RemoveRoot(this);
     }
     scene_ = nullptr;
     if (parent) {
         transform_.Attach(parent);
     } else {
         scene_ = oldScene ? oldScene : &Runtime::Current().activeScene();
-        scene_->roots.push_back(this);
+        scene_->AddRoot(this);
     }
+    Runtime::Current().NotifySubtreeMoved(*this);
     bool before = activeInHierarchy_;
     RefreshActiveInHierarchy(false);
     if (before != activeInHierarchy_)

@@ -54,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     Component* GetComponent(const TypeInfo& type) const;
@@ -82,7 +82,7 @@ public:
         std::vector<T*> out;
         VisitSubtree(includeInactive, [&](const GameObject& o) {
             for (auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
             return true;
         });
         return out;
@@ -110,6 +110,7 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class Scene;
     explicit GameObject(const std::string& name);
     ~GameObject() override;
 
@@ -124,6 +125,7 @@ private:
     bool activeInHierarchy_ = false;
     bool kept_ = false;
     Scene* scene_ = nullptr; // set on roots only
+    size_t rootIndex_ = 0;   // place among scene_->roots, kept by Scene
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

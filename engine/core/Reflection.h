@@ -48,6 +48,8 @@ class GameObject;
 class Transform;
 struct Asset;
 class TypeInfo;
+template <class T>
+T* ComponentCast(Component* c); // Component.h
 
 // What a reference field asks the loader to find once every object of the file exists.
 struct RefRequest {
@@ -387,13 +389,13 @@ struct Codec<Ref<T>> {
         } else {
             req.kind = RefRequest::Kind::Component;
             req.typeName = T::StaticType().name.c_str();
-            req.accepts = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
+            req.accepts = [](Component* c) { return ComponentCast<T>(c) != nullptr; };
         }
         req.assign = [field](Object* o) {
             if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
                 *field = Ref<T>::FromObject(o);
             } else {
-                *field = Ref<T>(dynamic_cast<T*>(detail::AsComponent(o)));
+                *field = Ref<T>(ComponentCast<T>(detail::AsComponent(o)));
             }
         };
         ctx.RequestRef(j, std::move(req));

@@ -42,10 +42,35 @@ Runtime* Runtime::CurrentOrNull() {
 
 // --- objects ------------------------------------------------------------------------------------
 
+void Scene::AddRoot(GameObject* root) {
+    root->rootIndex_ = roots.size();
+    roots.push_back(root);
+}
+
+void Scene::RemoveRoot(GameObject* root) {
+    auto it = std::find(roots.begin(), roots.end(), root);
+    if (it == roots.end()) return;
+    for (auto later = roots.erase(it); later != roots.end(); ++later)
+        --(*later)->rootIndex_;
+}
+
+void Runtime::AddHierarchyListener(HierarchyListener* listener) {
+    hierarchyListeners_.push_back(listener);
+}
+
+void Runtime::RemoveHierarchyListener(HierarchyListener* listener) {
+    std::erase(hierarchyListeners_, listener);
+}
+
+void Runtime::NotifySubtreeMoved(GameObject& root) {
+    for (HierarchyListener* l : hierarchyListeners_)
+        l->OnSubtreeMoved(root);
+}
+
 GameObject* Runtime::CreateObject(const std::string& name) {
     auto* o = new GameObject(name);
     o->scene_ = active_.get();
-    active_->roots.push_back(o);
+    active_->AddRoot(o);
     o->activeInHierarchy_ = true;
     if (batchDepth_ > 0) batchRoots_.push_back(o->id());
     return o;
@@ -54,7 +79,7 @@ GameObject* Runtime::CreateObject(const std::string& name) {
 GameObject* Runtime::CreateTemplateObject(const std::string& name) {
     auto* o = new GameObject(name);
     o->scene_ = &templates_;
-    templates_.roots.push_back(o);
+    templates_.AddRoot(o);
     o->activeInHierarchy_ = false;
     return o;
 }
@@ -63,21 +88,19 @@ void Runtime::Keep(GameObject* object) {
     if (!object) return;
     GameObject& root = object->transform().root()->gameObject();
     if (root.scene_ == &kept_ || root.isTemplate()) return;
-    auto& roots = root.scene_->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
+    root.scene_->RemoveRoot(&root);
     root.scene_ = &kept_;
     root.kept_ = true;
-    kept_.roots.push_back(&root);
+    kept_.AddRoot(&root);
+    NotifySubtreeMoved(root);
 }
 
 void Runtime::MoveRoot(GameObject* root, Scene& scene) {
     if (!root || root->transform().parent() || root->scene_ == &scene) return;
-    if (root->scene_) {
-        auto& roots = root->scene_->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
-    }
+    if (root->scene_) root->scene_->RemoveRoot(root);
     root->scene_ = &scene;
-    scene.roots.push_back(root);
+    scene.AddRoot(root);
+    NotifySubtreeMoved(*root);
     bool before = root->activeInHierarchy_;
     root->RefreshActiveInHierarchy(false);
     if (before != root->activeInHierarchy_) OnActivationChanged(*root, root->activeInHierarchy_);
@@ -146,7 +169,7 @@ void Runtime::EndBatch() {
     for (ObjectId id : comps) {
         auto* c = static_cast<Component*>(Object::Resolve(id));
         if (!c) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && c->gameObject().activeInHierarchy()) {
+        if (auto* b = ComponentCast<Behaviour>(c); b && c->gameObject().activeInHierarchy()) {
             if (!b->awoken_) Awaken(*b);
             if (b->enabled_ && !b->running_ && c->gameObject().activeInHierarchy())
                 BecomeRunning(*b);
@@ -178,7 +201,7 @@ void Runtime::ActivateSubtree(GameObject& root) {
     // something further down, so every step checks again.
     if (!root.activeInHierarchy() || root.removed()) return;
     for (size_t i = 0; i < root.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
+        auto* b = ComponentCast<Behaviour>(root.components_[i].get());
         if (!b || b->removed()) continue;
         if (!root.activeInHierarchy()) return;
         if (!b->awoken_) Awaken(*b);
@@ -191,7 +214,7 @@ void Runtime::ActivateSubtree(GameObject& root) {
 }
 
 void Runtime::OnComponentAttached(Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (!b) return;
     if (batchDepth_ > 0) {
         batchComponents_.push_back(c.id());
@@ -214,7 +237,7 @@ void Runtime::OnActivationChanged(GameObject& root, bool becameActive) {
     CollectSubtree(root, objects);
     for (GameObject* o : objects)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get());
                 b && b->running_ && !o->activeInHierarchy())
                 StopRunning(*b);
 }
@@ -232,7 +255,7 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {
 void Runtime::ForEachRunningBehaviour(GameObject& object,
                                       const std::function<void(Behaviour&)>& fn) {
     for (size_t i = 0; i < object.components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && b->running_)
+        if (auto* b = ComponentCast<Behaviour>(object.components_[i].get()); b && b->running_)
             fn(*b);
 }
 
@@ -403,13 +426,13 @@ void Runtime::DestroyTree(GameObject& root) {
     for (GameObject* o : objects) {
         o->destroyMarked_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_)
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->running_)
                 StopRunning(*b);
     }
     // 2. destroyed, for behaviours that were ever created
     for (GameObject* o : objects)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->awoken_) {
                 b->awoken_ = false; // at most once
                 b->OnDestroy();
             }
@@ -417,8 +440,7 @@ void Runtime::DestroyTree(GameObject& root) {
     if (root.transform().parent()) {
         root.transform().Detach();
     } else if (root.scene_) {
-        auto& roots = root.scene_->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
+        root.scene_->RemoveRoot(&root);
         root.scene_ = nullptr;
     }
     for (GameObject* o : objects) {
@@ -426,7 +448,7 @@ void Runtime::DestroyTree(GameObject& root) {
         o->activeInHierarchy_ = false;
         for (auto& c : o->components_) {
             c->removed_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->running_ = false;
+            if (auto* b = ComponentCast<Behaviour>(c.get())) b->running_ = false;
         }
         deadObjects_.push_back(o);
     }
@@ -434,7 +456,7 @@ void Runtime::DestroyTree(GameObject& root) {
 
 void Runtime::DestroyComponent(Component& c) {
     if (c.removed_) return;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (b && b->running_) StopRunning(*b);
     if (b && b->awoken_) {
         b->awoken_ = false;
@@ -486,11 +508,11 @@ void Runtime::DestroyAsOne(std::vector<GameObject*> roots) {
         CollectSubtree(*r, all);
     for (GameObject* o : all)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_)
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->running_)
                 StopRunning(*b);
     for (GameObject* o : all)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->awoken_) {
                 b->awoken_ = false;
                 b->OnDestroy();
             }
@@ -575,7 +597,7 @@ GameObject* Runtime::Instantiate(const GameObject& source, std::optional<Vec3> p
             dst->transform_.Attach(&dstParent->transform_);
         } else {
             dst->scene_ = active_.get();
-            active_->roots.push_back(dst);
+            active_->AddRoot(dst);
             batchRoots_.push_back(dst->id());
         }
         dst->transform_.localPosition_ = src.transform_.localPosition_;

@@ -49,7 +49,19 @@ public:
     Kind kind;
     std::string name;
     int buildIndex;
+    // In order; change it through AddRoot and RemoveRoot, which keep every root's index.
     std::vector<GameObject*> roots;
+    void AddRoot(GameObject* root);    // after the others
+    void RemoveRoot(GameObject* root); // the others keep their order
+};
+
+// Told when a subtree moves to another place in the hierarchy order (a new parent, another
+// scene's roots), after the move and before any activation it causes. The render world keeps
+// its draw order by this instead of walking the hierarchy.
+class HierarchyListener {
+public:
+    virtual ~HierarchyListener() = default;
+    virtual void OnSubtreeMoved(GameObject& root) = 0;
 };
 
 class Runtime {
@@ -109,7 +121,7 @@ public:
         ForEachInHierarchyOrder([&](GameObject& o) {
             if (o.activeInHierarchy())
                 for (auto& c : o.components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
             return true;
         });
         return out;
@@ -170,6 +182,10 @@ public:
     void Schedule(Behaviour& target, const std::string& method, float delay);
     void CancelScheduled(const Behaviour& target, const std::string* method);
     bool IsScheduled(const Behaviour& target, const std::string& method) const;
+
+    void AddHierarchyListener(HierarchyListener* listener);
+    void RemoveHierarchyListener(HierarchyListener* listener);
+    void NotifySubtreeMoved(GameObject& root);
 
     // Calls a callback of every running behaviour of an object (contacts, camera callbacks).
     void ForEachRunningBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn);
@@ -237,6 +253,7 @@ private:
     bool background_ = false;
     bool resumePending_ = false;
     std::map<Hook, std::vector<std::function<void()>>> hooks_;
+    std::vector<HierarchyListener*> hierarchyListeners_;
     std::map<const Component*, Component*> lastCopyMap_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     Runtime* previous_ = nullptr;

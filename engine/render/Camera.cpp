@@ -26,17 +26,7 @@ Camera* Camera::main() {
     RenderWorld* world = rt->FindService<RenderWorld>();
     if (!world) return nullptr;
     // Registered cameras are the running ones; the first in hierarchy order wins.
-    Camera* found = nullptr;
-    rt->ForEachInHierarchyOrder([&](GameObject& o) {
-        if (!o.activeInHierarchy() || !o.CompareTag(MAIN_TAG)) return true;
-        for (Camera* c : o.GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) {
-                found = c;
-                return false;
-            }
-        return true;
-    });
-    return found;
+    return world->FirstCameraTagged(MAIN_TAG);
 }
 
 float Camera::aspect() const {

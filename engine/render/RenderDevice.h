@@ -32,6 +32,10 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
+    // False when nobody will ever see what is drawn (a headless run): the render world then
+    // keeps only what behaviours can observe of a rendering and draws nothing.
+    virtual bool showsPicture() const { return true; }
+
     // Starts a frame whose picture covers `picture` of a framebuffer of `fbWidth` × `fbHeight`;
     // the bars around the picture are black.
     virtual void BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) = 0;
@@ -61,6 +65,7 @@ public:
         Mat4 model;
         bool frontFacesCounterClockwise;
     };
+    bool showsPicture() const override { return recording; }
     void BeginFrame(int, int, const PixelRect&) override {
         draws.clear();
         clears = 0;
@@ -74,6 +79,8 @@ public:
 
     std::vector<Record> draws;
     int clears = 0;
+    // Whether draws are recorded (and so culled and sorted) at all.
+    bool recording = true;
 };
 
 } // namespace engine

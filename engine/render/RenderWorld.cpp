@@ -1,7 +1,5 @@
 #include "engine/render/RenderWorld.h"
 
-#include "engine/core/Runtime.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -10,15 +8,6 @@ namespace engine {
 bool Graphics::invertCulling = false;
 
 namespace {
-
-template <class T>
-void Add(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-template <class T>
-void Remove(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 // Clip-space test of a world box: outside when all eight corners lie beyond one clip plane.
 // Conservative for perspective, exact for orthographic boxes; touching counts as inside.
@@ -51,28 +40,203 @@ CameraView ViewOf(const Mat4& view) {
     return v;
 }
 
+// Stable sort into place with a scratch buffer the caller keeps (no allocation once it has
+// grown): insertion-sorted runs, then merges.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, std::vector<T>& scratch, Less less) {
+    const size_t n = v.size();
+    constexpr size_t RUN = 8;
+    for (size_t start = 0; start < n; start += RUN) {
+        const size_t end = std::min(n, start + RUN);
+        for (size_t i = start + 1; i < end; ++i) {
+            T x = v[i];
+            size_t j = i;
+            for (; j > start && less(x, v[j - 1]); --j)
+                v[j] = v[j - 1];
+            v[j] = x;
+        }
+    }
+    if (n <= RUN) return;
+    scratch.resize(n);
+    T* from = v.data();
+    T* to = scratch.data();
+    for (size_t width = RUN; width < n; width *= 2) {
+        for (size_t lo = 0; lo < n; lo += 2 * width) {
+            const size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+            size_t a = lo, b = mid, k = lo;
+            while (a < mid && b < hi)
+                to[k++] = less(from[b], from[a]) ? from[b++] : from[a++];
+            while (a < mid)
+                to[k++] = from[a++];
+            while (b < hi)
+                to[k++] = from[b++];
+        }
+        std::swap(from, to);
+    }
+    if (from != v.data()) std::copy(from, from + n, v.data());
+}
+
+// A cull point: the rendering's number above, the camera's place in it below.
+constexpr int CAMERA_BITS = 16;
+
+int SceneRank(const GameObject& root) {
+    const Scene* s = root.scene();
+    if (!s) return 3;
+    return s->kind == Scene::Kind::Active ? 0 : s->kind == Scene::Kind::Kept ? 1 : 2;
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (; t->parent(); t = t->parent())
+        ++d;
+    return d;
+}
+
+size_t ComponentIndex(const Component& c) {
+    const auto& list = c.gameObject().components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return i;
+    return list.size();
+}
+
 } // namespace
 
-void RenderWorld::Register(Camera* c) {
-    Add(cameras_, c);
-}
-void RenderWorld::Unregister(Camera* c) {
-    Remove(cameras_, c);
-}
-void RenderWorld::Register(Renderer* r) {
-    Add(renderers_, r);
-}
-void RenderWorld::Unregister(Renderer* r) {
-    Remove(renderers_, r);
+RenderWorld::RenderWorld(Runtime& runtime) : runtime_(runtime) {
+    runtime_.AddHierarchyListener(this);
 }
 
-std::vector<Camera*> RenderWorld::SortedCameras() const {
-    std::vector<Camera*> out = cameras_;
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-        if (a->depth != b->depth) return a->depth < b->depth;
-        return a->creationIndex() < b->creationIndex();
+RenderWorld::~RenderWorld() {
+    runtime_.RemoveHierarchyListener(this);
+}
+
+// --- hierarchy order ------------------------------------------------------------------------
+
+bool RenderWorld::HierarchyBefore(const GameObject& a, const GameObject& b) {
+    if (&a == &b) return false;
+    const Transform* ta = &a.transform();
+    const Transform* tb = &b.transform();
+    int da = Depth(ta), db = Depth(tb);
+    // An ancestor comes before its descendants.
+    for (; da > db; --da)
+        ta = ta->parent();
+    for (; db > da; --db)
+        tb = tb->parent();
+    if (ta == tb) return Depth(&a.transform()) < Depth(&b.transform());
+    while (ta->parent() != tb->parent()) {
+        ta = ta->parent();
+        tb = tb->parent();
+    }
+    if (ta->parent()) {
+        // Siblings: the earlier child first.
+        for (const Transform* c : ta->parent()->children()) {
+            if (c == ta) return true;
+            if (c == tb) return false;
+        }
+        return false;
+    }
+    // Two roots: the active scene's first, then the kept ones, each in their order.
+    const int ra = SceneRank(ta->gameObject()), rb = SceneRank(tb->gameObject());
+    if (ra != rb) return ra < rb;
+    return ta->gameObject().rootIndex() < tb->gameObject().rootIndex();
+}
+
+bool RenderWorld::HierarchyBefore(const Renderer& a, const Renderer& b) {
+    if (&a.gameObject() == &b.gameObject()) return ComponentIndex(a) < ComponentIndex(b);
+    return HierarchyBefore(a.gameObject(), b.gameObject());
+}
+
+void RenderWorld::Insert(Renderer* r) {
+    auto at = std::upper_bound(
+        renderers_.begin(), renderers_.end(), r,
+        [](const Renderer* x, const Renderer* y) { return HierarchyBefore(*x, *y); });
+    renderers_.insert(at, r);
+}
+
+void RenderWorld::OnSubtreeMoved(GameObject& root) {
+    if (renderers_.empty()) return;
+    // The moved subtree's renderers leave their old places and come back at their new ones;
+    // everything else keeps its relative order.
+    moved_.clear();
+    root.VisitSubtree(true, [&](const GameObject& o) {
+        for (const auto& c : o.components())
+            if (c->GetType().Is(Renderer::StaticType())) {
+                auto* r = static_cast<Renderer*>(c.get());
+                if (r->registered_) moved_.push_back(r);
+            }
+        return true;
     });
-    return out;
+    if (moved_.empty()) return;
+    for (Renderer* r : moved_)
+        renderers_.erase(std::find(renderers_.begin(), renderers_.end(), r));
+    for (Renderer* r : moved_)
+        Insert(r);
+}
+
+// --- registration ---------------------------------------------------------------------------
+
+void RenderWorld::Register(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+void RenderWorld::Unregister(Camera* c) {
+    std::erase(cameras_, c);
+}
+uint64_t RenderWorld::CullPoint() const {
+    return rendering_ ? (renderCount_ << CAMERA_BITS) | lastCameras_.size()
+                      : (renderCount_ + 1) << CAMERA_BITS;
+}
+
+void RenderWorld::Register(Renderer* r) {
+    if (r->registered_) return;
+    r->registered_ = true;
+    r->presentFrom_ = CullPoint();
+    r->presentUntil_ = UINT64_MAX;
+    Insert(r);
+}
+void RenderWorld::Unregister(Renderer* r) {
+    if (!r->registered_) return;
+    r->registered_ = false;
+    r->presentUntil_ = CullPoint();
+    renderers_.erase(std::find(renderers_.begin(), renderers_.end(), r));
+}
+
+const std::vector<Camera*>& RenderWorld::SortedCameras() {
+    // Depth is a public field that may change at any time: sort every time, in place.
+    sortedCameras_.assign(cameras_.begin(), cameras_.end());
+    for (size_t i = 1; i < sortedCameras_.size(); ++i) {
+        Camera* c = sortedCameras_[i];
+        size_t j = i;
+        for (; j > 0; --j) {
+            const Camera* p = sortedCameras_[j - 1];
+            const bool before = c->depth != p->depth ? c->depth < p->depth
+                                                     : c->creationIndex() < p->creationIndex();
+            if (!before) break;
+            sortedCameras_[j] = sortedCameras_[j - 1];
+        }
+        sortedCameras_[j] = c;
+    }
+    return sortedCameras_;
+}
+
+Camera* RenderWorld::FirstCameraTagged(const std::string& tag) const {
+    Camera* found = nullptr;
+    for (Camera* c : cameras_) {
+        if (!c->isActiveAndEnabled() || !c->gameObject().CompareTag(tag)) continue;
+        if (!found) {
+            found = c;
+        } else if (&c->gameObject() == &found->gameObject()
+                       ? ComponentIndex(*c) < ComponentIndex(*found)
+                       : HierarchyBefore(c->gameObject(), found->gameObject())) {
+            found = c;
+        }
+    }
+    return found;
+}
+
+// --- culling --------------------------------------------------------------------------------
+
+bool RenderWorld::Drawable(const Renderer& r, unsigned mask) {
+    if (((mask >> r.gameObject().layer()) & 1u) == 0) return false;
+    return r.sharedMaterial() != nullptr;
 }
 
 bool RenderWorld::Sees(const Camera& camera, const Renderer& r) {
@@ -81,23 +245,50 @@ bool RenderWorld::Sees(const Camera& camera, const Renderer& r) {
     return BoxInView(r.worldBounds(), camera.projectionMatrix() * camera.worldToCameraMatrix());
 }
 
-void RenderWorld::RefreshHierarchyOrder() {
-    // Renderers enabled later in this rendering (by a camera callback) sort after the rest.
-    for (Renderer* r : renderers_)
-        r->hierarchyIndex_ = SIZE_MAX;
-    size_t n = 0;
-    runtime_.ForEachInHierarchyOrder([&](GameObject& o) {
-        for (auto& c : o.components())
-            if (auto* r = dynamic_cast<Renderer*>(c.get())) r->hierarchyIndex_ = n++;
-        return true;
-    });
+bool RenderWorld::SeenByLastRendering(const Renderer& r) const {
+    // Only the cameras that culled while the renderer was registered could have drawn it.
+    const uint64_t first = renderCount_ << CAMERA_BITS;
+    for (size_t i = 0; i < lastCameras_.size(); ++i) {
+        const uint64_t at = first | i;
+        if (at < r.presentFrom_ || at >= r.presentUntil_) continue;
+        const CameraCull& c = lastCameras_[i];
+        if (Drawable(r, c.mask) && BoxInView(r.worldBounds(), c.viewProj)) return true;
+    }
+    return false;
 }
+
+// --- rendering ------------------------------------------------------------------------------
 
 void RenderWorld::Render(RenderDevice& device) {
     ++renderCount_;
-    RefreshHierarchyOrder();
-    for (Camera* cam : SortedCameras())
-        RenderCamera(*cam, device);
+    showsPicture_ = device.showsPicture();
+    lastCameras_.clear();
+    // A camera callback may switch cameras on or off: this rendering goes by the list it began
+    // with, as the picture of one moment.
+    renderingCameras_.assign(SortedCameras().begin(), SortedCameras().end());
+    rendering_ = true;
+    for (Camera* cam : renderingCameras_)
+        if (showsPicture_)
+            RenderCamera(*cam, device);
+        else
+            CullWatched(*cam);
+    rendering_ = false;
+}
+
+void RenderWorld::CullWatched(Camera& cam) {
+    // What behaviours can see of a rendering without a picture: the camera callbacks, and
+    // the visibility of the renderers that are asked about.
+    GameObject& camObject = cam.gameObject();
+    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreCull(); });
+    if (!cam.isActiveAndEnabled()) return;
+    const Mat4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    const unsigned mask = static_cast<unsigned>(cam.cullingMask);
+    lastCameras_.push_back({viewProj, mask});
+    for (Renderer* r : renderers_)
+        if (r->visibilityWatched_ && Drawable(*r, mask) && BoxInView(r->worldBounds(), viewProj))
+            r->drawnInRender_ = renderCount_;
+    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreRender(); });
+    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPostRender(); });
 }
 
 void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
@@ -110,26 +301,22 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     const Mat4 viewProj = proj * view;
     const CameraView cv = ViewOf(view);
     const unsigned mask = static_cast<unsigned>(cam.cullingMask);
+    lastCameras_.push_back({viewProj, mask});
 
+    // The renderers are in hierarchy order already, so both lists start in it.
     opaque_.clear();
     transparent_.clear();
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        Renderer* r = renderers_[i];
-        if (((mask >> r->gameObject().layer()) & 1u) == 0) continue;
-        const Material* m = r->sharedMaterial().get();
-        if (!m) continue;
+    for (Renderer* r : renderers_) {
+        if (!Drawable(*r, mask)) continue;
         const Aabb b = r->worldBounds();
         if (!BoxInView(b, viewProj)) continue;
-        Candidate c{r, glm::dot(b.center() - cv.position, cv.forward), r->hierarchyIndex_};
-        (m->transparent() ? transparent_ : opaque_).push_back(c);
+        Candidate c{r, glm::dot(b.center() - cv.position, cv.forward)};
+        (r->sharedMaterial()->transparent() ? transparent_ : opaque_).push_back(c);
     }
-    auto byHierarchy = [](const Candidate& a, const Candidate& b) { return a.order < b.order; };
-    std::sort(opaque_.begin(), opaque_.end(), byHierarchy);
-    std::sort(transparent_.begin(), transparent_.end(), byHierarchy);
-    // Farthest first; within 1e-5 the hierarchy order from the sort above stands.
-    std::stable_sort(
-        transparent_.begin(), transparent_.end(),
-        [](const Candidate& a, const Candidate& b) { return a.distance > b.distance + 1e-5f; });
+    // Farthest first; within 1e-5 the hierarchy order stands.
+    StableSort(transparent_, scratch_, [](const Candidate& a, const Candidate& b) {
+        return a.distance > b.distance + 1e-5f;
+    });
 
     runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreRender(); });
     switch (cam.clearFlags) {

@@ -12,7 +12,13 @@
 //
 // Winding: front faces run clockwise on screen. A renderer whose matrix has a negative
 // determinant flips its own winding, and Graphics::invertCulling flips every renderer's.
+//
+// The registered renderers are kept in hierarchy order as they come and go and as subtrees
+// move (the runtime tells of every move), so a rendering never walks the hierarchy. On a device
+// that shows nothing (a headless run) the cameras' callbacks still run, but only the renderers
+// whose visibility has been asked for are culled, and nothing is sorted or drawn.
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -21,16 +27,17 @@
 
 namespace engine {
 
-class Runtime;
-
 struct Graphics {
     // The global inverted-culling switch: while on, counter-clockwise faces are the front ones.
     static bool invertCulling;
 };
 
-class RenderWorld {
+class RenderWorld final : public HierarchyListener {
 public:
-    explicit RenderWorld(Runtime& runtime) : runtime_(runtime) {}
+    explicit RenderWorld(Runtime& runtime);
+    ~RenderWorld() override;
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
 
     void Register(Camera* c);
     void Unregister(Camera* c);
@@ -39,33 +46,58 @@ public:
     uint64_t NextCameraIndex() { return ++cameraSeq_; }
 
     // Cameras in drawing order.
-    std::vector<Camera*> SortedCameras() const;
+    const std::vector<Camera*>& SortedCameras();
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    // The running renderers, in hierarchy order.
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // The first running camera in hierarchy order whose object has this tag, or none.
+    Camera* FirstCameraTagged(const std::string& tag) const;
 
     void Render(RenderDevice& device);
     // Renderings so far; a renderer drawn in the latest one is visible.
     uint64_t renderCount() const { return renderCount_; }
+    // A renderer asks this the first time its visibility is wanted in a run that draws no
+    // picture: whether the latest rendering's cameras see it. Culled at every rendering after.
+    bool SeenByLastRendering(const Renderer& r) const;
 
     // Culling alone: does this camera draw that renderer (mask and view volume)?
     static bool Sees(const Camera& camera, const Renderer& renderer);
+    // Hierarchy order of two renderers: their objects' order, then component order.
+    static bool HierarchyBefore(const Renderer& a, const Renderer& b);
+    static bool HierarchyBefore(const GameObject& a, const GameObject& b);
+
+    void OnSubtreeMoved(GameObject& root) override;
 
 private:
-    void RenderCamera(Camera& cam, RenderDevice& device);
-    void RefreshHierarchyOrder();
-
-    Runtime& runtime_;
-    std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
-    uint64_t cameraSeq_ = 0;
-    uint64_t renderCount_ = 0;
-
     struct Candidate {
         Renderer* renderer;
         float distance;
-        size_t order;
     };
-    std::vector<Candidate> opaque_, transparent_;
+    struct CameraCull {
+        Mat4 viewProj;
+        unsigned mask;
+    };
+    void RenderCamera(Camera& cam, RenderDevice& device);
+    void CullWatched(Camera& cam);
+    void Insert(Renderer* r);
+    static bool Drawable(const Renderer& r, unsigned mask);
+    // Where the latest rendering is: its number and the cameras that have culled in it so far
+    // (one past the latest rendering when none runs).
+    uint64_t CullPoint() const;
+
+    Runtime& runtime_;
+    std::vector<Camera*> cameras_;
+    std::vector<Camera*> sortedCameras_;
+    std::vector<Camera*> renderingCameras_;
+    std::vector<Renderer*> renderers_;
+    uint64_t cameraSeq_ = 0;
+    uint64_t renderCount_ = 0;
+    bool showsPicture_ = true; // of the latest rendering's device
+    bool rendering_ = false;
+
+    std::vector<Candidate> opaque_, transparent_, scratch_;
+    std::vector<CameraCull> lastCameras_; // the cameras that culled in the latest rendering
+    std::vector<Renderer*> moved_;        // scratch of OnSubtreeMoved
 };
 
 } // namespace engine

@@ -34,7 +34,15 @@ Material& Renderer::material() {
 bool Renderer::isVisible() const {
     Runtime* rt = Runtime::CurrentOrNull();
     RenderWorld* world = rt ? rt->FindService<RenderWorld>() : nullptr;
-    return world && drawnInRender_ != 0 && drawnInRender_ == world->renderCount();
+    if (!world || world->renderCount() == 0) return false;
+    if (!visibilityWatched_) {
+        // A rendering without a picture culls only what has been asked about; the first
+        // question is answered from the latest rendering's cameras.
+        visibilityWatched_ = true;
+        if (drawnInRender_ != world->renderCount() && world->SeenByLastRendering(*this))
+            drawnInRender_ = world->renderCount();
+    }
+    return drawnInRender_ == world->renderCount();
 }
 
 void Renderer::OnEnable() {

@@ -33,6 +33,11 @@ class Renderer : public Behaviour {
 
     // Drawn by at least one camera in the last rendering.
     bool isVisible() const;
+    // Culled by every rendering from now on, even one that draws no picture (a headless run),
+    // so isVisible answers as with a picture. Call it before the renderer's first rendering
+    // when its visibility will be asked for; the first isVisible does it too, but answers that
+    // one question from the latest rendering's cameras and the renderer's present bounds.
+    void WatchVisibility() const { visibilityWatched_ = true; }
 
     // Box around what is drawn, in world space; empty when there is nothing.
     virtual Aabb worldBounds() const = 0;
@@ -47,8 +52,12 @@ private:
     friend class RenderWorld;
     std::shared_ptr<Material> sharedMaterial_;
     bool ownMaterial_ = false;
-    uint64_t drawnInRender_ = 0;
-    size_t hierarchyIndex_ = 0;
+    bool registered_ = false;
+    // Between which cameras of which renderings it was registered (RenderWorld::CullPoint).
+    uint64_t presentFrom_ = 0, presentUntil_ = 0;
+    // Asked for at least once: culled even by renderings that draw no picture.
+    mutable bool visibilityWatched_ = false;
+    mutable uint64_t drawnInRender_ = 0;
 };
 
 class MeshRenderer : public Renderer {

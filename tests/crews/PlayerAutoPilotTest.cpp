@@ -1,12 +1,14 @@
 // The autopilot's presses for one step: the pilot's pitch rule against the nearest enemy plane,
-// the height band first, ground targets flown over at cruise height, the gun cone and the bomb
-// rule.
+// the height band first, ground targets flown over at cruise height and bombed where the bomb
+// lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
 #include "combat/Fraction.h"
 #include "combat/Target.h"
+#include "combat/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "player/PlayerSupport.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,12 @@ class StandingTarget : public Target {
     SKY_COMPONENT(StandingTarget, Target)
 };
 SKY_REFLECT(StandingTarget) {}
+
+// A ground unit that only stands where it is put.
+class StandingUnit : public Unit {
+    SKY_COMPONENT(StandingUnit, Unit)
+};
+SKY_REFLECT(StandingUnit) {}
 
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
@@ -86,9 +94,69 @@ TEST_F(PlayerAutoPilotTest, BelowTheBandItClimbsWhateverItChases) {
 TEST_F(PlayerAutoPilotTest, GroundTargetIsFlownOverAtCruiseHeightAndBombed) {
     Enemy(Armor::Type::Vehicles, {0, -4.5f, 20});
     EXPECT_EQ(pilot->Decide({0, 4, 12}, FORWARD, UP).pitch, -1) << "down toward cruise height";
-    EXPECT_FALSE(pilot->Decide({0, 0.5f, 0}, FORWARD, UP).bomb) << "far off: no bomb";
-    EXPECT_TRUE(pilot->Decide({0, 0.5f, 19}, FORWARD, UP).bomb) << "one unit short of it";
-    EXPECT_FALSE(pilot->Decide({0, -1, 19}, FORWARD, UP).bomb) << "not MIN_DROP_HEIGHT above it";
+    // From 5 over it a bomb falls 5 / 6 s and drifts 2.5 a second along the nose: it lands
+    // 2.08 ahead of where it was let go.
+    const Vec3 DIVE = engine::math::Normalize(Vec3(0, -1, 1));
+    const struct {
+        const char* name;
+        Vec3 at, forward;
+        int bombs;
+        bool bomb;
+    } cases[] = {
+        {"far off", {0, 0.5f, 0}, FORWARD, 3, false},
+        {"lands on it", {0, 0.5f, 17.9f}, FORWARD, 3, true},
+        {"would land past it", {0, 0.5f, 19}, FORWARD, 3, false},
+        {"coming the other way", {0, 0.5f, 22.1f}, {0, 0, -1}, 3, true},
+        {"not MIN_DROP_HEIGHT over it", {0, -1.4f, 18.5f}, FORWARD, 3, false},
+        {"diving, not level", {0, 0.5f, 17.9f}, DIVE, 3, false},
+        {"no bombs left", {0, 0.5f, 17.9f}, FORWARD, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pilot->Decide(c.at, c.forward, UP, c.bombs).bomb, c.bomb);
+    }
+}
+
+TEST_F(PlayerAutoPilotTest, GroundUnitsComeBeforeBuildingsAndTheNearestHomeFirst) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    // A building and a tank ahead, another tank farther east; the plane flies level at
+    // cruise height, so its pitch says where it is headed: nothing ahead means straight on.
+    Enemy(Armor::Type::Structure, {0, -4.5f, 5});
+    auto* near = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    near->armor.type = Armor::Type::Vehicles;
+    near->setPosition({0, -4.5f, 30});
+    theirs->AddUnit(*near);
+    auto* far = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    far->armor.type = Armor::Type::Vehicles;
+    far->setPosition({0, -4.5f, 50});
+    theirs->AddUnit(*far);
+    // Level at cruise height a unit's drop ahead of the near tank: it bombs the tank, not the
+    // building it is also passing.
+    EXPECT_TRUE(pilot->Decide({0, 0.5f, 27.9f}, FORWARD, UP).bomb);
+    EXPECT_FALSE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP).bomb) << "the building can wait";
+    near->gameObject().SetActive(false);
+    EXPECT_TRUE(pilot->Decide({0, 0.5f, 47.9f}, FORWARD, UP).bomb);
+    far->gameObject().SetActive(false);
+    EXPECT_TRUE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP).bomb) << "then the buildings";
+}
+
+TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    Enemy(Armor::Type::Vehicles, {0, -4.5f, 20});
+    // Facing the target, home behind it: with bombs it flies on, without them it turns.
+    EXPECT_EQ(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 3).pitch, 0);
+    EXPECT_NE(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 0).pitch, 0);
+    // Near home it keeps low over the zone, below the band it holds elsewhere.
+    const Vec3 WEST{0, 0, -1};
+    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 0).pitch, 0) << "on its way in, low";
+    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 3).pitch, 1) << "armed: back into the band";
+    EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
 }
 
 TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {

@@ -4,6 +4,7 @@
 // statistics screen and the scenario's end.
 #include "../missions/MissionFixture.h"
 #include "core/Game.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
@@ -76,6 +77,12 @@ TEST_F(MissionCourseTest, TheStoredMissionIsLoadedStartedWonAndScored) {
     EXPECT_NEAR(finishedAt - completedAt, 3.0f, 0.05f) << "the statistics 3 s after the end";
     EXPECT_EQ(engine::RunReport::fields()["completed"], true);
     EXPECT_EQ(engine::RunReport::fields()["theme"], "victory");
+    const auto victory = engine::Resources::LoadAsset<engine::AudioClip>("sounds/Victory");
+    ASSERT_NE(victory, nullptr);
+    bool playing = false;
+    for (const auto& [id, voice] : audio().voices())
+        playing = playing || voice.clip == victory;
+    EXPECT_TRUE(playing) << "the victory theme plays";
     EXPECT_GT(engine::RunReport::fields()["missionTime"].get<float>(), 4.0f);
     EXPECT_EQ(engine::RunReport::fields()["status"], 0) << "nothing stored without a real screen";
     EXPECT_GT(Game::time(), 4.0f) << "the mission's time joins the total play time";

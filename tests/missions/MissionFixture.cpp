@@ -1,10 +1,21 @@
 #include "MissionFixture.h"
 
+#include "combat/BombLauncher.h"
+#include "combat/MachineGun.h"
+#include "combat/Mount.h"
+#include "flight/PlaneMovementExt.h"
+
 std::vector<std::string>& MissionLog() {
     static std::vector<std::string> log;
     return log;
 }
 
+namespace {
+class FixtureShot : public Mount {
+    SKY_COMPONENT(FixtureShot, Mount)
+};
+} // namespace
+SKY_REFLECT(FixtureShot) {}
 SKY_REFLECT(HandObjective) {}
 SKY_REFLECT(LoggedObjectiveScreen) {}
 SKY_REFLECT(LoggedPauseMenu) {}
@@ -55,6 +66,31 @@ std::vector<std::string> MissionFixture::HudMessages() const {
         return true;
     });
     return texts;
+}
+
+Airplane* MissionFixture::FlyRealPlane(engine::Vec3 at, int bombs) {
+    engine::GameObject* o = rt.CreateTemplateObject("RealPlane");
+    o->setTag("Friend");
+    auto* movement = o->AddComponent<PlaneMovementExt>();
+    movement->speed = 0;
+    auto* shot = rt.CreateTemplateObject("Shot")->AddComponent<FixtureShot>();
+    auto* gun = o->AddComponent<MachineGun>();
+    gun->mount = shot;
+    gun->point = &o->transform();
+    auto* launcher = o->AddComponent<BombLauncher>();
+    launcher->mount = shot;
+    launcher->point = &o->transform();
+    launcher->maxBombCount = bombs;
+    auto* plane = o->AddComponent<Airplane>();
+    plane->movement = movement;
+    plane->machineGun = gun;
+    plane->bombLauncher = launcher;
+    plane->armor.type = Armor::Type::Aircraft;
+    plane->armor.health = 1000;
+    spawner->prefabs = {plane};
+    spawner->spawnArea->setPosition(at);
+    spawner->SetPlayer(player);
+    return dynamic_cast<Airplane*>(spawner->SpawnPlayer(0));
 }
 
 FakePlane* MissionFixture::playerPlane() const {

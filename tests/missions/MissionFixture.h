@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../player/FakePlane.h"
+#include "combat/Airplane.h"
 #include "combat/MissionListener.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
@@ -137,6 +138,9 @@ protected:
     // The texts of the HUD messages shown so far.
     std::vector<std::string> HudMessages() const;
     FakePlane* playerPlane() const;
+    // The player flying a real Airplane (a gun, a launcher of `bombs`, a flight model that
+    // stands still) at `at`: spawned through the player spawner, so the player has it.
+    Airplane* FlyRealPlane(engine::Vec3 at, int bombs = 3);
     void PressStart() { objectiveScreen->PressStart(); }
 
     Player* player = nullptr;

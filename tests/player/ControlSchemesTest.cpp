@@ -78,8 +78,7 @@ TEST_F(ControlSchemesTest, OverheatSoundOnFireReportsWhileTheGunIsTooHot) {
     sound->audioSource = source;
     sound->overheat = hiss;
     o->SetActive(true);
-    auto& device =
-        static_cast<engine::NullAudioDevice&>(rt.Service<engine::AudioWorld>().device());
+    auto& device = static_cast<engine::NullAudioDevice&>(rt.Service<engine::AudioWorld>().device());
     PlayerControlController::setPlayerControlType(0);
     controller->OnUnitSet(plane);
 

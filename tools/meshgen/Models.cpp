@@ -1,5 +1,7 @@
 #include "tools/meshgen/Models.h"
 
+#include "tools/meshgen/Palette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -9,27 +11,6 @@
 namespace meshgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-// The film's palette and the liveries.
-const Rgba kInk = Hex(0x3B2A1A);
-const Rgba kBrass = Hex(0xC8963E);
-const Rgba kAlarm = Hex(0xB8322A);
-const Rgba kLegion = Hex(0x6C6F73);
-const Rgba kLegionDark = Hex(0x4A4C4F);
-const Rgba kCream = Hex(0xE8DDB5);
-const Rgba kWhite = Hex(0xF2F0EA);
-const Rgba kBlack = Hex(0x1E1C1A);
-const Rgba kSilver = Hex(0xC9CCD1);
-const Rgba kGold = Hex(0xD4AF37);
-const Rgba kGlass = Hex(0xA9C8D0);
-const Rgba kWood = Hex(0x6B5A45);
-const Rgba kSkin = Hex(0xD9B38C);
-const Rgba kCanvas = Hex(0xA89A6E);
-const Rgba kConcrete = Hex(0x8C8A80);
-const Rgba kSteel = Hex(0x5E6166);
-const Rgba kSandbag = Hex(0xB8A67A);
 
 // --- aircraft -------------------------------------------------------------------------------
 
@@ -375,7 +356,7 @@ PlaneDesc Goose() {
 
 PlaneDesc Wingman() {
     PlaneDesc d = Kestrel();
-    d.bands = {{-0.45f, -0.37f, kWhite}};
+    d.bands = {{-0.52f, -0.3f, kWhite}}; // wide enough to tell at a glance from a Kestrel
     return d;
 }
 
@@ -444,12 +425,21 @@ Model Airship(const AirshipDesc& d) {
     return b.Take();
 }
 
-// --- ground units ---------------------------------------------------------------------------
-
-// A wheel turning about x, its outer face at x.
-void Wheel(Builder& b, float x, float z, float r, float w, Rgba tyre) {
-    b.Cylinder(Vec3(x - w * 0.5f, r, z), Vec3(x + w * 0.5f, r, z), r, 10, tyre, Shade(tyre, 1.5f));
+// An engine pod hung from the hull: its nacelle along z about the origin, the propeller hub
+// in front and a strut up to the hull.
+Model AirshipPod() {
+    Builder b;
+    b.Loft({Ring{Vec3(0, 0, -0.42f)},
+            Ellipse(Vec3(0, 0, -0.28f), Vec3(1, 0, 0), Vec3(0, 1, 0), 0.13f, 0.13f, 10),
+            Ellipse(Vec3(0, 0, 0.12f), Vec3(1, 0, 0), Vec3(0, 1, 0), 0.16f, 0.16f, 10),
+            Ellipse(Vec3(0, 0, 0.22f), Vec3(1, 0, 0), Vec3(0, 1, 0), 0.12f, 0.12f, 10)},
+           {kLegionDark, kLegion, kLegion}, kLegion);
+    Spinner(b, Vec3(0, 0, 0.22f), 0.06f, 0.12f, kBrass);
+    b.Beam(Vec3(0, 0.12f, -0.05f), Vec3(0, 0.45f, -0.15f), 0.05f, kInk);
+    return b.Take();
 }
+
+// --- ground units ---------------------------------------------------------------------------
 
 Model Tank() {
     Builder b;
@@ -550,14 +540,6 @@ Model RiflemanLegModel() {
     return b.Take();
 }
 
-// A crouching gunner facing +z at z.
-void Crouched(Builder& b, float z) {
-    b.Block(Vec3(-0.05f, 0, z - 0.08f), Vec3(0.05f, 0.1f, z + 0.04f), kLegionDark);
-    b.Block(Vec3(-0.06f, 0.1f, z - 0.05f), Vec3(0.06f, 0.25f, z + 0.04f), kLegion);
-    b.Cylinder(Vec3(0, 0.25f, z), Vec3(0, 0.3f, z), 0.035f, 8, kSkin);
-    b.Frustum(Vec3(0, 0.29f, z), Vec3(0, 0.34f, z), 0.055f, 0.028f, 8, kLegionDark);
-}
-
 Model Mortar() {
     Builder b;
     b.Block(Vec3(-0.1f, 0, -0.1f), Vec3(0.1f, 0.03f, 0.1f), kLegionDark); // base plate
@@ -576,16 +558,7 @@ Model Mortar() {
 Model MGNest() {
     Builder b;
     // Two staggered courses of sandbags round a ring.
-    const int n = 9;
-    const float r = 0.42f;
-    for (int layer = 0; layer < 2; ++layer)
-        for (int i = 0; i < n; ++i) {
-            const float a0 = 2 * kPi * (i + 0.5f * layer) / n, a1 = a0 + 2 * kPi / n * 0.92f;
-            const float y = 0.055f + 0.11f * layer;
-            b.Beam(Vec3(r * std::sin(a0), y, r * std::cos(a0)),
-                   Vec3(r * std::sin(a1), y, r * std::cos(a1)), 0.11f,
-                   Shade(kSandbag, (i + layer) % 2 ? 0.9f : 1.0f));
-        }
+    SandbagRing(b, 0.42f, 9, 2);
     // Machine gun on a tripod.
     for (float a : {0.0f, 2.1f, 4.2f})
         b.Beam(Vec3(0.18f * std::sin(a), 0.015f, 0.18f * std::cos(a) - 0.05f),
@@ -595,17 +568,25 @@ Model MGNest() {
     return b.Take();
 }
 
+// The flak mount without its barrel: the barrel (FlakGunBarrel) turns on the cradle's
+// trunnion, 0.5 up, to follow its target.
 Model FlakGun() {
     Builder b;
-    // Cruciform base on four legs, pedestal, cradle and a long barrel raised forward.
+    // Cruciform base on four legs, pedestal and cradle.
     for (float a : {0.25f * kPi, 0.75f * kPi, 1.25f * kPi, 1.75f * kPi})
         b.Beam(Vec3(0, 0.12f, 0), Vec3(0.6f * std::sin(a), 0.04f, 0.6f * std::cos(a)), 0.07f,
                kLegionDark);
     b.Cylinder(Vec3(0, 0, 0), Vec3(0, 0.4f, 0), 0.13f, 10, kLegion);
     b.Block(Vec3(-0.14f, 0.4f, -0.2f), Vec3(0.14f, 0.58f, 0.12f), kLegion);
-    const Vec3 trunnion(0, 0.5f, 0);
-    const Vec3 dir = glm::normalize(Vec3(0, std::sin(0.95f), std::cos(0.95f)));
-    b.Cylinder(trunnion - dir * 0.2f, trunnion + dir * 1.0f, 0.045f, 8, kLegionDark);
+    return b.Take();
+}
+
+// The flak barrel about its trunnion at the origin, pointing along +z.
+Model FlakGunBarrel() {
+    Builder b;
+    b.Cylinder(Vec3(0, 0, -0.2f), Vec3(0, 0, 1.0f), 0.045f, 8, kLegionDark);
+    b.Cylinder(Vec3(0, 0, 0.85f), Vec3(0, 0, 1.0f), 0.06f, 8, kInk);            // muzzle brake
+    b.Block(Vec3(-0.1f, -0.06f, -0.18f), Vec3(0.1f, 0.06f, 0.1f), kLegionDark); // breech
     return b.Take();
 }
 
@@ -624,17 +605,6 @@ Model FieldGun() {
 }
 
 // --- structures -----------------------------------------------------------------------------
-
-// Gabled roof with its ridge along z over a box of half depth hx, eaves at y0, ridge at y1.
-void GableZ(Builder& b, float z0, float z1, float hx, float y0, float y1, Rgba color) {
-    auto tri = [&](float z) { return Ring{Vec3(hx, y0, z), Vec3(0, y1, z), Vec3(-hx, y0, z)}; };
-    b.Loft({tri(z0), tri(z1)}, {color}, Shade(color, 0.85f));
-}
-
-// A dark panel (door, window) standing just proud of both side walls at ±hx.
-void Openings(Builder& b, float hx, float z0, float z1, float y0, float y1, Rgba color) {
-    b.Block(Vec3(-hx - 0.01f, y0, z0), Vec3(hx + 0.01f, y1, z1), color);
-}
 
 Model Barracks() {
     Builder b;
@@ -691,24 +661,7 @@ Model FuelTank() {
 Model RadioMast() {
     Builder b;
     const float h = 3.0f;
-    auto corner = [&](float y, float sx, float sz) {
-        const float w = 0.32f - 0.25f * y / h;
-        return Vec3(sx * w, y, sz * w);
-    };
-    const float signs[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-    b.Block(Vec3(-0.36f, 0, -0.36f), Vec3(0.36f, 0.05f, 0.36f), kConcrete); // footing
-    for (auto& s : signs)
-        b.Beam(corner(0.007f, s[0], s[1]), corner(h, s[0], s[1]), 0.04f, kLegionDark);
-    const int rungs = 6;
-    for (int i = 1; i <= rungs; ++i) {
-        const float y = h * i / rungs, yb = std::max(0.025f, h * (i - 1) / rungs);
-        for (int k = 0; k < 4; ++k) {
-            const auto& s = signs[k];
-            const auto& t = signs[(k + 1) % 4];
-            b.Beam(corner(y, s[0], s[1]), corner(y, t[0], t[1]), 0.025f, kLegionDark);
-            b.Beam(corner(yb, s[0], s[1]), corner(y, t[0], t[1]), 0.018f, kLegionDark);
-        }
-    }
+    Lattice(b, h, 0.32f, 0.07f, 6, 0.04f, kLegionDark);
     b.Block(Vec3(-0.06f, h, -0.06f), Vec3(0.06f, h + 0.12f, 0.06f), kAlarm); // lamp
     return b.Take();
 }
@@ -781,13 +734,6 @@ Model Church() {
 }
 
 // --- props and small things -----------------------------------------------------------------
-
-void CrateBody(Builder& b, Rgba wood, Rgba trim) {
-    b.Block(Vec3(-0.25f, 0, -0.25f), Vec3(0.25f, 0.5f, 0.25f), wood);
-    // Slats along the top and bottom edges of the sides.
-    for (float y : {0.0f, 0.44f})
-        b.Block(Vec3(-0.26f, y, -0.26f), Vec3(0.26f, y + 0.06f, 0.26f), trim);
-}
 
 Model Crate() {
     Builder b;
@@ -876,25 +822,16 @@ const std::vector<ModelEntry>& AllModels() {
         {"Marshal", [] { return Plane(Marshal()); }},
         {"Goose", [] { return Plane(Goose()); }},
         {"Wingman", [] { return Plane(Wingman()); }},
+        // The hulls carry no engines: each engine is a target of its own with its pod.
         {"Airship",
          [] {
-             return Airship({6.0f,
-                             0.75f,
-                             Hex(0xC0C4C8),
-                             {},
-                             {{1.0f, -0.25f, -0.6f}, {-1.0f, -0.25f, -0.6f}, {0, -0.95f, -1.7f}}});
+             return Airship({6.0f, 0.75f, Hex(0xC0C4C8), {}, {}});
          }},
         {"Dreadnought",
          [] {
-             return Airship({8.5f,
-                             1.0f,
-                             Hex(0xC0C4C8),
-                             {3, 7},
-                             {{1.3f, -0.3f, 0.8f},
-                              {-1.3f, -0.3f, 0.8f},
-                              {1.3f, -0.3f, -1.6f},
-                              {-1.3f, -0.3f, -1.6f}}});
+             return Airship({8.5f, 1.0f, Hex(0xC0C4C8), {3, 7}, {}});
          }},
+        {"AirshipPod", AirshipPod},
         {"Tank", Tank},
         {"FlakTruck", FlakTruck},
         {"Truck", Truck},
@@ -904,6 +841,7 @@ const std::vector<ModelEntry>& AllModels() {
         {"Mortar", Mortar},
         {"MGNest", MGNest},
         {"FlakGun", FlakGun},
+        {"FlakGunBarrel", FlakGunBarrel},
         {"FieldGun", FieldGun},
         {"Barracks", Barracks},
         {"Bunker", Bunker},
@@ -921,7 +859,13 @@ const std::vector<ModelEntry>& AllModels() {
         {"Bomb", Bomb},
         {"Tracer", Tracer},
     };
-    return models;
+    static const std::vector<ModelEntry> all = [] {
+        std::vector<ModelEntry> v = models;
+        for (ModelEntry& e : BuildingModels())
+            v.push_back(std::move(e));
+        return v;
+    }();
+    return all;
 }
 
 Model BuildModel(const std::string& name) {

@@ -98,6 +98,14 @@ def scene():
              objective_card(),
              {"name": "Messenger", "position": [0, 0, 4], "components": [
                  {"type": "GameMessenger", "hudMessage": "res:templates/UI/HudMessage"}]}]},
+        {"name": "Sound", "components": [
+            {"type": "SoundManager", "audioSource": "./Effects:AudioSource",
+             "themeAudioSource": "./Themes:AudioSource", "overheat": "sounds/Overheat",
+             "buttonClick": "sounds/Click", "infoSound": "sounds/Info", "boxSound": "sounds/Box",
+             "reload": "sounds/Reload", "victoryTheme": "sounds/Victory",
+             "defeatTheme": "sounds/Defeat"}],
+         "children": [{"name": "Effects", "components": [{"type": "AudioSource", "volume": 0.8}]},
+                      {"name": "Themes", "components": [{"type": "AudioSource", "volume": 0.9}]}]},
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Player", "components": [
             {"type": "Player", "dynamicCamera": "/MainCamera:DynamicCamera",

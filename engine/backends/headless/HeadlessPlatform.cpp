@@ -12,6 +12,7 @@ HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options) {
     screen_.dpi = 96.0f;
     screen_.safeArea = PixelRect{0, 0, screen_.width, screen_.height};
     screen_.kind = PlatformKind::Other;
+    render_.recording = options.recordDraws;
 }
 
 void HeadlessPlatform::WaitForFrame(int targetFrameRate) {

@@ -50,6 +50,18 @@ class Listener : public Behaviour {
 };
 SKY_REFLECT(Listener) {}
 
+// Kinds for lookups by class: a subclass with its own type entry, one without (it shares its
+// base's entry), and an interface.
+class Aimable {
+public:
+    virtual ~Aimable() = default;
+};
+class PivotGun : public Gun, public Aimable {
+    SKY_COMPONENT(PivotGun, Gun)
+};
+SKY_REFLECT(PivotGun) {}
+class SpareGun : public Gun {};
+
 class SceneGraphTest : public RuntimeFixture {
 protected:
     void SetUp() override { g_calls.clear(); }
@@ -126,6 +138,39 @@ TEST_F(SceneGraphTest, ParentingKeepsWorldPoseAndComposesChildren) {
     // A node can't become its own descendant.
     p->transform().SetParent(&d->transform());
     EXPECT_EQ(p->transform().parent(), nullptr);
+}
+
+// Lookups by class find subclasses and implementers of interfaces, and nothing else, whether
+// the class has its own type entry or not.
+TEST_F(SceneGraphTest, LookupsByClassFindSubclassesAndInterfacesOnly) {
+    GameObject* gun = Make("Gun");
+    gun->AddComponent<Gun>();
+    GameObject* pivot = Make("PivotGun");
+    pivot->AddComponent<Listener>();
+    pivot->AddComponent<PivotGun>();
+    GameObject* spare = Make("Spare");
+    spare->AddComponent<SpareGun>();
+    struct Case {
+        GameObject* object;
+        bool gun, pivot, spare, aimable, behaviour, listener;
+    } cases[] = {
+        {gun, true, false, false, false, true, false},
+        {pivot, true, true, false, true, true, true},
+        {spare, true, false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object->name());
+        EXPECT_EQ(c.object->GetComponent<Gun>() != nullptr, c.gun);
+        EXPECT_EQ(c.object->GetComponent<PivotGun>() != nullptr, c.pivot);
+        EXPECT_EQ(c.object->GetComponent<SpareGun>() != nullptr, c.spare);
+        EXPECT_EQ(c.object->GetComponent<Aimable>() != nullptr, c.aimable);
+        EXPECT_EQ(c.object->GetComponent<Behaviour>() != nullptr, c.behaviour);
+        EXPECT_EQ(c.object->GetComponent<Listener>() != nullptr, c.listener);
+    }
+    // The first of the class in component order, the subclass counted.
+    EXPECT_EQ(pivot->GetComponent<Behaviour>(), pivot->GetComponent<Listener>());
+    EXPECT_EQ(pivot->GetComponents<Gun>().size(), 1u);
+    EXPECT_EQ(rt.FindObjectsOfType<Gun>().size(), 3u);
 }
 
 TEST_F(SceneGraphTest, LookupsInDescendantsFollowHierarchyOrderAndActivity) {

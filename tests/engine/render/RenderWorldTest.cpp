@@ -9,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "support/RuntimeFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -379,3 +380,103 @@ TEST_F(RenderWorldTest, LineBoundsCoverItsPointsAndWidth) {
 }
 
 } // namespace
+
+// The draw order is the hierarchy's as it is now, without a walk of the hierarchy: subtrees
+// moved under another parent, new roots, kept roots and renderers switched off and on again
+// all take their places. Transparent quads at one distance draw in hierarchy order.
+TEST_F(RenderWorldTest, DrawOrderFollowsTheHierarchyAsItChanges) {
+    MakeCamera("UICamera", {0, 0, -10}, {0, 0, 0});
+    MeshRenderer* a = Quad("A", {0, 0, 0}, true);
+    MeshRenderer* b = Quad("B", {0, 0, 0}, true);
+    MeshRenderer* c = Quad("C", {0, 0, 0}, true);
+    MeshRenderer* d = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> order;
+    } steps[] = {
+        {"three roots", [] {}, {"A", "B", "C"}},
+        {"A under C", [&] { a->transform().SetParent(&c->transform()); }, {"B", "C", "A"}},
+        {"a new root",
+         [&] {
+             d = Quad("D", {0, 0, 0}, true);
+         },
+         {"B", "C", "A", "D"}},
+        {"B kept: after the scene's roots",
+         [&] { rt.Keep(&b->gameObject()); },
+         {"C", "A", "D", "B"}},
+        {"C's renderer off and on",
+         [&] {
+             c->setEnabled(false);
+             c->setEnabled(true);
+         },
+         {"C", "A", "D", "B"}},
+        {"C's object off and on",
+         [&] {
+             c->gameObject().SetActive(false);
+             c->gameObject().SetActive(true);
+         },
+         {"C", "A", "D", "B"}},
+        {"A a root again: the last of the scene's",
+         [&] { a->transform().SetParent(nullptr); },
+         {"C", "D", "A", "B"}},
+        {"C under D, which is under A",
+         [&] {
+             d->transform().SetParent(&a->transform());
+             c->transform().SetParent(&d->transform());
+         },
+         {"A", "D", "C", "B"}},
+        {"D destroyed with C", [&] { rt.Destroy(&d->gameObject()); }, {"A", "B"}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Frame();
+        Frame(); // a destruction takes effect at the end of its frame
+        EXPECT_EQ(Drawn(), s.order) << s.what;
+    }
+}
+
+// A rendering that shows no picture (a headless run) culls only what is asked about, yet
+// every answer is the one a rendering with a picture gives, from the first question on.
+TEST_F(RenderWorldTest, WithoutAPictureVisibilityAnswersTheSame) {
+    auto run = [&](bool picture) {
+        platform.nullRenderer().recording = picture;
+        Camera* cam = SideCamera(); // a·s = 8.875
+        cam->cullingMask = ~(1 << 8);
+        MeshRenderer* near = Quad("Near", {0, 0, 0});
+        MeshRenderer* far = Quad("Far", {0, 0, 30});
+        MeshRenderer* ui = Quad("UI", {0, 0, 1});
+        ui->gameObject().setLayer(8);
+        std::vector<bool> seen;
+        auto ask = [&] {
+            for (MeshRenderer* r : {near, far, ui})
+                seen.push_back(r->isVisible());
+        };
+        ask(); // before any rendering
+        Frame();
+        ask(); // first questions after one
+        far->transform().setPosition(Vec3(0, 0, 5));
+        near->transform().setPosition(Vec3(0, 0, -40));
+        ask(); // moved, not rendered yet
+        Frame();
+        ask();
+        near->setEnabled(false);
+        Frame();
+        ask();
+        for (GameObject* o :
+             {&near->gameObject(), &far->gameObject(), &ui->gameObject(), &cam->gameObject()})
+            rt.Destroy(o);
+        Frame();
+        return seen;
+    };
+    const std::vector<bool> expected = {
+        false, false, false, //
+        true,  false, false, //
+        true,  false, false, //
+        false, true,  false, //
+        false, true,  false, //
+    };
+    EXPECT_EQ(run(true), expected);
+    EXPECT_EQ(run(false), expected);
+    EXPECT_TRUE(platform.nullRenderer().draws.empty()) << "nothing is drawn without a picture";
+}

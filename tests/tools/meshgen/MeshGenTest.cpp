@@ -147,7 +147,8 @@ TEST(ModelSizes, MatchTheWorldScale) {
         {"Rifleman", 0.25f, 0.45f, 0.449f, 0.451f, 0.1f, true},
         {"Mortar", 0.7f, 1.1f, 0.3f, 0.5f, 0.1f, true},
         {"MGNest", 0.8f, 1.0f, 0.25f, 0.5f, 0.8f, true},
-        {"FlakGun", 1.0f, 1.6f, 1.0f, 1.6f, 0.8f, true},
+        {"FlakGun", 0.8f, 1.0f, 0.55f, 0.6f, 0.8f, true}, // the mount; its barrel turns apart
+        {"FlakGunBarrel", 1.1f, 1.3f, 0.1f, 0.15f, 0.09f, false},
         {"FieldGun", 1.4f, 1.8f, 0.6f, 0.9f, 0.6f, true},
         {"Barracks", 2.0f, 2.6f, 1.1f, 1.4f, 1.2f, true},
         {"Bunker", 1.5f, 2.0f, 0.6f, 0.8f, 1.3f, true},
@@ -164,6 +165,16 @@ TEST(ModelSizes, MatchTheWorldScale) {
         {"Propeller", 0.005f, 0.01f, 0.4f, 0.45f, 0.4f, false},
         {"Bomb", 0.3f, 0.35f, 0.1f, 0.16f, 0.1f, false},
         {"Tracer", 0.4f, 0.4f, 0.05f, 0.05f, 0.0f, false},
+        {"AirshipPod", 0.7f, 0.8f, 0.45f, 0.65f, 0.3f, false},
+        {"RadioTower", 1.0f, 2.1f, 5.1f, 5.3f, 1.0f, true},
+        {"Searchlight", 0.9f, 1.2f, 0.74f, 0.76f, 0.9f, true},
+        {"SearchlightBeam", 2.1f, 2.2f, 9.0f, 9.0f, 2.1f, false},
+        {"ThunderGun", 5.4f, 6.5f, 4.0f, 4.5f, 2.0f, true}, // the 6-long barrel, raised
+        {"GrandTheatre", 3.2f, 3.4f, 2.7f, 2.8f, 2.1f, true}, // the portico faces the camera
+        {"HouseOldTown", 1.2f, 1.4f, 2.5f, 2.6f, 1.0f, true},
+        {"Wreck", 1.0f, 1.0f, 0.3f, 0.45f, 0.9f, true},
+        {"SkyMine", 0.55f, 0.7f, 1.5f, 1.65f, 0.5f, false},
+        {"Shell", 0.2f, 0.2f, 0.08f, 0.1f, 0.08f, false},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);

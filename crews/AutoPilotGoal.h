@@ -1,0 +1,22 @@
+// What a mission asks the player to do beyond fighting its enemies, told to the autopilot so it
+// can fly it: go to a point (pick a box up, bring it to its destination, fly through a crate),
+// shoot a target that is on no side (a practice balloon), bomb one (a practice barrack).
+// Implemented by the mission objects that know (the warehouse, the tutorial); found in the
+// scene by type. It lives here, beside the autopilot that reads it.
+#pragma once
+
+#include "engine/core/Math.h"
+
+class AutoPilotGoal {
+public:
+    enum class Kind { None, FlyTo, Shoot, Bomb };
+    struct Goal {
+        Kind kind = Kind::None;
+        engine::Vec3 point{0}; // where to fly, or the target's position
+        float radius = 0;      // how close counts as there (FlyTo)
+    };
+
+    virtual ~AutoPilotGoal() = default;
+    // What to do now; Kind::None while there is nothing (between boxes, after the last).
+    virtual Goal CurrentGoal() const = 0;
+};

@@ -1,0 +1,27 @@
+#include "missions/TutorialControlStage.h"
+
+#include "ui/UIRepeatButton.h"
+
+SKY_REFLECT(TutorialControlStage) {}
+
+void TutorialControlStage::Init() {
+    for (Part part : {Part::FireButton, Part::BombButton, Part::BombsIndicator, Part::InfoBar,
+                      Part::MenuButton})
+        ShowPart(part, false);
+    FindScreen();
+    ShowSlide(0);
+    if (const ScenarioHud* hud = ScenarioHud::Find())
+        for (UIRepeatButton* b : {hud->upButton(), hud->downButton()})
+            if (b) b->onPressed.Subscribe(this, &TutorialControlStage::OnSteerPressed);
+}
+
+void TutorialControlStage::Unhear() {
+    if (const ScenarioHud* hud = ScenarioHud::Find())
+        for (UIRepeatButton* b : {hud->upButton(), hud->downButton()})
+            if (b) b->onPressed.Unsubscribe(this, &TutorialControlStage::OnSteerPressed);
+}
+
+void TutorialControlStage::OnSteerPressed(UIRepeatButton*) {
+    Unhear();
+    Complete();
+}

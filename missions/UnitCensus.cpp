@@ -1,0 +1,95 @@
+#include "missions/UnitCensus.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Runtime.h"
+#include "player/Player.h"
+#include "spawning/UnitSpawner.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const char* ClassName(Armor::Type type) {
+    switch (type) {
+    case Armor::Type::Structure:
+        return "Structure";
+    case Armor::Type::Infantry:
+        return "Infantry";
+    case Armor::Type::Vehicles:
+        return "Vehicles";
+    case Armor::Type::Aircraft:
+        return "Aircraft";
+    }
+    return "Other";
+}
+
+} // namespace
+
+SKY_REFLECT(UnitCensus) {
+    SKY_FIELD(playerSide).Required("the census counts the enemies of the player's side");
+}
+
+void UnitCensus::Start() {
+    nlohmann::json none = nlohmann::json::object();
+    for (Armor::Type t : {Armor::Type::Structure, Armor::Type::Infantry, Armor::Type::Vehicles,
+                          Armor::Type::Aircraft})
+        none[ClassName(t)] = 0;
+    engine::RunReport::Set("destroyed", none);
+    engine::RunReport::Set("destroyedByPlayer", none);
+    engine::Runtime& rt = engine::Runtime::Current();
+    for (Target* t : rt.FindObjectsOfType<Target>())
+        Watch(*t);
+    for (UnitSpawner* s : rt.FindObjectsOfType<UnitSpawner>())
+        s->onUnitSpawned.Subscribe(this, &UnitCensus::OnSpawned);
+    CountAlive();
+}
+
+void UnitCensus::Watch(Target& target) {
+    for (Target* t : target.gameObject().GetComponentsInChildren<Target>(true)) {
+        // A pooled unit sent again is followed once.
+        if (std::any_of(watched_.begin(), watched_.end(),
+                        [t](const engine::Ref<Target>& w) { return w.get() == t; }))
+            continue;
+        watched_.emplace_back(t);
+        t->onHit.Subscribe(this, &UnitCensus::OnHit);
+    }
+}
+
+void UnitCensus::OnSpawned(Target& unit) {
+    Watch(unit);
+}
+
+std::string UnitCensus::enemyTag() const {
+    const Fraction* side = playerSide.get();
+    const Fraction* enemy = side ? side->enemy.get() : nullptr;
+    return enemy ? enemy->gameObject().tag() : std::string();
+}
+
+// The killing hit: the armor has just run out. Read here rather than on onDestroyed, which does
+// not carry the damage and so cannot say whose kill it was.
+void UnitCensus::OnHit(Target& target, const Damage& damage) {
+    if (target.armorRate() > 0 || target.gameObject().tag() != enemyTag()) return;
+    const char* kind = ClassName(target.armor.type);
+    nlohmann::json& f = engine::RunReport::fields();
+    f["destroyed"][kind] = f["destroyed"][kind].get<int>() + 1;
+    if (damage.weapon == Player::id)
+        f["destroyedByPlayer"][kind] = f["destroyedByPlayer"][kind].get<int>() + 1;
+}
+
+void UnitCensus::CountAlive() {
+    std::map<std::string, int> alive;
+    for (const Fraction* side : engine::Runtime::Current().FindObjectsOfType<Fraction>())
+        alive[side->gameObject().tag()] = 0;
+    for (const engine::Ref<Target>& ref : watched_)
+        if (const Target* t = ref.get(); t && t->isAlive()) ++alive[t->gameObject().tag()];
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [tag, n] : alive)
+        out[tag] = n;
+    engine::RunReport::Set("alive", out);
+}
+
+void UnitCensus::FixedUpdate() {
+    if (steps_++ % DELAY == 0) CountAlive();
+}
