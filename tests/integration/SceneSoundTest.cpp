@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/KeyCode.h"
 #include "player/Player.h"
 #include "sound/SoundEffectFade.h"
 #include "sound/SoundManager.h"
@@ -28,6 +29,19 @@ protected:
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
     }
     ~SceneSoundTest() override { engine::Time::setTimeScale(1); }
+
+    // Loads the Dogfight and presses start on its objective card (Return, down then up).
+    void StartDogfight() {
+        rt.LoadFirstScene("Dogfight");
+        Frames(2);
+        for (auto type : {engine::InputEvent::Type::KeyDown, engine::InputEvent::Type::KeyUp}) {
+            engine::InputEvent e;
+            e.type = type;
+            e.key = engine::KeyCode::Return;
+            platform.Inject(e);
+            Frames(1);
+        }
+    }
 };
 
 TEST_F(SceneSoundTest, MenuButtonsClickOnPress) {
@@ -48,7 +62,7 @@ TEST_F(SceneSoundTest, MenuButtonsClickOnPress) {
 }
 
 TEST_F(SceneSoundTest, DogfightEnginesFadeInFallQuietInThePauseAndWander) {
-    rt.LoadFirstScene("Dogfight");
+    StartDogfight();
     Frames(150); // 2.5 s: the player's plane and the first enemies are up
     std::vector<SoundEffectFade*> fades = rt.FindObjectsOfType<SoundEffectFade>();
     std::vector<SoundEffectFade*> engines;
@@ -84,7 +98,7 @@ TEST_F(SceneSoundTest, DogfightEnginesFadeInFallQuietInThePauseAndWander) {
 }
 
 TEST_F(SceneSoundTest, DogfightIsHeardFromThePlayersPlane) {
-    rt.LoadFirstScene("Dogfight");
+    StartDogfight();
     Frames(120);
     Player* player = Player::Find();
     ASSERT_NE(player, nullptr);

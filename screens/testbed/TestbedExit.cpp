@@ -1,0 +1,9 @@
+#include "screens/testbed/TestbedExit.h"
+
+#include "core/Game.h"
+
+SKY_REFLECT(TestbedExit) {}
+
+void TestbedExit::Update() {
+    if (backKey_.Released()) Game::LoadMainMenu();
+}
