@@ -1,6 +1,7 @@
 #include "missions/CampaignData.h"
 
 #include "combat/BigCannon.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"

@@ -3,6 +3,7 @@
 #include "combat/BigCannon.h"
 #include "combat/MissionListener.h"
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/Resources.h"

@@ -1,5 +1,6 @@
 #include "screens/testbed/TestbedCourse.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/RunReport.h"
 #include "player/Player.h"
 

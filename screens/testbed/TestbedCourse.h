@@ -4,7 +4,7 @@
 // no end. The run's report (--report) gets `playerSpawns` and `playerAlive`.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "spawning/MissionUnitSpawner.h"
 #include "spawning/PlayerSpawner.h"

@@ -1,6 +1,7 @@
 #include "screens/testbed/TestbedExit.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(TestbedExit) {}
 

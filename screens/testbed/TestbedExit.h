@@ -2,7 +2,7 @@
 // while the scene runs, leads to the main menu. Missions leave through their pause menu.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "ui/UIBackKey.h"
 
 class TestbedExit : public engine::Behaviour {

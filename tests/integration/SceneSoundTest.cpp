@@ -1,7 +1,9 @@
 // The game's scenes as a player hears them, loaded from their data and run headless on the
 // null audio device: the menu's buttons click, the Dogfight's engines fade in, fall quiet while
 // the game is paused and wander in pitch, and sounds are heard from the player's plane.
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,8 @@
 // Control schemes: held buttons and tilt turned into the plane's commands, which buttons each
 // scheme enables, and which scheme the controller puts on a new plane.
 #include "FakePlane.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "player/Accelerometer.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerAccelerometerControl.h"
