@@ -11,18 +11,15 @@
 class PlayerJoystickControl : public PlayerControl {
     SKY_COMPONENT(PlayerJoystickControl, PlayerControl)
 
-public:
-    engine::Ref<Target> plane;
-    engine::Ref<ControlButtons> hud;
-    void Init(Target* airplane) override;
-    void Release() override;
-    void Start() override;
+protected:
+    std::vector<ControlButtons::Button*> SchemeButtons(ControlButtons& b) override {
+        return {&b.upButton, &b.downButton, &b.fireButton, &b.bombButton};
+    }
+    void Subscribe(ControlButtons& buttons) override;
 
 private:
-    void SetButtons(bool enabled);
     void OnUp();
     void OnDown();
     void OnStraight();
     void OnFire();
-    void OnBomb();
 };
