@@ -119,21 +119,30 @@ def fire_puffs(size, rate=26, life=0.45):
 
 # --- the explosions -------------------------------------------------------------------------
 
-# name: (size, sound). The units pick theirs by size: 1 small things and planes, 2 vehicles,
-# 3 buildings and airships.
-BLASTS = {"Explosion1": (1.0, "Explosion1"), "Explosion2": (1.25, "Explosion2"),
-          "Explosion3": (1.6, "Explosion3")}
+# name: size. The units pick theirs by size: 1 small things and planes, 2 vehicles, 3
+# buildings and airships. Each sounds one of the three bangs, drawn afresh on every use.
+BLASTS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}
+BANGS = ["sounds/Explosion1", "sounds/Explosion2", "sounds/Explosion3"]
 
 
-def blast(name, size, clip):
+def random_bang(volume=0.8, far=30):
+    """A source with no clip of its own and the randomizer that plays one of the bangs on it
+    each time the object is enabled."""
+    source = sound(BANGS[0], volume, far)
+    source.update({"clip": None, "playOnAwake": False})
+    return [source, {"type": "SoundEffectRandomizer", "audioSource": ".:AudioSource",
+                     "clips": BANGS}]
+
+
+def blast(name, size):
     """The blast: an orange disc greying in 0.35 s (gone by 0.45 s), 10 dark debris cubes
-    thrown out of it, flames billowing, and the bang heard within 30 units."""
+    thrown out of it, flames billowing, and a bang heard within 30 units."""
     return pooled(name, [
         fading_disc("Flash", 1.5 * size, ORANGE, [0.5, 0.47, 0.44, 0.0], 0.35, 0.45,
                     material="materials/world/Blast"),
         cubes("Debris", 10, 0.1 * size, (2.5 * size, 6 * size), (0.6, 1.0), SOOT,
               [0.32, 0.3, 0.28, 1], spread=0.35 * size)],
-        components=[fire_puffs(size), sound(clip)])
+        components=[fire_puffs(size)] + random_bang())
 
 
 def flak_puff():
@@ -281,8 +290,8 @@ def wreck(name, model, scale=1.4, explosion="Explosion2", material="materials/wo
          "planeExplosionAnimation": ref(explosion, "UnitExplosionAnimation"),
          "smokeEffect": "./Smoke:ParticleEmitter"},
         {"type": "GeometryEmitter", "emitOnEnable": True,
-         "components": ["./Flash:GEColorComponent", "./Flash:GELifetimeComponent"]},
-        sound("Explosion1", 0.75)],
+         "components": ["./Flash:GEColorComponent", "./Flash:GELifetimeComponent"]}]
+        + random_bang(0.75),
         "children": [
             {"name": "Model", "scale": [scale, scale, scale], "components": [
                 {"type": "MeshFilter", "sharedMesh": model},
@@ -354,7 +363,7 @@ def materials():
 
 def templates():
     """Every pooled effect by name (the wrecks apart: each plane has its own, see wreck)."""
-    t = {name: blast(name, size, clip) for name, (size, clip) in BLASTS.items()}
+    t = {name: blast(name, size) for name, size in BLASTS.items()}
     t["FlakPuff"] = flak_puff()
     t["Spark"] = spark()
     t["Tracer"] = tracer()

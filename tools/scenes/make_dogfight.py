@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressing  # noqa: E402
 import units  # noqa: E402
+from sound import player_listener, sound_manager  # noqa: E402
 from units import GROUND_Y, hexcolor, write  # noqa: E402
 
 ROOT = units.ROOT
@@ -113,19 +114,6 @@ def layers():
         {"type": "LayerCollisionSettings", "ignore": [{"a": PROJECTILE, "b": PROJECTILE}]}]}
 
 
-def sound():
-    """The scene's sound manager: interface and mission effects on one source, themes on the
-    other."""
-    return {"name": "Sound", "components": [
-        {"type": "SoundManager", "audioSource": "./Effects:AudioSource",
-         "themeAudioSource": "./Themes:AudioSource", "overheat": "sounds/Overheat",
-         "buttonClick": "sounds/Click", "infoSound": "sounds/Info", "boxSound": "sounds/Box",
-         "reload": "sounds/Reload", "victoryTheme": "sounds/Victory",
-         "defeatTheme": "sounds/Defeat"}],
-        "children": [{"name": "Effects", "components": [{"type": "AudioSource", "volume": 0.8}]},
-                     {"name": "Themes", "components": [{"type": "AudioSource", "volume": 0.9}]}]}
-
-
 def stage(length, points, buffered, player_start_z, look):
     """What every test scene of a fight shares: the pool, the cameras and the HUD, the playing
     field of `length` with its ground through `points`, dressed as `look` says (a
@@ -135,7 +123,7 @@ def stage(length, points, buffered, player_start_z, look):
     return [
         {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
         layers(),
-        sound(),
+        sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Buffering", "components": [
             {"type": "BufferingElements", "count": 20, "elements": buffered}]},
@@ -173,6 +161,7 @@ def stage(length, points, buffered, player_start_z, look):
                                 "./Controls:PlayerAccelerometerControl"]},
             {"type": "InvertCameraByAirplane", "cameraInverter": "/MainCamera:CameraInverter"}],
          "children": [
+             player_listener(),
              # The wind heard while flying, wandering between soft and strong.
              {"name": "Wind", "components": [
                  {"type": "AudioSource", "clip": "sounds/Wind", "loop": True, "volume": 0},

@@ -139,6 +139,26 @@ def sound(clip, loop=False, volume=0.7, near=2, far=25, play=False):
             "playOnAwake": play, "linearRolloff": True, "minDistance": near, "maxDistance": far}
 
 
+def fade(volume, pitch_effect=False, pitch=0.1, time=1):
+    """A drone that fades in as its object appears and out while the game is paused: on the
+    object's one sound source, up to `volume`. With `pitch_effect` it sounds higher nosing up
+    and lower nosing down, by `pitch` either side."""
+    return {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+            "volume": {"min": 0, "max": volume}, "time": time, "pitchEffect": pitch_effect,
+            "pitch": pitch}
+
+
+def droning(clip, volume, near, far, wander=False):
+    """A looping engine heard within `far` units: faded (it starts silent), and with `wander`
+    its pitch drifting within 0.9 to 1.05, so a flight of the same engine never drones in
+    unison."""
+    out = [sound(clip, loop=True, volume=0, near=near, far=far, play=True), fade(volume)]
+    if wander:
+        out.append({"type": "SoundPitchEffect", "audioSource": ".:AudioSource",
+                    "pitch": {"min": 0.9, "max": 1.05}, "time": 1, "smooth": 1})
+    return out
+
+
 def register(name, folder, tmpl, info):
     PATHS[name] = f"templates/{folder}/{name}"
     INFO[name] = info
@@ -267,7 +287,10 @@ def bomb(name, tag, dmg, splash, gravity, speed, kind="IdBomb", explosion="Explo
             {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
              "range": 20, "collision": ".:SplashDamage",
              "explosionEffect": effect_ref(explosion)},
-            sound("BombWhistle", volume=0.45, near=1, far=18, play=True)] + model("Bomb")},
+            # The whistle swells as it falls and sinks as the bomb noses down.
+            sound("BombWhistle", volume=0.2, near=1, far=18, play=True),
+            dict(fade(0.6, pitch_effect=True, pitch=0.15, time=0.6),
+                 volume={"min": 0.2, "max": 0.6})] + model("Bomb")},
         {"kind": "projectile", "side": tag})
 
 
@@ -347,13 +370,14 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
     ]
     if crew:
         components.append(crew)
-    # The engine drones while the plane flies: the player's own heard everywhere, the others
-    # fading out over 20 units.
+    # The engine drones while the plane flies, fading in as it appears and out while the game
+    # is paused: the player's own heard everywhere, rising as it climbs and falling as it dives;
+    # the others fading out over 20 units, each wandering a little in pitch.
     if engine_sound == "PlayerEngine":
-        components.append({"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
-                           "playOnAwake": True, "volume": 0.35})
+        components += [{"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
+                        "playOnAwake": True, "volume": 0}, fade(0.8, pitch_effect=True)]
     else:
-        components.append(sound(engine_sound, loop=True, volume=0.3, near=2, far=20, play=True))
+        components += droning(engine_sound, 0.8, near=2, far=20, wander=True)
     # Shot down, it falls as a charred wreck trailing smoke and explodes on the ground.
     wreck = "Wreck_" + name
     EFFECTS[wreck] = effects.wreck(wreck, f"models/{look}", explosion=explosion)
@@ -476,7 +500,7 @@ def airship(name, look, length, radius, hull, drift, engines, guns, bombs, bomba
          "bombLauncher": ".:BombLauncher", "movement": ".:DriftMovement",
          "view": "./View:UnitView"},
         {"type": "UnitPortalJumper", "unit": ".:Airship"},
-        sound("AirshipEngine", loop=True, volume=0.45, near=3, far=28, play=True)],
+        *droning("AirshipEngine", 0.8, near=3, far=28)],
         "children": crew + [
             node("Bay", (0, -radius - 0.3, 0)),
             node("Model", components=model(look)),
@@ -531,7 +555,7 @@ def ground_unit(name, tag, body, health, speed, weapon, crew, frag, half, fire=N
         {"type": "UnitPortalJumper", "unit": ".:Unit"},
     ]
     if engine:
-        components.append(sound(engine, loop=True, volume=0.35, near=1, far=16, play=True))
+        components += droning(engine, 0.7, near=1, far=16)
     fire_components = list(fire) if fire else []
     fire_clip = fire_components[0] if fire_components else None
     return register(name, "Units", {
