@@ -29,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import effects  # noqa: E402
+import marks  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -351,9 +352,9 @@ SCREW = (0.5, 4, 1, 6)  # the propeller's cut: ramming costs both planes
 
 def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bombs, bomb_name,
              crew=None, bomb_cooldown=0.5, gun_sounds=ENEMY_GUNS, explosion="Explosion2",
-             engine_sound="EnemyEngine"):
+             engine_sound="EnemyEngine", mark=None):
     """A plane: hit sphere and Airplane on the root; the model, muzzle, bay and propeller
-    below. `crew` is its pilot component, if any."""
+    below. `crew` is its pilot component, if any; `mark` its mark child (marks.py), if any."""
     components = [
         {"type": "SphereCollider", "radius": 0.45, "isTrigger": True},
         {"type": "PlaneMovementExt", "plane": ".", "speed": speed, "rotateRadius": radius,
@@ -395,7 +396,7 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
             {"type": "SphereCollider", "radius": 0.25, "isTrigger": True},
             {"type": "SimpleDamage", "damageConfigurator": damage(*SCREW)},
             {"type": "Screw", "collision": ".:SimpleDamage"}]),
-    ]}
+    ] + ([mark] if mark else [])}
 
 
 def pilot(kind, vision, attack_range, attack_angle, height):
@@ -442,6 +443,10 @@ AI_PLANES = [
 ]
 
 
+# The aces' marks name them.
+MARK_CAPTIONS = {"Enemy_Ash": "Capt. Ash", "Enemy_Marshal": "Kessel"}
+
+
 def ai_planes():
     bullet("Bullet_Wasp", FOE, (0.2, 1.0, 0.3, 1.0), 22, 9, 0.08, "TracerEnemy")
     bullet("Bullet_Hawk", FOE, (0.2, 1.2, 0.3, 1.2), 24, 10, 0.08, "TracerEnemy")
@@ -452,7 +457,9 @@ def ai_planes():
         register(name, "Units", airplane(
             name, tag, look, health, *flight, gun, bullet_name, bombs[0], bomb_name,
             crew=pilot(*crew), bomb_cooldown=bombs[1],
-            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS),
+            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS,
+            mark=marks.target_mark("Enemy" if tag == FOE else "Friend",
+                                   caption=MARK_CAPTIONS.get(name))),
             {"kind": "plane", "side": tag, "armor": "Aircraft", "frag": frag,
              "radius": flight[1], "height": crew[4]})
 
@@ -505,6 +512,7 @@ def airship(name, look, length, radius, hull, drift, engines, guns, bombs, bomba
             node("Bay", (0, -radius - 0.3, 0)),
             node("Model", components=model(look)),
             view(fire=gun_clip(ENEMY_GUNS), explode=blast("Explosion3")),
+            marks.target_mark("Enemy", offset=(0, radius * 2 + 1.2, 0)),
         ] + engine_nodes}
 
 
@@ -887,7 +895,7 @@ def props():
     register("Bonus_RepairCrate", "Props", {
         "name": "Bonus_RepairCrate", "components": [
             {"type": "RestoreKit", "range": 1.2}, floating("./Model", 1.5, (-1.5, 2.5))],
-        "children": [node("Model", components=model("Crate"))]},
+        "children": [node("Model", components=model("Crate")), marks.bonus_mark()]},
         {"kind": "bonus", "side": None})
     # The booby trap: the crate's look, darker; its body is a barrel anyone can shoot.
     barrel_body("Bonus_BoobyTrap", FOE, ("Structure", 2), "CrateTrap", (0.35, 0.25),
@@ -930,14 +938,16 @@ def props():
                 frag=("Other", 5), extra_components=[{"type": "StandOnGround",
                                                        "halfLength": 0.22}])
     barrel_body("Tutorial_Balloon", FOE, ("Aircraft", 6), "Balloon", (0.45, 0),
-                blast("Explosion1"), frag=("Other", 10))
+                blast("Explosion1"), frag=("Other", 10),
+                children=[marks.target_mark("Enemy", offset=(0, 1.4, 0))])
     # The home field: repairs and rearms a plane of its side that comes within 3.5, every 4 s.
     # Its object floats one unit over the ground; the windsock and tent stand below it.
     register("Support_HomeField", "Props", {
         "name": "Support_HomeField", "tag": FRIEND, "components": [
             {"type": "PlayerSupport", "range": 3.5, "cooldown": 4}],
         "children": [node("Windsock", (0.3, -1, 1.6), components=model("Windsock")),
-                     node("Tent", (-0.4, -1, -1.2), components=model("Tent"))]},
+                     node("Tent", (-0.4, -1, -1.2), components=model("Tent")),
+                     marks.support_mark()]},
         {"kind": "support", "side": FRIEND})
 
 
@@ -964,6 +974,7 @@ def write_all():
     """Writes every template, the plane list, the effects and the materials."""
     plane_list = build()
     effects.write_assets()
+    marks.write_shared()
     for name, effect in EFFECTS.items():
         write(f"data/resources/templates/Effects/{name}.json", effect)
     for name, (folder, tmpl) in TEMPLATES.items():
