@@ -32,7 +32,7 @@ protected:
         o->setTag(CampaignData::TAG);
         auto* c = o->AddComponent<CampaignData>();
         for (int i = 0; i < n; ++i) {
-            char name[16];
+            char name[24]; // room for any int: the Debug build checks the format's reach
             std::snprintf(name, sizeof name, "Mission%02d", i + 1);
             auto* m = Make(name, o)->AddComponent<MissionData>();
             m->mission = static_cast<Scenario::Campaign>(i);
