@@ -1,4 +1,5 @@
 // Costs of the engine core's hot paths.
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>

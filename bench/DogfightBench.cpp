@@ -11,7 +11,6 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/Physics.h"
-#include "missions/DogfightScenario.h"
 #include "player/AirplaneBridge.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +18,8 @@
 namespace {
 
 using namespace engine;
+
+constexpr int PROJECTILE_LAYER = 11; // bullets, bombs and propellers in the shipped templates
 
 void UseShippedData(Runtime& rt) {
     Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
@@ -32,8 +33,8 @@ void BM_DogfightPhysicsStep_200Planes2000Bullets(benchmark::State& state) {
     Runtime rt;
     UseShippedData(rt);
     Random::Seed(3);
-    engine::Physics::IgnoreLayerCollision(DogfightScenario::PROJECTILE_LAYER,
-                                          DogfightScenario::PROJECTILE_LAYER);
+    // As the scenes' LayerCollisionSettings set it: the projectile layer ignores itself.
+    engine::Physics::IgnoreLayerCollision(PROJECTILE_LAYER, PROJECTILE_LAYER);
     auto* plane = Resources::Load<Airplane>("templates/Planes/Kestrel");
     auto* bullet = Resources::Load<Mount>("templates/Projectiles/Bullet_Kestrel");
     if (!plane || !bullet) {

@@ -3,6 +3,7 @@
 #include "combat/ExplosionShell.h"
 #include "core/SceneResources.h"
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AimShell) {

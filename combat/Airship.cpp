@@ -2,6 +2,7 @@
 
 #include "combat/AirshipEngine.h"
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Airship) {

@@ -1,6 +1,7 @@
 #include "combat/AirshipEngine.h"
 
 #include "combat/Fraction.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(AirshipEngine) {

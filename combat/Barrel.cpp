@@ -1,6 +1,7 @@
 #include "combat/Barrel.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(Barrel) {
     SKY_FIELD(explodeAnimation);

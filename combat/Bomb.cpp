@@ -1,6 +1,7 @@
 #include "combat/Bomb.h"
 
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Bomb) {

@@ -1,5 +1,6 @@
 #include "combat/BombLauncher.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Math.h"
 
 SKY_REFLECT(BombLauncher) {

@@ -1,5 +1,8 @@
 #include "combat/CannonFireAnimationClip.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(CannonFireAnimationClip) {
     SKY_FIELD(recoilAnimation);
     SKY_FIELD(audioSource);

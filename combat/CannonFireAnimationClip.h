@@ -2,7 +2,7 @@
 #pragma once
 
 #include "combat/UnitAnimationClip.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "world/RecoilAnimation.h"
 

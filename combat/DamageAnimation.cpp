@@ -1,6 +1,8 @@
 #include "combat/DamageAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 
 SKY_REFLECT(DamageAnimation) {
     SKY_FIELD(target).Required("the smoke follows a target's damage");

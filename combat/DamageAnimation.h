@@ -6,6 +6,7 @@
 #include "combat/Target.h"
 #include "core/AObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace engine {
 class ParticleEmitter;

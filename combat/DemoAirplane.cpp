@@ -1,6 +1,7 @@
 #include "combat/DemoAirplane.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

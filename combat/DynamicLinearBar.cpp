@@ -1,5 +1,6 @@
 #include "combat/DynamicLinearBar.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 

@@ -1,5 +1,7 @@
 #include "combat/Explosion.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(Explosion) {
     SKY_FIELD(splashRange);
 }

@@ -1,5 +1,7 @@
 #include "combat/ExplosionBarrel.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(ExplosionBarrel) {

@@ -1,5 +1,7 @@
 #include "combat/ExplosionShell.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(ExplosionShell) {
     SKY_FIELD(aimShell).Required("the hit box needs its AimShell");
 }

@@ -3,7 +3,7 @@
 
 #include "combat/AimShell.h"
 #include "combat/Hitable.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class ExplosionShell : public engine::Behaviour, public Hitable {
     SKY_COMPONENT(ExplosionShell, engine::Behaviour)

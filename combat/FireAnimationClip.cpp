@@ -1,5 +1,7 @@
 #include "combat/FireAnimationClip.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(FireAnimationClip) {

@@ -1,5 +1,7 @@
 #include "combat/FixedCannon.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(FixedCannon) {
     SKY_FIELD(mount).Required("the cannon needs its shell template");
     SKY_FIELD(point).Required("the cannon needs its muzzle");

@@ -1,5 +1,6 @@
 #include "combat/Fraction.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "combat/Target.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "combat/IdBomb.h"
 
 #include "combat/Target.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 

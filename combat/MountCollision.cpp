@@ -1,3 +1,5 @@
 #include "combat/MountCollision.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(MountCollision) {}

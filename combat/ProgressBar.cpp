@@ -1,3 +1,5 @@
 #include "combat/ProgressBar.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(ProgressBar) {}

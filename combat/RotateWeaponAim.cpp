@@ -1,5 +1,7 @@
 #include "combat/RotateWeaponAim.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/glm.hpp>
 
 SKY_REFLECT(RotateWeaponAim) {

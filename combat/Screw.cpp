@@ -1,5 +1,6 @@
 #include "combat/Screw.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 

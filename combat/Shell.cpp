@@ -1,6 +1,7 @@
 #include "combat/Shell.h"
 
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Shell) {

@@ -1,5 +1,7 @@
 #include "combat/SimpleDamage.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SimpleDamage) {
     SKY_FIELD(damageConfigurator);
 }

@@ -1,5 +1,7 @@
 #include "combat/SimpleWeaponAim.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SimpleWeaponAim) {}
 
 void SimpleWeaponAim::Start() {

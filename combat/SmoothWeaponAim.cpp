@@ -1,5 +1,6 @@
 #include "combat/SmoothWeaponAim.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

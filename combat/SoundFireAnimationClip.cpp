@@ -1,5 +1,7 @@
 #include "combat/SoundFireAnimationClip.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 SKY_REFLECT(SoundFireAnimationClip) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "combat/UnitAnimationClip.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 
 #include <memory>

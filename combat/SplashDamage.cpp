@@ -1,5 +1,7 @@
 #include "combat/SplashDamage.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SplashDamage) {
     SKY_FIELD(damageConfigurator);
 }

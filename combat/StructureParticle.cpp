@@ -1,5 +1,6 @@
 #include "combat/StructureParticle.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 SKY_REFLECT(StructureParticle) {

@@ -1,5 +1,6 @@
 #include "combat/Turret.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Turret) {

@@ -1,6 +1,7 @@
 #include "combat/Unit.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(Unit) {

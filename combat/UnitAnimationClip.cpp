@@ -1,3 +1,5 @@
 #include "combat/UnitAnimationClip.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitAnimationClip) {}

@@ -1,5 +1,7 @@
 #include "combat/UnitExploseClip.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitExploseClip) {
     SKY_FIELD(unitExplosionAnimation).Required("the explode clip has no debris to throw");
 }

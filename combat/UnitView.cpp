@@ -1,5 +1,7 @@
 #include "combat/UnitView.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitView) {
     SKY_FIELD(fireClip);
     SKY_FIELD(explodeClip);

@@ -1,5 +1,7 @@
 #include "core/AObject.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(AObject) {}
 
 engine::Transform& AObject::goTransform() const {

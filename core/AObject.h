@@ -2,7 +2,7 @@
 // and GetTick, a divider that lets a behaviour do its heavier work on every n-th call only.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 

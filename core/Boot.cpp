@@ -1,6 +1,7 @@
 #include "core/Boot.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(Boot) {
     SKY_FIELD(debugMode);

@@ -2,7 +2,7 @@
 // and moves on to the main menu. Save-data patches are not applied here.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class Boot : public engine::Behaviour {
     SKY_COMPONENT(Boot, engine::Behaviour)

@@ -1,6 +1,7 @@
 #include "core/BufferingElements.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(BufferingElements) {
     SKY_FIELD(elements);

@@ -2,7 +2,7 @@
 // reuse copies instead of making them mid-fight.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 

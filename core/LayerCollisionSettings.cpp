@@ -1,5 +1,6 @@
 #include "core/LayerCollisionSettings.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/physics/Physics.h"
 
 SKY_REFLECT(LayerCollisionSettings) {

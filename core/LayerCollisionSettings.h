@@ -3,7 +3,7 @@
 // still meet the hittable layer. Every scene with projectiles carries one.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <vector>
 

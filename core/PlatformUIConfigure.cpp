@@ -1,6 +1,7 @@
 #include "core/PlatformUIConfigure.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(PlatformUIConfigure) {
     SKY_FIELD(uiCamera);

@@ -1,6 +1,7 @@
 #include "core/QualityConfigure.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(QualityConfigure) {
     SKY_FIELD(targetFrameRate);

@@ -1,7 +1,7 @@
 // Sets the frame rate the scene's per-frame constants are authored for, and the quality level.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class QualityConfigure : public engine::Behaviour {
     SKY_COMPONENT(QualityConfigure, engine::Behaviour)

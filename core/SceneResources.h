@@ -8,7 +8,7 @@
 // up; to give it back it deactivates it and pushes it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 

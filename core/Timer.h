@@ -3,7 +3,7 @@
 // counted time first reaches `time`; SetTime starts it again.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 class Timer : public engine::Behaviour {

@@ -1,5 +1,7 @@
 #include "crews/Bombardier.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <cmath>
 
 SKY_REFLECT(Bombardier) {

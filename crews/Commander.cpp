@@ -1,3 +1,5 @@
 #include "crews/Commander.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(Commander) {}

@@ -1,5 +1,6 @@
 #include "crews/FriendlyPilot.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 
 SKY_REFLECT(FriendlyPilot) {}

@@ -1,6 +1,7 @@
 #include "crews/General.h"
 
 #include "crews/Junior.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 
 SKY_REFLECT(General) {

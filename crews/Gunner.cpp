@@ -1,5 +1,7 @@
 #include "crews/Gunner.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Gunner) {

@@ -1,5 +1,7 @@
 #include "crews/Pilot.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 

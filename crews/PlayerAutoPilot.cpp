@@ -4,6 +4,7 @@
 #include "combat/Bomb.h"
 #include "combat/Unit.h"
 #include "crews/Pilot.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,7 @@
 #include "crews/Shooter.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Shooter) {

@@ -1,5 +1,7 @@
 #include "crews/Soldier.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Soldier) {

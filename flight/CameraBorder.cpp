@@ -1,6 +1,7 @@
 #include "flight/CameraBorder.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "flight/CameraBridge.h"

@@ -1,5 +1,6 @@
 #include "flight/CameraInverter.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "flight/CameraBridge.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,5 +1,7 @@
 #include "flight/DynamicCamera.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(DynamicCamera) {
     SKY_FIELD(cameraBorder);
     SKY_FIELD(target);

@@ -1,5 +1,6 @@
 #include "flight/InvertByCamera.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "flight/CameraBridge.h"
 #include "flight/CameraInverter.h"

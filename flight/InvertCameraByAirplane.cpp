@@ -1,5 +1,7 @@
 #include "flight/InvertCameraByAirplane.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(InvertCameraByAirplane) {
     SKY_FIELD(cameraInverter);
 }

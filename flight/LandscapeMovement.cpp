@@ -1,5 +1,6 @@
 #include "flight/LandscapeMovement.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "world/StandOnGround.h"
 

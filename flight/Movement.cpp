@@ -1,5 +1,7 @@
 #include "flight/Movement.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(Movement) {}
 
 void Movement::Move(engine::Vec3 direction) {

@@ -1,5 +1,6 @@
 #include "flight/PlaneDollMovement.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "flight/PlaneFlight.h"
 
 #include <cmath>

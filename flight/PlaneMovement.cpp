@@ -1,5 +1,6 @@
 #include "flight/PlaneMovement.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "flight/PlaneFlight.h"
 

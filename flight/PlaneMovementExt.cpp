@@ -1,6 +1,7 @@
 #include "flight/PlaneMovementExt.h"
 
 #include "core/CompressUtils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,6 @@
 #include "flight/PlaneWorldChecker.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "flight/Plane.h"
 #include "world/GameWorldSpace.h"
 

@@ -1,3 +1,5 @@
 #include "flight/PlayerListener.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(PlayerListener) {}

@@ -1,5 +1,6 @@
 #include "flight/UnitPortalJumper.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "world/GameWorldSpace.h"
 
 SKY_REFLECT(UnitPortalJumper) {

@@ -1,5 +1,6 @@
 #include "missions/AssaultScenario.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "missions/MissionChecks.h"
 
 SKY_REFLECT(AssaultScenario) {

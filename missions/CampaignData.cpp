@@ -1,5 +1,7 @@
 #include "missions/CampaignData.h"
 
+#include "combat/BigCannon.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
@@ -94,9 +96,14 @@ void CheckResources(size_t i, bool required, std::vector<std::string>& problems)
     }
     const std::string map =
         MissionLoader::Path(MissionLoader::MAP_PATH_FORMAT, static_cast<int>(scenario->map));
-    if (!MissionLoader::IsMap(engine::Resources::Load(map)))
+    const engine::GameObject* mapRoot = engine::Resources::Load(map);
+    if (!MissionLoader::IsMap(mapRoot))
         problems.push_back(At(i) + ": the map of " + path + ", " + map +
                            ", is missing or holds no Landscape");
+    else if (mapRoot->GetComponentInChildren<BigCannon>(true))
+        problems.push_back(At(i) + ": the map " + map +
+                           " holds a BigCannon; a cannon belongs under its mission's scenario, "
+                           "which starts it");
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 // neither counted nor shown, and skipping them never moves a shown record out of reach.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "missions/MissionData.h"
 

@@ -1,5 +1,6 @@
 #include "missions/DestroyMission.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "missions/MissionChecks.h"
 
 SKY_REFLECT(DestroyMission) {

@@ -1,6 +1,7 @@
 #include "missions/FinalScenario.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "missions/ScenarioCredits.h"
 #include "ui/UIButton.h"

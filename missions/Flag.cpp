@@ -1,5 +1,7 @@
 #include "missions/Flag.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <glm/geometric.hpp>
 
 SKY_REFLECT(Flag) {

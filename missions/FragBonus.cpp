@@ -1,5 +1,7 @@
 #include "missions/FragBonus.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <algorithm>
 
 SKY_REFLECT(FragBonus) {

@@ -1,5 +1,7 @@
 #include "missions/Mission.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(Mission) {
     r.Abstract();
 }

@@ -3,7 +3,7 @@
 // objective may raise again (a pooled target destroyed in a later life), which is ignored.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
 class Mission : public engine::Behaviour {

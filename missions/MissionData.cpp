@@ -1,6 +1,7 @@
 #include "missions/MissionData.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/store/KeyValueStore.h"
 #include "missions/MissionLoader.h"
 #include "player/Player.h"

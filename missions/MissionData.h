@@ -4,7 +4,7 @@
 // property reads the store when asked.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "missions/Scenario.h"
 

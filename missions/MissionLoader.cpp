@@ -1,6 +1,7 @@
 #include "missions/MissionLoader.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"

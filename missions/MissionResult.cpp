@@ -1,5 +1,7 @@
 #include "missions/MissionResult.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(MissionResult) {
     r.Abstract();
 }

@@ -4,7 +4,7 @@
 // stored status.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "missions/MissionData.h"
 
 class MissionResult : public engine::Behaviour {

@@ -1,7 +1,9 @@
 #include "missions/MissionScenario.h"
 
+#include "combat/BigCannon.h"
 #include "combat/MissionListener.h"
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/Resources.h"
@@ -10,9 +12,13 @@
 #include "missions/ScenarioObjectiveScreen.h"
 #include "missions/ScenarioPauseMenu.h"
 #include "missions/ScenarioStatistics.h"
+#include "missions/WarehouseTrigger.h"
 #include "player/Player.h"
 #include "sound/SoundManager.h"
+#include "spawning/SingleUnitSpawner.h"
 #include "text/GameMessenger.h"
+
+#include <algorithm>
 
 SKY_REFLECT(MissionScenario) {
     SKY_FIELD(mission);
@@ -25,6 +31,7 @@ SKY_REFLECT(MissionScenario) {
     r.Method("PlayTheme", &MissionScenario::PlayTheme);
     r.Method("Finish", &MissionScenario::Finish);
     r.Validator([](const MissionScenario& s, std::vector<std::string>& problems) {
+        MissionScenario::CheckMissionTree(s, problems);
         if (s.GetType().name != "MissionScenario") return; // the kinds check their own needs
         if (!s.mission.get()) problems.push_back("mission: the objective that ends the mission");
         if (!s.missionResult.get())
@@ -33,6 +40,26 @@ SKY_REFLECT(MissionScenario) {
             problems.push_back("playerSpawner: brings in the player's plane at the start");
         if (!s.scenarioTimer.get()) problems.push_back("scenarioTimer: the mission's clock");
     });
+}
+
+void MissionScenario::CheckMissionTree(const MissionScenario& s,
+                                       std::vector<std::string>& problems) {
+    const engine::GameObject& root = s.gameObject();
+    std::vector<const UnitTimeSpawner*> fed;
+    for (const WarehouseTrigger* t : root.GetComponentsInChildren<WarehouseTrigger>(true))
+        fed.push_back(t->unitTimeSpawner.get());
+    for (const SingleUnitSpawner* sp : root.GetComponentsInChildren<SingleUnitSpawner>(true))
+        if (sp->maxUnitLimit == 0 &&
+            std::find(fed.begin(), fed.end(), dynamic_cast<const UnitTimeSpawner*>(sp)) ==
+                fed.end())
+            problems.push_back("the spawner \"" + sp->name() +
+                               "\" has maxUnitLimit 0 and no WarehouseTrigger feeds it, so it "
+                               "never sends a unit");
+    for (const BigCannon* c : root.GetComponentsInChildren<BigCannon>(true))
+        if (!c->deactivate)
+            problems.push_back("the BigCannon \"" + c->name() +
+                               "\" must start with deactivate true, or it shells its targets "
+                               "behind the objective screen");
 }
 
 void MissionScenario::Start() {

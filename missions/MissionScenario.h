@@ -23,6 +23,7 @@
 #include "spawning/PlayerSpawner.h"
 
 #include <string>
+#include <vector>
 
 class ScenarioHud;
 class ScenarioObjectiveScreen;
@@ -53,6 +54,12 @@ public:
     // The statistics screen, then onFinished.
     void Finish() override;
     void PlayTheme();
+
+    // The data rules over the whole mission (the scenario's object and everything under it):
+    // a spawner with maxUnitLimit 0 is fed by a WarehouseTrigger, a BigCannon waits for the
+    // mission's start.
+    static void CheckMissionTree(const MissionScenario& scenario,
+                                 std::vector<std::string>& problems);
 
     void Start() override;
     void FixedUpdate() override;

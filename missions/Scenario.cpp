@@ -1,5 +1,6 @@
 #include "missions/Scenario.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 #include <deque>

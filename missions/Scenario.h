@@ -4,7 +4,7 @@
 // raises onFinished once its course is over.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "missions/ScenarioTimer.h"

@@ -1,5 +1,6 @@
 #include "missions/ScenarioTimer.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 

@@ -3,7 +3,7 @@
 // the start and pauses it at the end, and adds its value to the total play time.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 #include <string>
 

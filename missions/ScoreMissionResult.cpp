@@ -1,6 +1,7 @@
 #include "missions/ScoreMissionResult.h"
 
 #include "combat/Target.h"
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 #include "spawning/MissionUnitSpawner.h"
 

@@ -1,5 +1,7 @@
 #include "missions/StandInObjectiveScreen.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(StandInObjectiveScreen) {
     SKY_FIELD(card).Required("the card that is shown and hidden");
     SKY_FIELD(titleLabel);

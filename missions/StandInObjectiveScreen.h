@@ -4,7 +4,7 @@
 // where the real screen leaves that to the states controller.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "missions/ScenarioObjectiveScreen.h"
 #include "text/UIText.h"

@@ -2,7 +2,9 @@
 
 #include "combat/BombLauncher.h"
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
 #include "player/Player.h"
 #include "sound/SoundManager.h"
 #include "world/Landscape.h"

@@ -1,5 +1,6 @@
 #include "missions/SurvivalMission.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "missions/MissionChecks.h"
 #include "spawning/UnitTimeLimitSpawner.h"
 

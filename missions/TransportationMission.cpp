@@ -1,5 +1,7 @@
 #include "missions/TransportationMission.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(TransportationMission) {
     SKY_FIELD(warehouse).Required("the warehouse that decides the mission");
 }

@@ -1,5 +1,6 @@
 #include "missions/TutorialControlStage.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "ui/UIRepeatButton.h"
 
 SKY_REFLECT(TutorialControlStage) {}

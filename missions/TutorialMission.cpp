@@ -1,5 +1,6 @@
 #include "missions/TutorialMission.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "missions/MissionChecks.h"
 #include "missions/TutorialControlStage.h"
 

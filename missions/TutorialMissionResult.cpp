@@ -1,3 +1,5 @@
 #include "missions/TutorialMissionResult.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(TutorialMissionResult) {}

@@ -1,5 +1,7 @@
 #include "missions/TutorialRepairStage.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(TutorialRepairStage) {
     SKY_FIELD(repairKitPrefab).Required("the repair kit to pick up");
     SKY_FIELD(spawnPoint).Required("where the kit appears");

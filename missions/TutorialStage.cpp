@@ -1,5 +1,6 @@
 #include "missions/TutorialStage.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "player/Player.h"
 #include "ui/UIButton.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "crews/AutoPilotGoal.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "missions/ScenarioHud.h"

@@ -1,5 +1,6 @@
 #include "missions/TuturialBomberStage.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "ui/UIButton.h"
 

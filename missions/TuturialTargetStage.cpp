@@ -1,5 +1,6 @@
 #include "missions/TuturialTargetStage.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "player/Player.h"
 #include "ui/UIRepeatButton.h"

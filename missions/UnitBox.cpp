@@ -1,6 +1,7 @@
 #include "missions/UnitBox.h"
 
 #include "combat/Unit.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,5 +1,6 @@
 #include "missions/UnitCensus.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"

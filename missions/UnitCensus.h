@@ -9,7 +9,7 @@
 
 #include "combat/Fraction.h"
 #include "combat/Target.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <string>

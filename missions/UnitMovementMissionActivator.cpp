@@ -1,5 +1,7 @@
 #include "missions/UnitMovementMissionActivator.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitMovementMissionActivator) {
     SKY_FIELD(movement).Required("the movement to start");
 }

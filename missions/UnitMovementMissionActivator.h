@@ -3,7 +3,7 @@
 #pragma once
 
 #include "combat/MissionListener.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "flight/Movement.h"
 

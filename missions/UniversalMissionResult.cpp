@@ -1,5 +1,7 @@
 #include "missions/UniversalMissionResult.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UniversalMissionResult) {
     SKY_FIELD(tasks);
 }

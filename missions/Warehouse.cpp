@@ -1,5 +1,6 @@
 #include "missions/Warehouse.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 #include "sound/SoundManager.h"
 #include "text/GameMessenger.h"

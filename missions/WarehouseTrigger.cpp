@@ -1,5 +1,7 @@
 #include "missions/WarehouseTrigger.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(WarehouseTrigger) {
     SKY_FIELD(warehouse).Required("the warehouse whose deliveries it answers");
     SKY_FIELD(unitTimeSpawner).Required("the spawner that answers");

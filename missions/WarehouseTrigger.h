@@ -3,7 +3,7 @@
 // spawner is normally authored with maxUnitLimit 0, so it sends nothing else.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "missions/Warehouse.h"
 #include "spawning/UnitTimeSpawner.h"

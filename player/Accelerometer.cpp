@@ -1,5 +1,6 @@
 #include "player/Accelerometer.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/TiltInput.h"
 
 SKY_REFLECT(Accelerometer) {

@@ -4,7 +4,7 @@
 // follows the frame rate; while disabled the value is kept and smoothing resumes from it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 class Accelerometer : public engine::Behaviour {

@@ -2,7 +2,7 @@
 // and its display ratings. Also the per-plane "already announced as unlocked" flags of the store.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
 
 #include <string>

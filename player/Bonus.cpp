@@ -1,6 +1,7 @@
 #include "player/Bonus.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 
 #include <glm/geometric.hpp>

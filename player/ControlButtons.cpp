@@ -1,5 +1,6 @@
 #include "player/ControlButtons.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(ControlButtons) {}

@@ -1,6 +1,7 @@
 #include "player/ExplosionBox.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(ExplosionBox) {
     SKY_FIELD(barrel).Required("a booby trap needs its barrel");

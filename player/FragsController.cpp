@@ -1,5 +1,6 @@
 #include "player/FragsController.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 engine::Ref<FragsController> FragsController::cached;

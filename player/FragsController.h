@@ -3,7 +3,7 @@
 // achievements count the kinds. Lives here, beside the player that listens to it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 

@@ -1,5 +1,7 @@
 #include "player/PlaneParams.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(PlaneParams) {
     SKY_FIELD(armorBar).Required("the panel has no armor bar");
     SKY_FIELD(speedBar).Required("the panel has no speed bar");

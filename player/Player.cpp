@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/KeyValueStore.h"

@@ -1,5 +1,6 @@
 #include "player/PlayerAccelerometerControl.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "player/PlayerAudioListener.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(PlayerAudioListener) {
     SKY_FIELD(audioListenerLocation);
 }

@@ -1,5 +1,6 @@
 #include "player/PlayerControlController.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerAccelerometerControl.h"
 #include "player/PlayerJoystickControl.h"

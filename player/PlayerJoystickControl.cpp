@@ -1,5 +1,6 @@
 #include "player/PlayerJoystickControl.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(PlayerJoystickControl) {}

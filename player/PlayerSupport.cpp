@@ -1,5 +1,6 @@
 #include "player/PlayerSupport.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "player/Player.h"
 #include "text/GameMessenger.h"

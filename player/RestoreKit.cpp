@@ -1,5 +1,6 @@
 #include "player/RestoreKit.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "sound/SoundManager.h"
 #include "text/GameMessenger.h"
 

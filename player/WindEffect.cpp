@@ -1,5 +1,7 @@
 #include "player/WindEffect.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "player/Player.h"
 

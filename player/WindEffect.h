@@ -5,6 +5,7 @@
 #include "core/AObject.h"
 #include "core/Interval.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "flight/PlayerListener.h"
 

@@ -2,6 +2,7 @@
 
 #include "combat/Airplane.h"
 #include "combat/BombLauncher.h"
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 
 SKY_REFLECT(FlightHud) {

@@ -5,7 +5,7 @@
 // player's current plane every frame.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerHud.h"

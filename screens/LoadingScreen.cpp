@@ -1,6 +1,7 @@
 #include "screens/LoadingScreen.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(LoadingScreen) {}

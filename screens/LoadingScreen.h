@@ -3,7 +3,7 @@
 // animation flag; the UI controller with its indicator and states replaces it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class LoadingScreen : public engine::Behaviour {
     SKY_COMPONENT(LoadingScreen, engine::Behaviour)

@@ -1,5 +1,7 @@
 #include "screens/MedalsInfo.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(MedalsInfo) {
     SKY_FIELD(label);
     SKY_FIELD(icon);

@@ -1,6 +1,7 @@
 #include "screens/PlayerProfileEditor.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(PlayerProfileEditor) {
     SKY_FIELD(soundButton);

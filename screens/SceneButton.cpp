@@ -1,6 +1,7 @@
 #include "screens/SceneButton.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(SceneButton) {
     SKY_FIELD(button);

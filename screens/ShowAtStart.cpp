@@ -1,5 +1,6 @@
 #include "screens/ShowAtStart.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "ui/UIElement.h"
 

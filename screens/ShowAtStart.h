@@ -2,7 +2,7 @@
 // that no controller opens: every view under it then takes its resting look.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class ShowAtStart : public engine::Behaviour {
     SKY_COMPONENT(ShowAtStart, engine::Behaviour)

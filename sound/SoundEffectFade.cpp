@@ -1,5 +1,7 @@
 #include "sound/SoundEffectFade.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

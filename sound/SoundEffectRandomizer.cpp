@@ -1,5 +1,7 @@
 #include "sound/SoundEffectRandomizer.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 SKY_REFLECT(SoundEffectRandomizer) {

@@ -3,9 +3,9 @@
 // on top of whatever its source plays.
 #pragma once
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <memory>

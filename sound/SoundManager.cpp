@@ -1,5 +1,7 @@
 #include "sound/SoundManager.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 engine::Ref<SoundManager> SoundManager::soundManagerSource;

@@ -8,9 +8,9 @@
 // without the source or the clip asked for, plays nothing: the call is skipped.
 #pragma once
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <memory>

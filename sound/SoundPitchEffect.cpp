@@ -1,6 +1,8 @@
 #include "sound/SoundPitchEffect.h"
 
 #include "core/Utils.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/Interval.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 class SoundPitchEffect : public engine::Behaviour {

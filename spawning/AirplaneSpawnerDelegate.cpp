@@ -1,5 +1,6 @@
 #include "spawning/AirplaneSpawnerDelegate.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
 
 SKY_REFLECT(AirplaneSpawnerDelegate) {

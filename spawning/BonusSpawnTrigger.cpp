@@ -1,5 +1,7 @@
 #include "spawning/BonusSpawnTrigger.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(BonusSpawnTrigger) {
     SKY_FIELD(bonusSpawner).Required("the spawner that puts out the bonus");
     SKY_FIELD(waveSpawner).Required("the UnitWaveSpawner whose waves it follows");

@@ -2,7 +2,7 @@
 // won then), whatever the bonus spawner's limit or activity.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "spawning/BonusSpawner.h"
 #include "spawning/UnitWaveSpawner.h"

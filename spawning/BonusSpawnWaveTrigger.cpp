@@ -1,5 +1,7 @@
 #include "spawning/BonusSpawnWaveTrigger.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <algorithm>
 
 SKY_REFLECT(BonusSpawnWaveTrigger) {

@@ -2,7 +2,7 @@
 // has room for one.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "spawning/BonusSpawner.h"
 #include "spawning/UnitWaveSpawner.h"

@@ -1,5 +1,7 @@
 #include "spawning/MissionUnitSpawnerDelegate.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(MissionUnitSpawnerDelegate) {
     r.Abstract();
 }

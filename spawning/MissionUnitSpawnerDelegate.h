@@ -3,7 +3,7 @@
 #pragma once
 
 #include "combat/Target.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class MissionUnitSpawnerDelegate : public engine::Behaviour {
     SKY_COMPONENT(MissionUnitSpawnerDelegate, engine::Behaviour)

@@ -1,5 +1,6 @@
 #include "spawning/PlayerPoint.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 #include "world/Landscape.h"
 

@@ -2,7 +2,7 @@
 // player's plane, so the game itself wires none.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class PlayerSpawner;
 

@@ -1,5 +1,6 @@
 #include "spawning/PlayerSpawnWithDelay.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "player/Player.h"
 #include "spawning/PlayerSpawner.h"

@@ -1,5 +1,6 @@
 #include "spawning/PlayerSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
 #include "player/AirplaneData.h"
 #include "player/Player.h"

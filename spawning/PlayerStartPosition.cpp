@@ -1,5 +1,6 @@
 #include "spawning/PlayerStartPosition.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "player/Player.h"
 
 SKY_REFLECT(PlayerStartPosition) {

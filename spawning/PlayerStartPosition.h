@@ -1,7 +1,7 @@
 // Where the player's camera starts in a mission, set before the first frame.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 class PlayerStartPosition : public engine::Behaviour {

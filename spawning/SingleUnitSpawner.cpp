@@ -1,5 +1,7 @@
 #include "spawning/SingleUnitSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SingleUnitSpawner) {
     r.Abstract();
     SKY_FIELD(spawnerDelegate).Required("the spawner needs a delegate to make its units");

@@ -1,5 +1,7 @@
 #include "spawning/SpawnArea.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SpawnArea) {
     r.Abstract();
 }

@@ -1,3 +1,5 @@
 #include "spawning/SpawnPoint.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(SpawnPoint) {}

@@ -1,5 +1,6 @@
 #include "spawning/SpawnZone.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "world/Landscape.h"
 

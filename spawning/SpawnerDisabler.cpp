@@ -1,5 +1,6 @@
 #include "spawning/SpawnerDisabler.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "spawning/MissionUnitSpawner.h"
 
 SKY_REFLECT(SpawnerDisabler) {

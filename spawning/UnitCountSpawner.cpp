@@ -1,5 +1,6 @@
 #include "spawning/UnitCountSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 SKY_REFLECT(UnitCountSpawner) {

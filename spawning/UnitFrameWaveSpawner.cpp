@@ -1,5 +1,6 @@
 #include "spawning/UnitFrameWaveSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <cstdio>

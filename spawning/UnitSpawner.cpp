@@ -1,3 +1,5 @@
 #include "spawning/UnitSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitSpawner) {}

@@ -1,5 +1,7 @@
 #include "spawning/UnitSpawnerDelegate.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitSpawnerDelegate) {
     SKY_FIELD(unitPrefab).Required("needs a unit template");
     SKY_FIELD(spawnLocation).Required("needs a node");

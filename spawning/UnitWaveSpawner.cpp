@@ -1,5 +1,7 @@
 #include "spawning/UnitWaveSpawner.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UnitWaveSpawner) {}
 
 void UnitWaveSpawner::WaveOver() {

@@ -1,6 +1,7 @@
 #include "text/GameMessage.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 

@@ -1,5 +1,6 @@
 #include "text/GameMessenger.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(GameMessenger) {

@@ -1,5 +1,7 @@
 #include "text/MeshEditor.h"
 
+#include "engine/core/FieldCodecs.h"
+
 using engine::Mesh;
 using engine::MeshFilter;
 

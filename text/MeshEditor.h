@@ -7,7 +7,8 @@
 // only store the value, so a mesh of another shape placed in the holder is never overwritten.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "text/UVRect.h"
 

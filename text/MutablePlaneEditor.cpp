@@ -1,5 +1,6 @@
 #include "text/MutablePlaneEditor.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "text/MeshBuilder.h"
 #include "text/PlaneEditor.h"
 

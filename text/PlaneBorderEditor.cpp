@@ -1,5 +1,6 @@
 #include "text/PlaneBorderEditor.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "text/MeshBuilder.h"
 
 SKY_REFLECT(PlaneBorderEditor) {}

@@ -1,5 +1,6 @@
 #include "text/PlaneEditor.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "text/MeshBuilder.h"
 
 using engine::Vec2;

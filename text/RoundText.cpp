@@ -1,5 +1,7 @@
 #include "text/RoundText.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <cmath>
 #include <numbers>
 

@@ -6,7 +6,8 @@
 // right, so for one line these are the left end's bottom-left and the right end's bottom-right.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
 #include <vector>

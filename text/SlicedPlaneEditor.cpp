@@ -1,5 +1,6 @@
 #include "text/SlicedPlaneEditor.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "text/MeshBuilder.h"
 
 #include <algorithm>

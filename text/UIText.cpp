@@ -1,5 +1,7 @@
 #include "text/UIText.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIText) {}
 
 UITextRenderer* UIText::textRenderer() {

@@ -1,5 +1,6 @@
 #include "text/UITextRenderer.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Renderer.h"
 

@@ -9,7 +9,8 @@
 // gets the font's shared text material (the atlas, blended, both faces).
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "text/TextParser.h"

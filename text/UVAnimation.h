@@ -4,7 +4,8 @@
 // 1 / `speed` real seconds; the time away in the background does not count.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "text/VertexSinAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshFilter.h"
 

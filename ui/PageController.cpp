@@ -1,5 +1,6 @@
 #include "ui/PageController.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "ui/UIStatesController.h"

@@ -1,3 +1,5 @@
 #include "ui/PageDataProvider.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(PageDataProvider) {}

@@ -1,7 +1,8 @@
 // Serves the entries of a paged list (campaign missions, achievements) to a page controller.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIElement.h"
 
 class PageDataProvider : public engine::Behaviour {

@@ -1,5 +1,7 @@
 #include "ui/PageIndicator.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(PageIndicator) {
     SKY_FIELD(indicators);
 }

@@ -1,5 +1,7 @@
 #include "ui/RelativeLayout.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <algorithm>
 
 SKY_REFLECT(RelativeLayout) {

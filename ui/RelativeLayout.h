@@ -10,7 +10,8 @@
 //   Bottom     y = (target y or screen bottom) + offset
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIManager.h"
 
 #include <vector>

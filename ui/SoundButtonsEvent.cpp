@@ -1,5 +1,6 @@
 #include "ui/SoundButtonsEvent.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "sound/SoundManager.h"
 
 SKY_REFLECT(SoundButtonsEvent) {

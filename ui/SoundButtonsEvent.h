@@ -4,7 +4,7 @@
 // below the UI.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/UIButton.h"
 

@@ -1,3 +1,5 @@
 #include "ui/UIAnimationClip.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIAnimationClip) {}

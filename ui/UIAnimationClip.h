@@ -2,7 +2,8 @@
 // (the icon button view plays, stops and pauses its blink). The kinds write isPlaying.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 class UIAnimationClip : public engine::Behaviour {
     SKY_COMPONENT(UIAnimationClip, engine::Behaviour)

@@ -1,6 +1,7 @@
 #include "ui/UIBorder.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(UIBorder) {
     SKY_FIELD(uiCamera);

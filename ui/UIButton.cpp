@@ -1,5 +1,7 @@
 #include "ui/UIButton.h"
 
+#include "engine/core/FieldCodecs.h"
+
 using engine::TouchPhase;
 
 SKY_REFLECT(UIButton) {}

@@ -2,7 +2,8 @@
 // changes, and each kind switches between its state pictures. Every operation does nothing here.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 class UIButtonView : public engine::Behaviour {
     SKY_COMPONENT(UIButtonView, engine::Behaviour)

@@ -1,5 +1,7 @@
 #include "ui/UIContainer.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIContainer) {}
 
 void UIContainer::setShow(bool value) {

@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIController) {
     SKY_FIELD(view);
 }

@@ -1,5 +1,7 @@
 #include "ui/UICountIndicator.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UICountIndicator) {
     SKY_FIELD(label);
     SKY_FIELD(param);

@@ -1,7 +1,8 @@
 // A count label ("x 3"): the format's "{0}" becomes the count in decimal digits.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "text/UIText.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "ui/UIDefaultButtonView.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIDefaultButtonView) {
     SKY_FIELD(states);
 }

@@ -1,5 +1,7 @@
 #include "ui/UIElement.h"
 
+#include "engine/core/FieldCodecs.h"
+#include "engine/core/Runtime.h"
 #include "ui/UIEventListener.h"
 #include "ui/UIEventSource.h"
 

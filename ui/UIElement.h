@@ -9,7 +9,8 @@
 // depth 3; depth −5 is local z −0.05. A smaller depth is offered touches first.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 class UIEventSource;
 

@@ -1,5 +1,7 @@
 #include "ui/UIElementEditor.h"
 
+#include "engine/core/FieldCodecs.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/MeshFilter.h"
 
 SKY_REFLECT(UIElementEditor) {

@@ -2,7 +2,8 @@
 // mesh, so editing the copy's quads leaves the source untouched.
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 class UIElementEditor : public engine::Behaviour {
     SKY_COMPONENT(UIElementEditor, engine::Behaviour)

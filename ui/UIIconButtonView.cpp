@@ -1,5 +1,7 @@
 #include "ui/UIIconButtonView.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIIconButtonView) {
     SKY_FIELD(icon).Required("an icon button view needs its icon");
     SKY_FIELD(blinkAnimation);

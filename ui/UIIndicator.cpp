@@ -1,5 +1,7 @@
 #include "ui/UIIndicator.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIIndicator) {
     SKY_FIELD(states);
     SKY_FIELD(state);

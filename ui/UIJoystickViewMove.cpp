@@ -1,6 +1,7 @@
 #include "ui/UIJoystickViewMove.h"
 
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "ui/UIKeyBinding.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/input/Input.h"
 
 #include <utility>

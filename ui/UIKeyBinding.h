@@ -26,7 +26,8 @@
 // "DPadUp" "DPadDown" "DPadLeft" "DPadRight", "LeftStick", "RightStick".
 #pragma once
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "ui/UIEventListener.h"
 

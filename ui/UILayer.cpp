@@ -1,5 +1,7 @@
 #include "ui/UILayer.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UILayer) {
     SKY_FIELD(size);
     SKY_FIELD(multitouch);

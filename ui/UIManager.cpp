@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include "engine/core/FieldCodecs.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>

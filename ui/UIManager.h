@@ -16,8 +16,9 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "ui/UIEventSource.h"
 #include "ui/UITouchRouter.h"

@@ -1,5 +1,7 @@
 #include "ui/UINavigationController.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UINavigationController) {}
 
 UIController* UINavigationController::activeController() const {

@@ -1,5 +1,7 @@
 #include "ui/UIParamBar.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIParamBar) {
     SKY_FIELD(elements);
     SKY_FIELD(value);

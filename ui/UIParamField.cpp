@@ -1,5 +1,6 @@
 #include "ui/UIParamField.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Math.h"
 
 SKY_REFLECT(UIParamField) {

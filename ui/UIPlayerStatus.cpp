@@ -1,5 +1,6 @@
 #include "ui/UIPlayerStatus.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/Renderer.h"
 
 SKY_REFLECT(UIPlayerStatus) {

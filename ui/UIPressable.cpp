@@ -1,5 +1,6 @@
 #include "ui/UIPressable.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "ui/UILayer.h"
 
 SKY_REFLECT(UIPressable) {

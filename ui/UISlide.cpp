@@ -1,5 +1,7 @@
 #include "ui/UISlide.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UISlide) {
     SKY_FIELD(slides);
     SKY_FIELD(slideIndex);

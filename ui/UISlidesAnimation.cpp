@@ -1,5 +1,7 @@
 #include "ui/UISlidesAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UISlidesAnimation) {
     SKY_FIELD(indicator);
     SKY_FIELD(animationDelay);

@@ -1,5 +1,7 @@
 #include "ui/UISoundButtonView.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UISoundButtonView) {
     SKY_FIELD(onStateView).Required("the sound view needs its on picture");
     SKY_FIELD(offStateView).Required("the sound view needs its off picture");

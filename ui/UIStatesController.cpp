@@ -1,5 +1,7 @@
 #include "ui/UIStatesController.h"
 
+#include "engine/core/FieldCodecs.h"
+
 #include <algorithm>
 
 SKY_REFLECT(UIStatesController) {

@@ -1,5 +1,6 @@
 #include "ui/UITapZone.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "ui/UILayer.h"
 
 SKY_REFLECT(UITapZone) {

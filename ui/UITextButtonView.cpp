@@ -1,5 +1,7 @@
 #include "ui/UITextButtonView.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UITextButtonView) {
     SKY_FIELD(label).Required("a text button view needs its label");
 }

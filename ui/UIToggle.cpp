@@ -1,5 +1,7 @@
 #include "ui/UIToggle.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(UIToggle) {
     SKY_FIELD(normalState);
     SKY_FIELD(selectedState);

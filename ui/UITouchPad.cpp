@@ -1,5 +1,6 @@
 #include "ui/UITouchPad.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "ui/UILayer.h"
 
 using engine::TouchPhase;

@@ -1,5 +1,6 @@
 #include "ui/UIView.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/Renderer.h"
 
 SKY_REFLECT(UIView) {}

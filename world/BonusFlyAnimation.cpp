@@ -1,5 +1,6 @@
 #include "world/BonusFlyAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 #include <cmath>

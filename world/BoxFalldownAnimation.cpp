@@ -1,6 +1,7 @@
 #include "world/BoxFalldownAnimation.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"

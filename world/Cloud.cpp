@@ -1,6 +1,7 @@
 #include "world/Cloud.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "text/PlaneEditor.h"

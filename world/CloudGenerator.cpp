@@ -1,5 +1,6 @@
 #include "world/CloudGenerator.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 

@@ -1,6 +1,7 @@
 #include "world/Effect.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(Effect) {}
 

@@ -1,8 +1,9 @@
 #include "world/FalldownAnimation.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "world/GameWorldSpace.h"
 #include "world/GroundTest.h"
 

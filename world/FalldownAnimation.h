@@ -6,6 +6,7 @@
 #include "core/AObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
 #include "world/UnitExplosionAnimation.h"
 
 namespace engine {

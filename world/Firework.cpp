@@ -1,8 +1,10 @@
 #include "world/Firework.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 
 SKY_REFLECT(Firework) {
     SKY_FIELD(explosion);

@@ -5,6 +5,7 @@
 #include "core/AObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
 #include "world/Effect.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "world/GEColorComponent.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/Renderer.h"
 #include "world/GEColorParticle.h"
 #include "world/GEPieces.h"

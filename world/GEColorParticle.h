@@ -1,7 +1,7 @@
 // Marks a debris piece whose material its set's colour component drives.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 class GEColorParticle : public engine::Behaviour {

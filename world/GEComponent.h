@@ -3,7 +3,7 @@
 // component reports any piece still active.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class GEComponent : public engine::Behaviour {
     SKY_COMPONENT(GEComponent, engine::Behaviour)

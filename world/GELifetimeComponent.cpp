@@ -1,5 +1,6 @@
 #include "world/GELifetimeComponent.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "world/GEPieces.h"
 
 SKY_REFLECT(GELifetimeComponent) {

@@ -1,5 +1,7 @@
 #include "world/GELifetimeParticle.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(GELifetimeParticle) {}
 
 void GELifetimeParticle::Init(float time) {

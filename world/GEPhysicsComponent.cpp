@@ -1,5 +1,6 @@
 #include "world/GEPhysicsComponent.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "world/GEPieces.h"
 

@@ -1,5 +1,6 @@
 #include "world/GEPhysicsParticle.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 SKY_REFLECT(GEPhysicsParticle) {

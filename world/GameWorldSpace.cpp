@@ -1,5 +1,6 @@
 #include "world/GameWorldSpace.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "world/Landscape.h"
 

@@ -3,7 +3,7 @@
 // emission ends by itself in the first step in which none of them reports an active piece.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "world/GEComponent.h"
 

@@ -3,7 +3,7 @@
 // own mesh of the MeshFilter on the same object, in that object's local space.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 

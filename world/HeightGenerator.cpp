@@ -1,5 +1,6 @@
 #include "world/HeightGenerator.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "world/Landscape.h"
 #include "world/RoadBulder.h"
 

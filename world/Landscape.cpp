@@ -1,6 +1,7 @@
 #include "world/Landscape.h"
 
 #include "core/Utils.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 

@@ -4,7 +4,7 @@
 // check test against it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "world/NoiseEffect.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Interval.h"
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 

@@ -1,5 +1,6 @@
 #include "world/ParallaxEffect.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 

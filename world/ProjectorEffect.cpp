@@ -1,5 +1,7 @@
 #include "world/ProjectorEffect.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 

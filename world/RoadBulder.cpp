@@ -1,5 +1,6 @@
 #include "world/RoadBulder.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"

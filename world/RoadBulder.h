@@ -9,7 +9,7 @@
 // the ground that the side camera sees.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 #include <memory>

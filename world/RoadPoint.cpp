@@ -1,5 +1,6 @@
 #include "world/RoadPoint.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "world/RoadBulder.h"
 

@@ -1,5 +1,6 @@
 #include "world/SceneObjectGenerator.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "world/Landscape.h"

@@ -1,5 +1,6 @@
 #include "world/SpiteFlashAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 
 SKY_REFLECT(SpiteFlashAnimation) {

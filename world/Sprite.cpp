@@ -1,5 +1,6 @@
 #include "world/Sprite.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "text/MeshBuilder.h"

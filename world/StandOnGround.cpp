@@ -1,5 +1,6 @@
 #include "world/StandOnGround.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "world/Landscape.h"
 
 #include <algorithm>

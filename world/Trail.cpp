@@ -1,8 +1,10 @@
 #include "world/Trail.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 SKY_REFLECT(Trail) {
     SKY_FIELD(trailRenderer).Required("the trail draws nothing");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/TrailRenderer.h"
 #include "world/Effect.h"
 
 namespace engine {

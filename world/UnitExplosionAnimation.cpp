@@ -1,6 +1,7 @@
 #include "world/UnitExplosionAnimation.h"
 
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 
 SKY_REFLECT(UnitExplosionAnimation) {
     SKY_FIELD(emitter).Required("the explosion needs the GeometryEmitter of its pieces");

@@ -1,7 +1,8 @@
 #include "engine/backends/Platform.h"
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
 
@@ -58,9 +59,9 @@ void ConnectPlatform(Runtime& runtime, Platform& platform) {
 
     Platform* p = &platform;
     Runtime* rt = &runtime;
-    runtime.AddHook(Runtime::Hook::Input, [] { Input::state().BeginFrame(); });
+    RuntimeHooks::Add(runtime, RuntimeHooks::Hook::Input, [] { Input::state().BeginFrame(); });
     auto lastSound = std::make_shared<double>(platform.realTime());
-    runtime.AddHook(Runtime::Hook::Render, [p, rt, lastSound] {
+    RuntimeHooks::Add(runtime, RuntimeHooks::Hook::Render, [p, rt, lastSound] {
         RenderDevice& device = p->BeginRender();
         rt->Service<RenderWorld>().Render(device);
         p->Present();

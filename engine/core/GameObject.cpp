@@ -1,56 +1,12 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace engine {
-
-// --- Component / Behaviour ------------------------------------------------------------------
-
-const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = detail::RegisterType<Component>("Component", __FILE__);
-    return info;
-}
-void Component::ReflectFields(Reflector<Component>&) {}
-
-SKY_REFLECT(Behaviour) {
-    r.Abstract();
-    SKY_FIELD(enabled_);
-}
-
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-const std::string& Component::name() const {
-    return gameObject_->name();
-}
-const std::string& Component::tag() const {
-    return gameObject_->tag();
-}
-bool Component::CompareTag(const std::string& t) const {
-    return gameObject_->tag() == t;
-}
-
-void Behaviour::setEnabled(bool value) {
-    if (enabled_ == value) return;
-    enabled_ = value;
-    if (gameObject_ && !removed()) Runtime::Current().OnBehaviourEnabledChanged(*this);
-}
-
-void Behaviour::Invoke(const std::string& method, float delay) {
-    Runtime::Current().Schedule(*this, method, delay);
-}
-void Behaviour::CancelInvoke(const std::string& method) {
-    Runtime::Current().CancelScheduled(*this, &method);
-}
-void Behaviour::CancelInvoke() {
-    Runtime::Current().CancelScheduled(*this, nullptr);
-}
-bool Behaviour::IsInvoking(const std::string& method) const {
-    return Runtime::Current().IsScheduled(*this, method);
-}
 
 // --- GameObject -------------------------------------------------------------------------------
 
@@ -95,7 +51,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 void GameObject::AttachComponent(Component* c) {
     c->gameObject_ = this;
     components_.emplace_back(c);
-    Runtime::Current().OnComponentAttached(*c);
+    RuntimeHooks::ComponentAttached(Runtime::Current(), *c);
 }
 
 void GameObject::SetActive(bool active) {
@@ -104,7 +60,7 @@ void GameObject::SetActive(bool active) {
     bool before = activeInHierarchy_;
     RefreshActiveInHierarchy(false);
     if (before != activeInHierarchy_)
-        Runtime::Current().OnActivationChanged(*this, activeInHierarchy_);
+        RuntimeHooks::ActivationChanged(Runtime::Current(), *this, activeInHierarchy_);
 }
 
 void GameObject::RefreshActiveInHierarchy(bool) {
@@ -134,11 +90,11 @@ void GameObject::Reparent(Transform* parent) {
         scene_ = oldScene ? oldScene : &Runtime::Current().activeScene();
         scene_->AddRoot(this);
     }
-    Runtime::Current().NotifySubtreeMoved(*this);
+    RuntimeHooks::SubtreeMoved(Runtime::Current(), *this);
     bool before = activeInHierarchy_;
     RefreshActiveInHierarchy(false);
     if (before != activeInHierarchy_)
-        Runtime::Current().OnActivationChanged(*this, activeInHierarchy_);
+        RuntimeHooks::ActivationChanged(Runtime::Current(), *this, activeInHierarchy_);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <algorithm>
 #include <cassert>

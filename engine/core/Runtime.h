@@ -27,6 +27,7 @@
 //                                               | removal; next frame a Ref to B is none
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -158,9 +159,6 @@ public:
     void ReturnFromBackground();
     bool inBackground() const { return background_; }
 
-    enum class Hook { Input, PhysicsStep, Render, EndOfFrame };
-    void AddHook(Hook hook, std::function<void()> fn);
-
     // --- services: per-runtime subsystems (physics world, render world, audio) made on first
     // use. They outlive every object, so components may unregister from them when destroyed.
     template <class S>
@@ -178,29 +176,25 @@ public:
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
 
-    // --- delayed calls (Behaviour::Invoke forwards here)
+private:
+    // The plumbing the engine's own modules reach through RuntimeHooks
+    // (engine/core/RuntimeHooks.h).
+    friend class RuntimeHooks;
+    enum class Hook { Input, PhysicsStep, Render, EndOfFrame };
+    void AddHook(Hook hook, std::function<void()> fn);
     void Schedule(Behaviour& target, const std::string& method, float delay);
     void CancelScheduled(const Behaviour& target, const std::string* method);
     bool IsScheduled(const Behaviour& target, const std::string& method) const;
-
     void AddHierarchyListener(HierarchyListener* listener);
     void RemoveHierarchyListener(HierarchyListener* listener);
     void NotifySubtreeMoved(GameObject& root);
-
-    // Calls a callback of every running behaviour of an object (contacts, camera callbacks).
     void ForEachRunningBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn);
-
-    // --- internal plumbing used by GameObject, Behaviour and the data loader
     void OnComponentAttached(Component& c);
     void OnActivationChanged(GameObject& root, bool becameActive);
     void OnBehaviourEnabledChanged(Behaviour& b);
-    // Objects made inside a batch get their Awake/OnEnable when the outermost batch ends, over
-    // the roots made inside it, in hierarchy order.
     void BeginBatch();
     void EndBatch();
-    uint64_t phase() const { return phase_; }
 
-private:
     void Awaken(Behaviour& b);
     void BecomeRunning(Behaviour& b);
     void StopRunning(Behaviour& b);

@@ -1,5 +1,8 @@
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/FieldCodecs.h"
+#include "engine/core/RuntimeHooks.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -508,7 +511,7 @@ bool SceneLoader::LoadScene(const std::filesystem::path& file, const std::string
         ctx.Error("a scene is an object with a list \"objects\"");
         return false;
     }
-    runtime_.BeginBatch();
+    RuntimeHooks::Batch batch(runtime_);
     ctx.Push("objects");
     for (size_t i = 0; i < j["objects"].size(); ++i) {
         ctx.Push(std::to_string(i));
@@ -524,7 +527,6 @@ bool SceneLoader::LoadScene(const std::filesystem::path& file, const std::string
             ctx.Pop();
         }
     ctx.ResolveRefs(tops_);
-    runtime_.EndBatch();
     return true;
 }
 
@@ -534,11 +536,10 @@ GameObject* SceneLoader::LoadTemplate(const std::filesystem::path& file,
     Json j;
     if (!Parse(file, displayName, j, errors_)) return nullptr;
     Context ctx(*this, displayName);
-    runtime_.BeginBatch();
+    RuntimeHooks::Batch batch(runtime_);
     GameObject* root = ctx.BuildObject(j, nullptr, true, 0);
     if (root) tops_.push_back(root);
     ctx.ResolveRefs(tops_);
-    runtime_.EndBatch();
     return root;
 }
 

@@ -4,7 +4,7 @@
 // overlaps alike, and nothing blocks movement. Depends on engine/core only.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Bounds.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace engine {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(touchMask_), std::end(touchMask_), ~0u);
-    runtime_.AddHook(Runtime::Hook::PhysicsStep, [this] { Step(); });
+    RuntimeHooks::Add(runtime_, RuntimeHooks::Hook::PhysicsStep, [this] { Step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -159,7 +160,7 @@ void PhysicsWorld::Deliver() {
                 live = false;
                 return;
             }
-            runtime_.ForEachRunningBehaviour(to->gameObject(), [&](Behaviour& b) {
+            RuntimeHooks::ForEachRunningBehaviour(runtime_, to->gameObject(), [&](Behaviour& b) {
                 // A handler before this one may have ended either side (a bullet that hit).
                 if (!live) return;
                 if (!Live(toSlot, toId, toEpoch) || !Live(otherSlot, otherId, otherEpoch)) {

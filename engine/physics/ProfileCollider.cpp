@@ -1,5 +1,6 @@
 #include "engine/physics/ProfileCollider.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderShape.h"
 

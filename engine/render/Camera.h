@@ -4,6 +4,7 @@
 // depth only (drawing over the cameras before it) or nothing. The camera looks along its
 // node's +z with +x right and +y up on screen.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
 #include <optional>

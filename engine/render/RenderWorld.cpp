@@ -1,5 +1,8 @@
 #include "engine/render/RenderWorld.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -102,11 +105,11 @@ size_t ComponentIndex(const Component& c) {
 } // namespace
 
 RenderWorld::RenderWorld(Runtime& runtime) : runtime_(runtime) {
-    runtime_.AddHierarchyListener(this);
+    RuntimeHooks::AddHierarchyListener(runtime_, this);
 }
 
 RenderWorld::~RenderWorld() {
-    runtime_.RemoveHierarchyListener(this);
+    RuntimeHooks::RemoveHierarchyListener(runtime_, this);
 }
 
 // --- hierarchy order ------------------------------------------------------------------------
@@ -279,7 +282,7 @@ void RenderWorld::CullWatched(Camera& cam) {
     // What behaviours can see of a rendering without a picture: the camera callbacks, and
     // the visibility of the renderers that are asked about.
     GameObject& camObject = cam.gameObject();
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreCull(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPreCull(); });
     if (!cam.isActiveAndEnabled()) return;
     const Mat4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
     const unsigned mask = static_cast<unsigned>(cam.cullingMask);
@@ -287,13 +290,15 @@ void RenderWorld::CullWatched(Camera& cam) {
     for (Renderer* r : renderers_)
         if (r->visibilityWatched_ && Drawable(*r, mask) && BoxInView(r->worldBounds(), viewProj))
             r->drawnInRender_ = renderCount_;
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreRender(); });
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPostRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPreRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPostRender(); });
 }
 
 void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     GameObject& camObject = cam.gameObject();
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreCull(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject, [](Behaviour& b) { b.OnPreCull(); });
     if (!cam.isActiveAndEnabled()) return; // a before-cull callback may switch it off
 
     const Mat4 view = cam.worldToCameraMatrix();
@@ -318,7 +323,8 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         return a.distance > b.distance + 1e-5f;
     });
 
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPreRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPreRender(); });
     switch (cam.clearFlags) {
     case CameraClearFlags::Color:
         device.Clear(true, cam.backgroundColor, true);
@@ -351,7 +357,8 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
     for (const Candidate& c : transparent_)
         draw(c);
 
-    runtime_.ForEachRunningBehaviour(camObject, [](Behaviour& b) { b.OnPostRender(); });
+    RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
+                                          [](Behaviour& b) { b.OnPostRender(); });
 }
 
 } // namespace engine

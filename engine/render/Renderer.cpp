@@ -1,22 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
-
-SKY_REFLECT(MeshFilter) {
-    SKY_FIELD(sharedMesh_);
-}
-
-Mesh& MeshFilter::mesh() {
-    if (!own_) {
-        sharedMesh_ = sharedMesh_ ? std::make_shared<Mesh>(*sharedMesh_) : std::make_shared<Mesh>();
-        own_ = true;
-    }
-    return *sharedMesh_;
-}
 
 SKY_REFLECT(Renderer) {
     SKY_FIELD(sharedMaterial_);
@@ -50,23 +38,6 @@ void Renderer::OnEnable() {
 }
 void Renderer::OnDisable() {
     Runtime::Current().Service<RenderWorld>().Unregister(this);
-}
-
-SKY_REFLECT(MeshRenderer) {}
-
-Aabb MeshRenderer::worldBounds() const {
-    auto* f = GetComponent<MeshFilter>();
-    if (!f || !f->sharedMesh()) return Aabb{};
-    return f->sharedMesh()->bounds().Transformed(transform().localToWorldMatrix());
-}
-
-const Mesh* MeshRenderer::PrepareMesh(const CameraView&) {
-    auto* f = GetComponent<MeshFilter>();
-    return f ? f->sharedMesh().get() : nullptr;
-}
-
-Mat4 MeshRenderer::drawMatrix() const {
-    return transform().localToWorldMatrix();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // is its visible flag. A renderer takes part in rendering while it is running (enabled, on an
 // object active in hierarchy); templates never draw.
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Aabb.h"
 #include "engine/render/Material.h"
@@ -58,14 +59,6 @@ private:
     // Asked for at least once: culled even by renderings that draw no picture.
     mutable bool visibilityWatched_ = false;
     mutable uint64_t drawnInRender_ = 0;
-};
-
-class MeshRenderer : public Renderer {
-    SKY_COMPONENT(MeshRenderer, Renderer)
-
-    Aabb worldBounds() const override;
-    const Mesh* PrepareMesh(const CameraView& view) override;
-    Mat4 drawMatrix() const override;
 };
 
 } // namespace engine

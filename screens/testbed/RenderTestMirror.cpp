@@ -1,5 +1,6 @@
 #include "screens/testbed/RenderTestMirror.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 

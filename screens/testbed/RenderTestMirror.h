@@ -3,7 +3,7 @@
 // keeps front faces front.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 
 class RenderTestMirror : public engine::Behaviour {
     SKY_COMPONENT(RenderTestMirror, engine::Behaviour)

@@ -1,5 +1,6 @@
 #include "screens/testbed/RenderTestMover.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

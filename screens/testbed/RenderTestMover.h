@@ -1,7 +1,7 @@
 // Circles its start point in the RenderTest scene, so its trail has something to draw.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 class RenderTestMover : public engine::Behaviour {

@@ -1,9 +1,13 @@
 #include "screens/testbed/RenderTestScene.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/TrailRenderer.h"
 #include "screens/testbed/RenderTestMirror.h"
 #include "screens/testbed/RenderTestMover.h"
 

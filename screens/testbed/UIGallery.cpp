@@ -1,6 +1,7 @@
 #include "screens/testbed/UIGallery.h"
 
 #include "core/Game.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "ui/UILayer.h"
 #include "ui/UITextButtonView.h"

@@ -7,6 +7,7 @@
 #include "combat/AirshipEngine.h"
 #include "combat/DemoAirplane.h"
 #include "combat/Fraction.h"
+#include "engine/core/FieldCodecs.h"
 #include "flight/DriftMovement.h"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "combat/Bullet.h"
 #include "combat/ExplosionShell.h"
 #include "combat/UnitView.h"
+#include "engine/core/FieldCodecs.h"
 
 using namespace engine;
 

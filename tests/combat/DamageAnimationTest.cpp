@@ -4,6 +4,7 @@
 
 #include "WeaponsFixture.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace {
 

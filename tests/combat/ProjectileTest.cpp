@@ -9,7 +9,9 @@
 #include "combat/IdBomb.h"
 #include "combat/Screw.h"
 #include "combat/Shell.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "world/Trail.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "combat/Fraction.h"
 #include "combat/UnitAnimationClip.h"
 #include "combat/UnitView.h"
+#include "engine/core/FieldCodecs.h"
 
 namespace {
 

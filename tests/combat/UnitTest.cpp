@@ -3,6 +3,7 @@
 
 #include "combat/SplashDamage.h"
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "support/RuntimeFixture.h"

@@ -14,7 +14,9 @@
 #include "combat/SelfRotateAnimation.h"
 #include "combat/SoundFireAnimationClip.h"
 #include "combat/UnitExploseClip.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "combat/MachineGun.h"
 #include "combat/Turret.h"
 #include "combat/UnitView.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <algorithm>
 

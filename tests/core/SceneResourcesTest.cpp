@@ -3,6 +3,7 @@
 #include "core/SceneResources.h"
 
 #include "core/BufferingElements.h"
+#include "engine/core/FieldCodecs.h"
 #include "support/RuntimeFixture.h"
 
 #include <string>

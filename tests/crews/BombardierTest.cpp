@@ -3,6 +3,7 @@
 
 #include "CrewFixture.h"
 #include "CrewProbes.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <gtest/gtest.h>
 #include <vector>

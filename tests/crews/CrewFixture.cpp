@@ -1,3 +1,5 @@
 #include "CrewFixture.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(CrewFoe) {}

@@ -4,6 +4,7 @@
 
 #include "CrewFixture.h"
 #include "crews/Junior.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <gtest/gtest.h>
 #include <vector>

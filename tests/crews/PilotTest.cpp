@@ -2,6 +2,7 @@
 #include "crews/Pilot.h"
 
 #include "CrewFixture.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "combat/Fraction.h"
 #include "combat/Target.h"
 #include "combat/Unit.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "player/PlayerSupport.h"

@@ -3,6 +3,7 @@
 // hold and ground explosion, the portal jump.
 #include "../player/FakePlane.h"
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodecs.h"
 #include "flight/CameraBorder.h"
 #include "flight/CameraBridge.h"
 #include "flight/CameraInverter.h"

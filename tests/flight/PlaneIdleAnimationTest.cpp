@@ -1,6 +1,7 @@
 // A plane's model banks with its climb or dive command and levels when flying straight.
 #include "flight/PlaneIdleAnimation.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "support/RuntimeFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // what survives disabling.
 #include "flight/PlaneMovement.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "flight/PlaneMovementExt.h"

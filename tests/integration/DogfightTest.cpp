@@ -16,7 +16,7 @@ namespace {
 // A minute of game time at the scene's 60 frames per second.
 constexpr int FRAMES = 3600;
 // Four enemy planes, two at a time: the autopilot and its wingman have them all down well
-// within this (about 33 s with the seeds below).
+// within this much of the mission's own time (about 25 s with the seeds below).
 constexpr double ALL_DOWN_WITHIN = 45.0;
 
 // The run's report; `extra` holds further options, one word each.
@@ -40,30 +40,29 @@ protected:
     skyreel_test::TempFolder folder;
 };
 
-TEST_F(DogfightRun, AutopilotBringsDownEveryEnemyPlaneInTime) {
+TEST_F(DogfightRun, AutopilotStartsTheMissionAndWinsItInTime) {
     for (const char* seed : {"1", "7", "42"}) {
         SCOPED_TRACE(std::string("seed ") + seed);
         nlohmann::json r = RunDogfight(std::string("--autoplay --seed ") + seed, Save(seed));
         ASSERT_TRUE(r.is_object());
-        EXPECT_EQ(r["enemyPlanes"], 4);
-        EXPECT_EQ(r["enemyPlanesDown"], 4);
-        ASSERT_TRUE(r.contains("enemyPlanesDownAt")) << r.dump();
-        EXPECT_LT(r["enemyPlanesDownAt"].get<double>(), ALL_DOWN_WITHIN);
-        EXPECT_GE(r["kills"].get<int>(), 1) << "the player's own gun and bombs scored";
-        EXPECT_EQ(r["playerAlive"], true);
+        EXPECT_EQ(r["completed"], true) << "every enemy plane down: " << r.dump();
+        ASSERT_TRUE(r.contains("missionTime")) << r.dump();
+        EXPECT_LT(r["missionTime"].get<double>(), ALL_DOWN_WITHIN);
+        EXPECT_GE(r["frags"].get<int>(), 1) << "the player's own gun and bombs scored";
+        EXPECT_GT(r["score"].get<int>(), 0);
+        EXPECT_EQ(r["theme"], "victory");
     }
 }
 
-TEST_F(DogfightRun, WithoutTheAutopilotThePlayerScoresNothing) {
-    // Nobody presses a button: the plane flies straight on, so kills can only come from the
-    // autopilot's presses.
+TEST_F(DogfightRun, WithoutTheAutopilotNobodyStartsTheMission) {
+    // Nobody presses start on the objective card: no plane comes, nothing is scored, the
+    // mission neither ends nor counts time.
     nlohmann::json r = RunDogfight("--seed 1", Save("idle"));
     ASSERT_TRUE(r.is_object());
-    EXPECT_EQ(r["kills"], 0);
+    EXPECT_EQ(r["completed"], false);
+    EXPECT_EQ(r["frags"], 0);
+    EXPECT_FALSE(r.contains("missionTime")) << r.dump();
     EXPECT_FALSE(r.contains("autoplay"));
-    // Flying straight into the enemy, the plane is lost, and the scene gives it back so the
-    // test scene plays on.
-    EXPECT_GE(r["playerSpawns"].get<int>(), 2) << r.dump();
 }
 
 TEST_F(DogfightRun, SameSeedGivesTheSameReport) {

@@ -6,6 +6,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "missions/ScenarioObjectiveScreen.h"
 #include "support/RuntimeFixture.h"
 #include "ui/UIDefaultButtonView.h"
 
@@ -32,6 +33,10 @@ protected:
         engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
         ASSERT_TRUE(rt.LoadFirstScene("Dogfight"));
+        Frame(); // the objective screen is up
+        ScenarioObjectiveScreen* start = ScenarioObjectiveScreen::Find();
+        ASSERT_NE(start, nullptr);
+        start->PressStart();
         Frames(30); // the plane is in and the scheme has enabled the buttons
         hud = rt.FindObjectOfType<FlightHud>();
         ASSERT_NE(hud, nullptr);

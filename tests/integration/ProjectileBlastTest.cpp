@@ -6,6 +6,8 @@
 #include "core/SceneResources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
 #include "support/RuntimeFixture.h"

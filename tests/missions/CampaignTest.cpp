@@ -32,7 +32,7 @@ protected:
         o->setTag(CampaignData::TAG);
         auto* c = o->AddComponent<CampaignData>();
         for (int i = 0; i < n; ++i) {
-            char name[24]; // room for any int: the Debug build checks the format's reach
+            char name[24];
             std::snprintf(name, sizeof name, "Mission%02d", i + 1);
             auto* m = Make(name, o)->AddComponent<MissionData>();
             m->mission = static_cast<Scenario::Campaign>(i);
@@ -275,8 +275,9 @@ TEST_F(MissionLoaderTest, AnythingMissingLeadsBackToTheCampaignScreen) {
         store().SetInt("ShowCampaignAtStart", 0);
         EXPECT_FALSE(LoadStored(mission));
         EXPECT_EQ(rt.activeScene().name, "MainMenu");
-        EXPECT_EQ(loader->scenario(), nullptr);
-        EXPECT_EQ(loader->map(), nullptr);
+        // The loader went with the mission scene; it made nothing before it went.
+        EXPECT_EQ(rt.FindObjectOfType<MissionScenario>(), nullptr);
+        EXPECT_EQ(rt.FindObjectOfType<Landscape>(), nullptr);
         EXPECT_EQ(store().GetInt("ShowCampaignAtStart"), 1) << "on the campaign screen";
         rt.LoadFirstScene("Campaign");
         Campaign(6);

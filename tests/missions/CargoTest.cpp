@@ -5,6 +5,7 @@
 #include "combat/BombLauncher.h"
 #include "combat/Fraction.h"
 #include "combat/Unit.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/physics/SphereCollider.h"
 #include "missions/Flag.h"
 #include "missions/TransportationMission.h"

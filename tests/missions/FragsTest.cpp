@@ -1,5 +1,6 @@
 // Frag bonuses: what the player's hits earn on a target, what its destruction pays, and the
 // player's score and medals that follow.
+#include "engine/core/FieldCodecs.h"
 #include "missions/FragBonus.h"
 #include "player/Player.h"
 #include "support/RuntimeFixture.h"

@@ -3,6 +3,7 @@
 #include "combat/BombLauncher.h"
 #include "combat/MachineGun.h"
 #include "combat/Mount.h"
+#include "engine/core/FieldCodecs.h"
 #include "flight/PlaneMovementExt.h"
 
 std::vector<std::string>& MissionLog() {

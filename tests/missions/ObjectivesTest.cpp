@@ -1,5 +1,6 @@
 // Objectives (destroy, survive) and the score result with its penalties and statuses.
 #include "MissionFixture.h"
+#include "engine/core/FieldCodecs.h"
 #include "missions/DestroyMission.h"
 #include "missions/ScoreMissionResult.h"
 #include "missions/SurvivalMission.h"

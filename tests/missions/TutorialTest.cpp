@@ -2,6 +2,7 @@
 // at the first press, and what completes a lesson.
 #include "MissionFixture.h"
 #include "combat/Barrel.h"
+#include "engine/core/FieldCodecs.h"
 #include "missions/TutorialControlStage.h"
 #include "missions/TutorialMission.h"
 #include "missions/TutorialRepairStage.h"

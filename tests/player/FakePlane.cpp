@@ -1,3 +1,5 @@
 #include "FakePlane.h"
 
+#include "engine/core/FieldCodecs.h"
+
 SKY_REFLECT(FakePlane) {}

@@ -3,6 +3,7 @@
 #include "player/Player.h"
 
 #include "FakePlane.h"
+#include "engine/core/FieldCodecs.h"
 #include "flight/DynamicCamera.h"
 #include "player/AirplaneData.h"
 #include "player/PlayerAudioListener.h"

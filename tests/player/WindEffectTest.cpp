@@ -3,6 +3,7 @@
 #include "player/WindEffect.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/RuntimeFixture.h"

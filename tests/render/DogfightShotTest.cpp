@@ -35,10 +35,12 @@ TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
     skyreel_test::TempFolder folder; // the run's save: never the player's, never the build's
     const std::filesystem::path save = folder / "save";
     std::filesystem::remove(shot);
-    // Without the autopilot the plane flies straight along y 0 and the camera follows it, so
-    // after half a second it sits at the picture's centre.
+    // The autopilot presses start on the objective card at once; half a second later the plane,
+    // flying at about y 0 with nothing yet to chase, sits at the picture's centre (the camera
+    // follows it along z).
     const std::string cmd = std::string(SKYREEL_EXE) +
-                            " --offscreen --scene Dogfight --frames 30 --seed 3 --screenshot " +
+                            " --offscreen --scene Dogfight --frames 30 --seed 3 --autoplay "
+                            "--screenshot " +
                             shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     auto t = engine::Texture::LoadFile(shot.string());
@@ -55,7 +57,7 @@ TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
 
     // The Kestrel's olive body at the centre: the camera has the plane in its middle.
     const Color kestrel{0x6B / 255.f, 0x7A / 255.f, 0x3A / 255.f, 1};
-    EXPECT_GT(CountNear(*t, 528, 608, 300, 340, kestrel, 0.06f), 40) << "the player's plane";
+    EXPECT_GT(CountNear(*t, 518, 618, 290, 370, kestrel, 0.06f), 40) << "the player's plane";
     // Nothing olive far from it, up in the empty sky.
     EXPECT_EQ(CountNear(*t, 200, 400, 380, 420, kestrel, 0.06f), 0);
 }

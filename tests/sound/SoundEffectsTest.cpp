@@ -1,6 +1,7 @@
 // The three sound shapers of a sounding object: the fade with its pause fade and pitch by
 // heading, the random one-shot, and the wandering pitch.
 #include "SoundFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "sound/SoundEffectFade.h"

@@ -5,6 +5,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "support/RuntimeFixture.h"
 
 #include <memory>

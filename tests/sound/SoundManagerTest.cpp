@@ -3,6 +3,7 @@
 #include "sound/SoundManager.h"
 
 #include "SoundFixture.h"
+#include "engine/audio/AudioSource.h"
 
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 // place and template, empty lists, the mission link and the disabler.
 #include "../player/FakePlane.h"
 #include "combat/Unit.h"
+#include "engine/core/FieldCodecs.h"
 #include "spawning/AirplaneSpawnerDelegate.h"
 #include "spawning/AirplanesSpawnerDelegate.h"
 #include "spawning/AirshipSpawnerDelegate.h"

@@ -3,6 +3,7 @@
 #include "combat/Barrel.h"
 #include "combat/DemoAirplane.h"
 #include "core/SceneResources.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "spawning/BarrelSpawner.h"
 #include "spawning/BonusSpawnTrigger.h"

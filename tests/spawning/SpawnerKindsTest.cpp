@@ -2,6 +2,7 @@
 // another, timed waves, and the ends that keep a survival mission from waiting forever
 // (exhausted by a disabler, nothing to make, empty waves).
 #include "combat/Target.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "spawning/MissionUnitSpawnerDelegate.h"

@@ -3,6 +3,7 @@
 #include "spawning/UnitCountSpawner.h"
 
 #include "combat/Target.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "spawning/MissionUnitSpawnerDelegate.h"

@@ -4,6 +4,8 @@
 
 #include "UITestScene.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "sound/SoundManager.h"
 
 using namespace uitest;

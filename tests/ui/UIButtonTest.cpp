@@ -2,6 +2,7 @@
 #include "ui/UIButton.h"
 
 #include "UITestScene.h"
+#include "engine/core/FieldCodecs.h"
 #include "ui/UIDefaultButtonView.h"
 #include "ui/UIIconButtonView.h"
 #include "ui/UIKeyBinding.h"

@@ -1,5 +1,6 @@
 // Screens: states and their history, the stack navigator, pages of entries.
 #include "UITestScene.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/store/KeyValueStore.h"
 #include "ui/PageController.h"
 #include "ui/UINavigationController.h"

@@ -1,6 +1,7 @@
 // Elements: showing by layer, depth, containers, registration, views and relative layout.
 #include "UITestScene.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "text/PlaneEditor.h"
 #include "ui/RelativeLayout.h"

@@ -2,9 +2,11 @@
 // loads, fireworks and their cannon.
 #include "core/SceneResources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "support/RuntimeFixture.h"
 #include "world/FireworkCannon.h"
 #include "world/NoiseEffect.h"

@@ -2,6 +2,7 @@
 // in its explosion and goes back to the pool.
 #include "core/SceneResources.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "support/RuntimeFixture.h"
 #include "world/BoxFalldownAnimation.h"
 #include "world/FalldownAnimation.h"

@@ -6,6 +6,7 @@
 #include "core/SceneResources.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "support/RuntimeFixture.h"
 #include "world/Effect.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "support/RuntimeFixture.h"
 #include "text/PlaneEditor.h"

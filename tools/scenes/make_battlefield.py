@@ -160,13 +160,11 @@ def scene():
             ("Struct_GunPit", 110, ["/Friend_Annex:Structure", "/Friend_Depot:Structure"]),
             ("Struct_ThunderGun", 128, ["/Friend_GrandTheatre:Structure",
                                         "/Friend_House_OldTown:Structure"]))]
-    scene_targets = [f"/{name}:{'Turret' if name.startswith('Turret') else 'Structure'}"
-                     for name, _ in FOE_BUILDINGS + TURRETS if name not in units.BIG_CANNONS]
+    # No mission: the fight goes on, and a lost plane comes back after 3 s.
     objects.append({"name": "Scenario", "components": [
-        {"type": "DogfightScenario", "player": "/Player", "playerSpawner": "/PlayerSpawner",
-         "spawners": [spawner_ref(n) for n in ENEMY_SPAWNERS + FRIEND_SPAWNERS],
-         "planeSpawners": [spawner_ref("EnemyPlanes")], "targets": scene_targets,
-         "enemySide": "/Sides/Foe"},
+        {"type": "TestbedCourse", "player": "/Player", "playerSpawner": "/PlayerSpawner",
+         "spawners": [spawner_ref(n) for n in ENEMY_SPAWNERS + FRIEND_SPAWNERS]},
+        {"type": "TestbedExit"},
         {"type": "UnitCensus", "playerSide": "/Sides/Friend"}], "children": cannons})
     return {"objects": objects}
 

@@ -52,6 +52,18 @@ INFO = {}
 DECORATORS = []
 
 
+def frag_bonus(name, template, info):
+    """What an enemy pays the player when destroyed: its frag kind and points, in full after any
+    hit of the player's (no assists: rounding each hit's share would lose points)."""
+    if info.get("frag"):
+        kind, points = info["frag"]
+        template.setdefault("components", []).append(
+            {"type": "FragBonus", "target": ".", "fragType": kind, "points": points})
+
+
+DECORATORS.append(frag_bonus)
+
+
 def write(path, data, header=HEADER):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -2,6 +2,9 @@
 
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/backends/sdl/OpenAlAudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "support/RuntimeFixture.h"

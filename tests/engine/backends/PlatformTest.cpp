@@ -2,6 +2,7 @@
 // resized window, mapping window points back, and the headless loop's clock and background.
 
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 

@@ -1,5 +1,7 @@
 // The behaviour lifecycle and the frame's order.
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeHooks.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -132,7 +134,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheFrameEndAndRunsThreePasses) {
     a->GetComponent<Recorder>()->onUpdate = [&](Recorder&) { rt.Destroy(b); };
     // B's after-frame update still runs and B is still found by name.
     b->GetComponent<Recorder>()->onUpdate = [&](Recorder&) {};
-    rt.AddHook(Runtime::Hook::Render, [&] { foundInLate = rt.Find("B") != nullptr; });
+    RuntimeHooks::Add(rt, RuntimeHooks::Hook::Render,
+                      [&] { foundInLate = rt.Find("B") != nullptr; });
     Frames(1);
     EXPECT_TRUE(foundInLate);
     EXPECT_EQ(Take(),
@@ -169,7 +172,7 @@ TEST_F(LifecycleTest, CopyMadeInFirstOfThreeStepsGetsTheOtherTwo) {
     Frames(3, 1.0 / 30); // frames at 0 (no step), 1/30 (1 step), 2/30 (2 steps)
     Take();
     int steps = 0;
-    rt.AddHook(Runtime::Hook::PhysicsStep, [&] {
+    RuntimeHooks::Add(rt, RuntimeHooks::Hook::PhysicsStep, [&] {
         if (++steps == 1) rt.Instantiate(*tmpl);
     });
     now = (2.0 / 30) + 0.06; // 0.06 s later: three steps

@@ -1,6 +1,7 @@
 // The reflection table: rows that name their member once, required fields, and one class per
 // registered name.
 #include "engine/core/Asset.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Nodes, lookups, copies of templates, scene switches, events and clocks.
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "support/Matchers.h"

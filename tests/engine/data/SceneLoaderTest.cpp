@@ -2,6 +2,7 @@
 // instances with overrides, and errors that name the file and the JSON pointer.
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/FieldCodecs.h"
 #include "engine/data/DataChecker.h"
 #include "engine/data/Resources.h"
 #include "support/RuntimeFixture.h"

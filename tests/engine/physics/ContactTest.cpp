@@ -1,6 +1,7 @@
 // Contact entries after each physics step: when they are reported, in what order, and when a
 // pending one is skipped.
 #include "PhysicsFixture.h"
+#include "engine/core/FieldCodecs.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // Render and sound assets by resource path: PNG textures (rows kept bottom first), WAV clips,
 // material and mesh files, and the errors of bad ones.
 
-#include "engine/render/RenderAssets.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
+#include "engine/render/MaterialLoader.h"
+#include "engine/render/MeshLoader.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
 

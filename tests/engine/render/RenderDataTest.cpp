@@ -1,10 +1,11 @@
 // The render and sound components as scene data: fields by name, enum names, assets by path.
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
 

@@ -4,9 +4,13 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/RuntimeFixture.h"
 
 #include <functional>

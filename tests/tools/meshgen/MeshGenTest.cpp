@@ -1,4 +1,4 @@
-#include "engine/render/RenderAssets.h"
+#include "engine/render/MeshLoader.h"
 #include "tools/meshgen/Models.h"
 
 #include <algorithm>
