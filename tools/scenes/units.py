@@ -10,8 +10,7 @@ Imported by the scene and mission generators:
     units.path("Struct_Bridge")                # "templates/Structures/Struct_Bridge"
     units.ref("Enemy_Wasp", "Airplane")        # "res:templates/Units/Enemy_Wasp:Airplane"
     units.place("Struct_Bridge", 40, y=-5.6)   # an instance for a scene's object list
-    units.INFO["Enemy_Wasp"]                   # side, armor class, frag kind and points (each
-                                               # enemy template pays its frag: FragBonus)
+    units.INFO["Enemy_Wasp"]                   # side, armor class, frag kind and points
     units.DECORATORS.append(fn)                # fn(name, template, info) may add components
                                                # (marks, frag bonuses) before it is written
 
@@ -973,22 +972,6 @@ def build():
     return plane_list
 
 
-TARGET_TYPES = ("Airplane", "Airship", "Unit", "Turret", "Structure", "BigCannon", "Barrel",
-                "Flag")
-
-
-def frag_bonus(name, tmpl, info):
-    """What an enemy pays the player: the frag kind and points of the roster, in full for any
-    hit of the player's (enableAssist off: per-hit rounding would lose a point a hit)."""
-    if not info.get("frag") or info.get("side") != FOE:
-        return
-    target = next((c["type"] for c in tmpl["components"] if c["type"] in TARGET_TYPES), None)
-    if target:
-        kind, points = info["frag"]
-        tmpl["components"].append({"type": "FragBonus", "target": ".:" + target,
-                                   "fragType": kind, "points": points, "enableAssist": False})
-
-
 def write_all():
     """Writes every template, the plane list, the effects and the materials."""
     plane_list = build()
@@ -996,7 +979,7 @@ def write_all():
         write(f"data/resources/templates/Effects/{name}.json", effect)
     for name, (folder, tmpl) in TEMPLATES.items():
         tmpl = copy.deepcopy(tmpl)
-        for decorate in [frag_bonus] + DECORATORS:
+        for decorate in DECORATORS:
             decorate(name, tmpl, INFO[name])
         write(f"data/resources/{PATHS[name]}.json", tmpl)
     write("data/resources/AirplaneData.json", {
