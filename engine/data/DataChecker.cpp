@@ -22,10 +22,16 @@ std::vector<DataError> DataChecker::Check(const std::filesystem::path& root,
         Runtime rt; // a scratch runtime: everything built here is inert and goes with it
         std::vector<std::string> build = SceneLoader::ReadBuildList(root, &errors);
         std::set<std::string> inBuild(build.begin(), build.end());
-        for (size_t i = 0; i < build.size(); ++i)
-            if (!std::filesystem::exists(SceneLoader::ScenePath(root, build[i])))
-                errors.push_back({"build.json", "/scenes/" + std::to_string(i),
-                                  "no scene file scenes/" + build[i] + ".json"});
+        for (size_t i = 0; i < build.size(); ++i) {
+            const std::string where = "/scenes/" + std::to_string(i);
+            std::error_code missing; // a name longer than a file name is missing, not a throw
+            if (std::string problem = SceneLoader::SceneNameProblem(build[i]); !problem.empty())
+                errors.push_back({"build.json", where, problem + ": \"" + build[i] + "\""});
+            else if (!std::filesystem::is_regular_file(SceneLoader::ScenePath(root, build[i]),
+                                                       missing))
+                errors.push_back(
+                    {"build.json", where, "no scene file scenes/" + build[i] + ".json"});
+        }
 
         // Scenes, in a stable order.
         std::vector<std::filesystem::path> scenes;

@@ -3,6 +3,8 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/RuntimeHooks.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -333,7 +335,24 @@ public:
                 Pop();
                 continue;
             }
-            std::string path = oj.value("path", std::string());
+            // Keys with a default must still be of their type when given: a wrong one is an
+            // error, never an exception or a number cast past its range.
+            auto text = [&](const char* key, std::string& out) {
+                if (!oj.contains(key)) return true;
+                if (oj[key].is_string()) {
+                    out = oj[key].get<std::string>();
+                    return true;
+                }
+                Push(key);
+                Error("expected a string");
+                Pop();
+                return false;
+            };
+            std::string path;
+            if (!text("path", path)) {
+                Pop();
+                continue;
+            }
             GameObject* target = path.empty() ? &root : Walk(&root, path);
             if (!target) {
                 Push("path");
@@ -346,9 +365,25 @@ public:
             ReadObjectFlags(oj, *target);
             ReadPose(oj, *target);
             if (oj.contains("type") || oj.contains("fields")) {
-                std::string typeName = oj.value("type", std::string());
+                std::string typeName;
+                int index = 0;
+                if (oj.contains("index")) {
+                    const Json& ij = oj["index"];
+                    if (ij.is_number_unsigned() && ij.get<uint64_t>() <= INT_MAX) {
+                        index = static_cast<int>(ij.get<uint64_t>());
+                    } else {
+                        Push("index");
+                        Error("expected a component index: 0, 1, 2 ...");
+                        Pop();
+                        Pop();
+                        continue;
+                    }
+                }
+                if (!text("type", typeName)) {
+                    Pop();
+                    continue;
+                }
                 const TypeInfo* type = TypeInfo::Find(typeName);
-                int index = oj.value("index", 0);
                 Component* c = nullptr;
                 if (type) {
                     int seen = 0;
@@ -429,7 +464,10 @@ public:
             if (!parent && inert) loader_.runtime_.MoveRoot(o, loader_.runtime_.templateStore());
             // The copy's components were read in the template's own file: validate them there.
         } else {
-            std::string name = j.value("name", std::string("GameObject"));
+            // (A name that is no string is reported by ReadObjectFlags.)
+            std::string name = j.contains("name") && j["name"].is_string()
+                                   ? j["name"].get<std::string>()
+                                   : std::string("GameObject");
             if (!parent && inert)
                 o = loader_.runtime_.CreateTemplateObject(name);
             else {
@@ -497,6 +535,12 @@ bool Parse(const std::filesystem::path& file, const std::string& display, Json& 
         if (size_t p = msg.find("parse error"); p != std::string::npos) msg = msg.substr(p);
         errors.push_back({display, "", "invalid JSON at " + Where(text, e.byte) + ": " + msg});
         return false;
+    } catch (const Json::exception& e) {
+        // A number beyond the range of a double fails the parse as out_of_range.
+        std::string msg = e.what();
+        if (size_t p = msg.find("] "); p != std::string::npos) msg = msg.substr(p + 2);
+        errors.push_back({display, "", "invalid JSON: " + msg});
+        return false;
     }
     return true;
 }
@@ -554,6 +598,15 @@ std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& root,
     return root / "scenes" / (name + ".json");
 }
 
+std::string SceneLoader::SceneNameProblem(const std::string& name) {
+    if (name.empty()) return "a scene name is not empty";
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return "a scene is named as in the build list, not by a path";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "a scene name holds no control characters";
+    return "";
+}
+
 std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path& root,
                                                     std::vector<DataError>* errors) {
     std::vector<std::string> list;
@@ -579,8 +632,15 @@ std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path&
 void SceneLoader::Install(Runtime& runtime, const std::filesystem::path& root) {
     runtime.buildList = ReadBuildList(root);
     runtime.SetSceneBuilder([root](const std::string& name, Runtime& rt) {
+        const auto& build = rt.buildList;
+        if (std::find(build.begin(), build.end(), name) == build.end() ||
+            !SceneNameProblem(name).empty()) {
+            Resources::ReportError({"build.json", "", "no scene \"" + name + "\" in the list"});
+            return false;
+        }
         std::filesystem::path file = ScenePath(root, name);
-        if (!std::filesystem::exists(file)) return false;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return false;
         SceneLoader loader(rt, false);
         bool ok = loader.LoadScene(file, "scenes/" + name + ".json");
         for (auto& e : loader.errors())

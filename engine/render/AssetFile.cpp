@@ -14,7 +14,8 @@ Json ReadJson(const std::filesystem::path& file, std::string& error) {
     }
     try {
         return Json::parse(in, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number past the range of a double fails the parse as out_of_range.
         error = e.what();
         return Json();
     }
