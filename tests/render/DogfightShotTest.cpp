@@ -1,7 +1,7 @@
 // The Dogfight scene drawn by the real executable in an offscreen window: a screenshot saved for
 // people to look at, and probes that the ground strip and the player's plane are on it.
 #include "engine/render/Texture.h"
-#include "support/TempFolder.h"
+#include "support/GameRunner.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -29,20 +29,13 @@ int CountNear(const engine::Texture& t, int x0, int x1, int y0, int y1, Color wa
 }
 
 TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
-    const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path shot = dir / "Dogfight.png";
-    skyreel_test::TempFolder folder; // the run's save: never the player's, never the build's
-    const std::filesystem::path save = folder / "save";
-    std::filesystem::remove(shot);
+    const std::filesystem::path shot = std::filesystem::path(SKYREEL_SHOTS_DIR) / "Dogfight.png";
     // The autopilot presses start on the objective card at once; half a second later the plane,
     // flying at about y 0 with nothing yet to chase, sits at the picture's centre (the camera
     // follows it along z).
-    const std::string cmd = std::string(SKYREEL_EXE) +
-                            " --offscreen --scene Dogfight --frames 30 --seed 3 --autoplay "
-                            "--screenshot " +
-                            shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const skyreel_test::RunResult run = skyreel_test::RunForScreenshot(
+        "Dogfight", 30, shot.string(), {"--seed", "3", "--autoplay"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
     auto t = engine::Texture::LoadFile(shot.string());
     ASSERT_TRUE(t && t->valid());
     ASSERT_EQ(t->width(), 1136);

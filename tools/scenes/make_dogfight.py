@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import units  # noqa: E402
+from sound import player_listener, sound_manager  # noqa: E402
 from units import GROUND_Y, hexcolor, write  # noqa: E402
 
 ROOT = units.ROOT
@@ -123,19 +124,6 @@ def layers():
         {"type": "LayerCollisionSettings", "ignore": [{"a": PROJECTILE, "b": PROJECTILE}]}]}
 
 
-def sound():
-    """The scene's sound manager: interface and mission effects on one source, themes on the
-    other."""
-    return {"name": "Sound", "components": [
-        {"type": "SoundManager", "audioSource": "./Effects:AudioSource",
-         "themeAudioSource": "./Themes:AudioSource", "overheat": "sounds/Overheat",
-         "buttonClick": "sounds/Click", "infoSound": "sounds/Info", "boxSound": "sounds/Box",
-         "reload": "sounds/Reload", "victoryTheme": "sounds/Victory",
-         "defeatTheme": "sounds/Defeat"}],
-        "children": [{"name": "Effects", "components": [{"type": "AudioSource", "volume": 0.8}]},
-                     {"name": "Themes", "components": [{"type": "AudioSource", "volume": 0.9}]}]}
-
-
 def stage(length, points, buffered, player_start_z):
     """What every test scene of a fight shares: the pool, the cameras and the HUD, the playing
     field of `length` with its ground through `points`, the two sides and the player, whose
@@ -144,7 +132,7 @@ def stage(length, points, buffered, player_start_z):
     return [
         {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
         layers(),
-        sound(),
+        sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Buffering", "components": [
             {"type": "BufferingElements", "count": 20, "elements": buffered}]},
@@ -189,7 +177,7 @@ def stage(length, points, buffered, player_start_z):
              "playerControls": ["./Controls:PlayerJoystickControl",
                                 "./Controls:PlayerAccelerometerControl"]},
             {"type": "InvertCameraByAirplane", "cameraInverter": "/MainCamera:CameraInverter"}],
-         "children": [{"name": "Controls", "components": [
+         "children": [player_listener(), {"name": "Controls", "components": [
              {"type": "PlayerJoystickControl"},
              {"type": "Accelerometer"},
              {"type": "PlayerAccelerometerControl", "accelerometer": ".:Accelerometer"},

@@ -135,6 +135,26 @@ def sound(clip, loop=False, volume=0.7, near=2, far=25, play=False):
             "playOnAwake": play, "linearRolloff": True, "minDistance": near, "maxDistance": far}
 
 
+def fade(volume, pitch_effect=False, pitch=0.1, time=1):
+    """A drone that fades in as its object appears and out while the game is paused: on the
+    object's one sound source, up to `volume`. With `pitch_effect` it sounds higher nosing up
+    and lower nosing down, by `pitch` either side."""
+    return {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+            "volume": {"min": 0, "max": volume}, "time": time, "pitchEffect": pitch_effect,
+            "pitch": pitch}
+
+
+def droning(clip, volume, near, far, wander=False):
+    """A looping engine heard within `far` units: faded (it starts silent), and with `wander`
+    its pitch drifting within 0.9 to 1.05, so a flight of the same engine never drones in
+    unison."""
+    out = [sound(clip, loop=True, volume=0, near=near, far=far, play=True), fade(volume)]
+    if wander:
+        out.append({"type": "SoundPitchEffect", "audioSource": ".:AudioSource",
+                    "pitch": {"min": 0.9, "max": 1.05}, "time": 1, "smooth": 1})
+    return out
+
+
 def register(name, folder, tmpl, info):
     PATHS[name] = f"templates/{folder}/{name}"
     INFO[name] = info
@@ -147,8 +167,10 @@ EFFECTS = {}  # name -> the pooled effects the templates show, under templates/E
 
 # --- effects ------------------------------------------------------------------------------
 
-# The pooled explosions, one per generated sound (name: size); the units pick theirs by size.
+# The pooled explosions by size (name: size); the units pick theirs by size, and each sounds one
+# of the three bangs at random.
 EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}
+BANGS = ["sounds/Explosion1", "sounds/Explosion2", "sounds/Explosion3"]
 
 
 def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=70):
@@ -160,10 +182,13 @@ def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=7
 
 def explosion_template(name, size):
     """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
-    and the bang, heard within 30 units. It gives itself back after `delay`."""
+    and a bang picked at random on each use, heard within 30 units. It gives itself back after
+    `delay`."""
+    bang = sound(name, volume=0.8, near=0, far=30)
+    bang["clip"] = None
     return {"name": name, "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.9}, fireball(size),
-        sound(name, volume=0.8, near=0, far=30, play=True)]}
+        {"type": "AutoRemoveEffect", "delay": 0.9}, fireball(size), bang,
+        {"type": "SoundEffectRandomizer", "audioSource": ".:AudioSource", "clips": BANGS}]}
 
 
 def flak_puff():
@@ -278,7 +303,10 @@ def bomb(name, tag, dmg, splash, gravity, speed, kind="IdBomb", explosion="Explo
             {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
              "range": 20, "collision": ".:SplashDamage",
              "explosionEffect": effect_ref(explosion)},
-            sound("BombWhistle", volume=0.45, near=1, far=18, play=True)] + model("Bomb")},
+            # The whistle swells as it falls and sinks as the bomb noses down.
+            sound("BombWhistle", volume=0.2, near=1, far=18, play=True),
+            dict(fade(0.6, pitch_effect=True, pitch=0.15, time=0.6),
+                 volume={"min": 0.2, "max": 0.6})] + model("Bomb")},
         {"kind": "projectile", "side": tag})
 
 
@@ -356,13 +384,14 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
     ]
     if crew:
         components.append(crew)
-    # The engine drones while the plane flies: the player's own heard everywhere, the others
-    # fading out over 20 units.
+    # The engine drones while the plane flies, fading in as it appears and out while the game
+    # is paused: the player's own heard everywhere, rising as it climbs and falling as it dives;
+    # the others fading out over 20 units, each wandering a little in pitch.
     if engine_sound == "PlayerEngine":
-        components.append({"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
-                           "playOnAwake": True, "volume": 0.35})
+        components += [{"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
+                        "playOnAwake": True, "volume": 0}, fade(0.8, pitch_effect=True)]
     else:
-        components.append(sound(engine_sound, loop=True, volume=0.3, near=2, far=20, play=True))
+        components += droning(engine_sound, 0.8, near=2, far=20, wander=True)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
         node("Model", scale=[1.4, 1.4, 1.4], components=model(look)),
         node("Muzzle", (0, 0.05, 0.8)),
@@ -477,7 +506,7 @@ def airship(name, look, length, radius, hull, drift, engines, guns, bombs, bomba
          "bombLauncher": ".:BombLauncher", "movement": ".:DriftMovement",
          "view": "./View:UnitView"},
         {"type": "UnitPortalJumper", "unit": ".:Airship"},
-        sound("AirshipEngine", loop=True, volume=0.45, near=3, far=28, play=True)],
+        *droning("AirshipEngine", 0.8, near=3, far=28)],
         "children": crew + [
             node("Bay", (0, -radius - 0.3, 0)),
             node("Model", components=model(look)),
@@ -532,7 +561,7 @@ def ground_unit(name, tag, body, health, speed, weapon, crew, frag, half, fire=N
         {"type": "UnitPortalJumper", "unit": ".:Unit"},
     ]
     if engine:
-        components.append(sound(engine, loop=True, volume=0.35, near=1, far=16, play=True))
+        components += droning(engine, 0.7, near=1, far=16)
     fire_components = list(fire) if fire else []
     fire_clip = fire_components[0] if fire_components else None
     return register(name, "Units", {
