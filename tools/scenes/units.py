@@ -951,6 +951,54 @@ def props():
         {"kind": "support", "side": FRIEND})
 
 
+def mission_props():
+    """The pieces of the missions' own objects: the cargo crate a warehouse puts out, the flag
+    a defence holds, the town gate a convoy drives into, and the demo plane of the menus."""
+    register("Cargo_Crate", "Props", {
+        "name": "Cargo_Crate", "tag": FRIEND, "components": [
+            {"type": "LineRenderer", "sharedMaterial": UNLIT, "startWidth": 0.03,
+             "endWidth": 0.03, "startColor": hexcolor("#C9B27C"),
+             "endColor": hexcolor("#C9B27C")},
+            {"type": "SupportBox", "lineRenderer": ".:LineRenderer", "radius": 1.2,
+             "hookHeight": 0.5, "robeLength": 1.6, "health": 10, "hitDamage": 1,
+             "progressBar": "./Bar:DynamicLinearBar"}],
+        "children": [
+            node("Model", components=model("CargoCrate")),
+            node("Bar", (0, 1.0, 0), rotation=[0, 270, 0], components=[
+                {"type": "MeshFilter"}, {"type": "MeshRenderer", "sharedMaterial": UNLIT},
+                {"type": "DynamicLinearBar", "barSize": [0.7, 0.1],
+                 "firstColor": hexcolor("#2E7F7A"), "secondColor": hexcolor("#B8322A")}])]},
+        {"kind": "cargo", "side": FRIEND})
+    # Its armor is a formality (the flag is taken, not shot); its hit volume is a sliver at the
+    # foot of the pole, so shots fly past the cloth.
+    register("Flag_Friend", "Props", {
+        "name": "Flag_Friend", "tag": FRIEND, "layer": HITTABLE, "components": [
+            {"type": "SphereCollider", "radius": 0.1, "center": [0, 0.1, 0], "isTrigger": True},
+            {"type": "Flag", "armor": armor("Structure", 1), "radius": 2,
+             "unitMask": STRUCTURE | INFANTRY | VEHICLES, "flagRenderer": "./Cloth:MeshRenderer",
+             "defeatFlagMaterial": "materials/world/FlagTaken"},
+            {"type": "StandOnGround", "halfLength": 0.05}],
+        "children": [node("Pole", components=model("FlagPole")),
+                     node("Cloth", components=model("FlagCloth", "materials/world/Flag"))]},
+        {"kind": "flag", "side": FRIEND, "armor": "Structure"})
+    register("UnitBox_Town", "Props", {
+        "name": "UnitBox_Town", "tag": FRIEND, "components": [
+            {"type": "UnitBox", "range": 1.5}, {"type": "StandOnGround", "halfLength": 1.1}],
+        "children": [node("Model", components=model("TownGate"))]},
+        {"kind": "unitbox", "side": FRIEND})
+    # The caption plane of the menus and the credits: flown straight at 3 units a second, its
+    # banner in tow.
+    register("Demo_BannerPlane", "Props", {
+        "name": "Demo_BannerPlane", "components": [
+            {"type": "PlaneMovement", "plane": ".", "speed": 3, "rotateRadius": 3,
+             "rotateAngle": 57},
+            {"type": "DemoAirplane", "lifeTime": 16},
+            sound("EnemyEngine", loop=True, volume=0.25, near=2, far=20, play=True)],
+        "children": [node("Model", scale=[1.4, 1.4, 1.4], components=model("Magpie")),
+                     node("Banner", (0, -0.1, -0.9), components=model("Banner", UNLIT))]},
+        {"kind": "demo", "side": None})
+
+
 # --- all of it ------------------------------------------------------------------------------
 
 def build():
@@ -967,6 +1015,7 @@ def build():
     turrets()
     structures()
     props()
+    mission_props()
     return plane_list
 
 
@@ -975,8 +1024,11 @@ def write_all():
     plane_list = build()
     effects.write_assets()
     marks.write_shared()
+    # Each effect file names the script that describes it, whichever generator runs last.
+    shared = set(effects.templates())
     for name, effect in EFFECTS.items():
-        write(f"data/resources/templates/Effects/{name}.json", effect)
+        write(f"data/resources/templates/Effects/{name}.json", effect,
+              header=effects.HEADER if name in shared else HEADER)
     for name, (folder, tmpl) in TEMPLATES.items():
         tmpl = copy.deepcopy(tmpl)
         for decorate in DECORATORS:
@@ -993,6 +1045,11 @@ def write_all():
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
     write("data/resources/materials/world/Glow.material",
           {"shader": "Unlit", "blend": "Transparent", "cull": "Off", "color": [1, 1, 1, 1]})
+    # A flag's cloth: the Valley's teal, and the Legion's grey once the flag is taken.
+    write("data/resources/materials/world/Flag.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#2E7F7A")})
+    write("data/resources/materials/world/FlagTaken.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#6C6F73")})
 
 
 if __name__ == "__main__":
