@@ -279,6 +279,21 @@ bool PlayerAutoPilot::BombLands(const Situation& s, Vec3 target, float tolerance
     return std::abs(landsAt - target.z) < tolerance;
 }
 
+bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
+        if (unitsOnly && !dynamic_cast<const Unit*>(t)) continue;
+        const Vec3 at = t->position();
+        if (at.y >= height.min) continue; // airships are bombed on their own runs
+        const float fall = std::max(0.0f, s.position.y - at.y) / bombGravity;
+        if (BombLands(s, at + Velocity(*t) * fall, BOMB_TOLERANCE)) return true;
+    }
+    return false;
+}
+
 PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target,
                                                  float runHeight) const {
     // The bay opens only with the plane upright, that is flying east: a run on a target is
@@ -300,8 +315,7 @@ const Target* PlayerAutoPilot::Threat(const Situation& s) const {
     float worstDistance = std::numeric_limits<float>::max();
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
-        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft || IsBomber(*t))
-            continue;
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft || IsBomber(*t)) continue;
         if (!dynamic_cast<const Airplane*>(t)) continue; // an airship's engine chases nobody
         const Vec3 rel = s.position - t->position();
         const float d = Length(rel);
@@ -443,13 +457,16 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         const float d = Length(rel);
         if (d > 0.1f) {
             const Vec3 los = rel / d;
-            const bool headOn = glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f;
+            const bool headOn =
+                glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f;
             const bool overtaking = !headOn && glm::dot(s.forward, los) > 0.7f &&
                                     glm::dot(t.forward(), s.forward) > 0.5f;
             const bool bomber = IsBomber(t);
             float offset = 0;
-            if (headOn && bomber && d < Param("AP_BWIDE_R", 14)) offset = Param("AP_BWIDE", 3);
-            else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4)) offset = Param("AP_PASS", 0);
+            if (headOn && bomber && d < Param("AP_BWIDE_R", 14))
+                offset = Param("AP_BWIDE", 3);
+            else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4))
+                offset = Param("AP_PASS", 0);
             if (offset > 0) lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * offset;
         }
         // Chased only inside its band: not down into the guns on the ground, not up against
@@ -471,7 +488,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (hull && s.bombs > 0) {
         const Vec3 h = hull->position();
         aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
-        p.bomb = BombLands(s, h, 2 * BOMB_TOLERANCE);
+        // Thrown where the hull will be when the bombs reach it.
+        const float fall = std::max(0.0f, s.position.y - h.y) / bombGravity;
+        p.bomb = BombLands(s, h + Velocity(*hull) * fall, 2 * BOMB_TOLERANCE);
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
@@ -482,7 +501,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
-    } else if (enemyPlane && (!ground || planeDistance < Param("AP_FAR", FAR))) {
+    } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
         aim = fight(*enemyPlane);
     } else if (ground) {
         // Foot soldiers fall to a burst of the gun; vehicles and buildings need bombs, thrown
@@ -515,8 +534,10 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         p.fire = OnTarget(s, t + Vec3(0, 0.3f, 0), attackRange);
     }
 
+    // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
+    // but a strike keeps its bombs for its target.
+    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
     p.pitch = Steer(s, aim.point, aim.precise);
-    if (std::getenv("AP_AIM")) std::fprintf(stderr, "  aim=(%.1f,%.1f) precise=%d pitch=%d\n", aim.point.z, aim.point.y, aim.precise, p.pitch);
     if (!TooLow(s))
         if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
     // The gun on any enemy plane that crosses the nose on the way.
@@ -592,10 +613,18 @@ void PlayerAutoPilot::FixedUpdate() {
             const Target* e = NearestPlane(s.position);
             Vec3 to = e ? s.position - e->position() : Vec3(0);
             float d = Length(to);
-            float theirAngle = e && d > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(e->forward(), to / d), -1.f, 1.f))) : -1;
-            float ourAngle = e && d > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(s.forward, -to / d), -1.f, 1.f))) : -1;
-            std::fprintf(stderr, "HIT t=%.2f -%.3f pos=(%.1f,%.1f) e=%s d=%.1f their=%.0f ours=%.0f\n", engine::Time::time(),
-                         lastHp - s.health, s.position.z, s.position.y, e ? e->name().c_str() : "-", d, theirAngle, ourAngle);
+            float theirAngle =
+                e && d > 0
+                    ? glm::degrees(std::acos(std::clamp(glm::dot(e->forward(), to / d), -1.f, 1.f)))
+                    : -1;
+            float ourAngle =
+                e && d > 0
+                    ? glm::degrees(std::acos(std::clamp(glm::dot(s.forward, -to / d), -1.f, 1.f)))
+                    : -1;
+            std::fprintf(stderr,
+                         "HIT t=%.2f -%.3f pos=(%.1f,%.1f) e=%s d=%.1f their=%.0f ours=%.0f\n",
+                         engine::Time::time(), lastHp - s.health, s.position.z, s.position.y,
+                         e ? e->name().c_str() : "-", d, theirAngle, ourAngle);
         }
         lastHp = s.health;
     }
@@ -608,7 +637,15 @@ void PlayerAutoPilot::FixedUpdate() {
                 "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
                 engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
                 s.health, s.bombs, e ? e->name().c_str() : "-",
-                (e ? (" d=" + std::to_string(Length(e->position() - s.position)) + " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s))) : std::string()).append(GroundTarget(s.position) ? " g=" + GroundTarget(s.position)->name() + "@" + std::to_string(GroundTarget(s.position)->position().z) + "," + std::to_string(GroundTarget(s.position)->position().y) : "").c_str(),
+                (e ? (" d=" + std::to_string(Length(e->position() - s.position)) +
+                      " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s)))
+                   : std::string())
+                    .append(GroundTarget(s.position)
+                                ? " g=" + GroundTarget(s.position)->name() + "@" +
+                                      std::to_string(GroundTarget(s.position)->position().z) + "," +
+                                      std::to_string(GroundTarget(s.position)->position().y)
+                                : "")
+                    .c_str(),
                 p.pitch, p.fire, p.bomb);
         }
     }

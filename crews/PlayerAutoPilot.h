@@ -13,7 +13,8 @@
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
-//            nothing else to do: chase the point its bullets would meet it at, fire on it
+//            the mission won in the air (a Fight goal), or nothing else to do: chase the point
+//            its bullets would meet it at, fire on it
 //   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
@@ -24,7 +25,9 @@
 // about goes over the top unless the sky above is too short for the loop. Whatever it chases, a
 // dive that would not pull out above the ground, or flight below SAFE_HEIGHT over the ground
 // ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
-// gravity and drift along the nose at their speed from the height over it.
+// gravity and drift along the nose at their speed from the height over it. Away from a strike's
+// target, a bomb is also let go on any enemy on the ground it would land on, as a player would
+// on the way (the last one only on a ground unit: the buildings can wait).
 #pragma once
 
 #include "combat/Fraction.h"
@@ -98,7 +101,6 @@ public:
     static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;        // the loop's top stays under it
     static constexpr float CLOSE = 12;            // an enemy plane this close comes first
-    static constexpr float FAR = 25;              // a plane farther off waits for the ground work
     static constexpr float THREAT_RANGE = 6;      // a fighter this close is fought at once
     static constexpr float TAIL_RANGE = 10;       // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
@@ -147,6 +149,9 @@ private:
     bool OnTarget(const Situation& s, engine::Vec3 point, float range) const;
     Aim BombingRun(const Situation& s, engine::Vec3 target, float runHeight) const;
     bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
+    // Whether a bomb let go now lands on some enemy on the ground (a unit, with unitsOnly),
+    // whatever the plane is after.
+    bool BombsSomething(const Situation& s, bool unitsOnly) const;
     int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
     int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0

@@ -2,7 +2,11 @@
 
 #include "combat/BigCannon.h"
 #include "combat/MissionListener.h"
+#include "combat/Unit.h"
 #include "core/Game.h"
+#include "crews/General.h"
+#include "crews/Junior.h"
+#include "crews/Pilot.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
@@ -12,15 +16,11 @@
 #include "missions/ScenarioObjectiveScreen.h"
 #include "missions/ScenarioPauseMenu.h"
 #include "missions/ScenarioStatistics.h"
+#include "missions/SurvivalMission.h"
+#include "missions/UnitBox.h"
 #include "missions/WarehouseTrigger.h"
 #include "player/Player.h"
 #include "sound/SoundManager.h"
-#include "combat/Unit.h"
-#include "crews/General.h"
-#include "crews/Junior.h"
-#include "crews/Pilot.h"
-#include "missions/SurvivalMission.h"
-#include "missions/UnitBox.h"
 #include "spawning/SingleUnitSpawner.h"
 #include "spawning/UnitCountSpawner.h"
 #include "spawning/WaveSpawner.h"
@@ -86,7 +86,8 @@ std::string OutsideLatin1(const std::string& text) {
             continue;
         }
         if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
             if (code <= 0xFF) {
                 i += 2;
                 continue;
@@ -103,7 +104,8 @@ std::string OutsideLatin1(const std::string& text) {
 void MissionScenario::CheckMissionTree(const MissionScenario& s,
                                        std::vector<std::string>& problems) {
     const engine::GameObject& root = s.gameObject();
-    for (auto [field, text] : {std::pair{"title", &s.title}, std::pair{"description", &s.description}})
+    for (auto [field, text] :
+         {std::pair{"title", &s.title}, std::pair{"description", &s.description}})
         if (std::string bad = OutsideLatin1(*text); !bad.empty())
             problems.push_back(std::string(field) + ": holds " + bad +
                                "; the fonts hold ASCII and Latin-1 only, anything else draws a "
@@ -135,9 +137,9 @@ void MissionScenario::CheckMissionTree(const MissionScenario& s,
             for (const Target* t : Made(*sp))
                 for (const Pilot* pilot : t->gameObject().GetComponentsInChildren<Pilot>(true))
                     if (!pilot->height.Contain(y))
-                        problems.push_back("the General \"" + g->name() + "\" sends " +
-                                           t->name() + " to an attack point at y " +
-                                           std::to_string(y) + ", outside its pilot's height band");
+                        problems.push_back("the General \"" + g->name() + "\" sends " + t->name() +
+                                           " to an attack point at y " + std::to_string(y) +
+                                           ", outside its pilot's height band");
         }
     }
     for (const SurvivalMission* m : root.GetComponentsInChildren<SurvivalMission>(true))
@@ -159,9 +161,10 @@ void MissionScenario::CheckMissionTree(const MissionScenario& s,
             for (const Target* t : Made(*sp))
                 convoy = convoy || (t->tag() == box->tag() && dynamic_cast<const Unit*>(t));
             if (convoy && sp->maxUnitLimit < sp->maxUnitCount)
-                problems.push_back("the spawner \"" + sp->name() + "\" sends units to the unit box \"" +
-                                   box->name() + "\" " + std::to_string(sp->maxUnitLimit) +
-                                   " at a time of " + std::to_string(sp->maxUnitCount) +
+                problems.push_back("the spawner \"" + sp->name() +
+                                   "\" sends units to the unit box \"" + box->name() + "\" " +
+                                   std::to_string(sp->maxUnitLimit) + " at a time of " +
+                                   std::to_string(sp->maxUnitCount) +
                                    ": arrived ones stay counted, so the rest never come");
         }
     std::vector<const UnitTimeSpawner*> fed;

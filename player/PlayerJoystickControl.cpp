@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
+#include "sound/SoundManager.h"
 
 SKY_REFLECT(PlayerJoystickControl) {}
 
@@ -31,5 +32,6 @@ void PlayerJoystickControl::OnFire() {
     Target* p = plane.get();
     if (!p) return;
     AirplaneBridge::Fire(p);
-    if (AirplaneBridge::gunOverheat(p) > 1) onOverheat.Raise();
+    // Unforced: held fire asks on every report, and the hiss plays out before it starts again.
+    if (AirplaneBridge::gunOverheat(p) > 1) SoundManager::PlayOverheat(false);
 }

@@ -4,18 +4,12 @@
 // releasing either sends the straight command until the other's next press report.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerControl.h"
 
 class PlayerJoystickControl : public PlayerControl {
     SKY_COMPONENT(PlayerJoystickControl, PlayerControl)
-
-public:
-    // Raised on every fire report while the gun is overheated; the sound manager plays its
-    // overheat sound (not looped) here.
-    engine::Event<> onOverheat;
 
 protected:
     std::vector<ControlButtons::Button*> SchemeButtons(ControlButtons& b) override {

@@ -25,9 +25,9 @@ SKY_REFLECT(Landscape) {
         const auto points = l.childrenPosition();
         for (size_t i = 0; i < points.size(); ++i)
             if (points[i].y < GROUND_BOTTOM || points[i].y > GROUND_TOP) {
-                problems.push_back("the profile's point " + std::to_string(i) + " (z = " +
-                                   std::to_string(points[i].z) + ") is at y = " +
-                                   std::to_string(points[i].y) +
+                problems.push_back("the profile's point " + std::to_string(i) +
+                                   " (z = " + std::to_string(points[i].z) +
+                                   ") is at y = " + std::to_string(points[i].y) +
                                    "; the ground lies in [-6.5, -4.0], under every pilot's band");
                 break;
             }

@@ -79,7 +79,8 @@ const Rule RULES[] = {
     {"FirstPlaneNotFree", R"({"name": "P", "components": [{"type": "AirplaneData", "airplaneList": [
         {"name": "A", "price": 3}]}]})",
      "/components/0", "airplaneList/0/price: the first plane is free"},
-    {"PriceBeyondEveryMedal", R"({"name": "P", "components": [{"type": "AirplaneData", "airplaneList": [
+    {"PriceBeyondEveryMedal",
+     R"({"name": "P", "components": [{"type": "AirplaneData", "airplaneList": [
         {"name": "A", "price": 0}, {"name": "B", "price": 102}]}]})",
      "/components/0", "airplaneList/1/price: 102 is more medals than there are"},
     {"BandAboveTheMiddle", R"({"name": "W", "components": [
@@ -91,7 +92,8 @@ const Rule RULES[] = {
         {"type": "Airplane", "movement": ".:PlaneMovementExt", "armor": {"type": "Aircraft", "health": 10}},
         {"type": "Pilot", "airplane": ".:Airplane", "height": {"min": -1.5, "max": 5}}]})",
      "/components/2", "is less than the ground's top (-4.0) + the plane's turn radius"},
-    {"GroundTooHigh", R"({"name": "L", "components": [{"type": "Landscape", "calculateAtStart": true}],
+    {"GroundTooHigh",
+     R"({"name": "L", "components": [{"type": "Landscape", "calculateAtStart": true}],
         "children": [{"name": "P0", "position": [0, -5, -10]}, {"name": "P1", "position": [0, -3.5, 10]}]})",
      "/components/0", "the profile's point 1 (z = 10.0"},
     {"WaveOnOneNode", R"({"name": "S", "components": [
@@ -105,7 +107,8 @@ const Rule RULES[] = {
         "children": [{"name": "A"}, {"name": "B"}]})",
      "/components/2", "waves/0: 3 units from 2 SpawnPoints"},
     {"AttackPointOutOfTheBand", nullptr, "/components/0", "outside its pilot's height band"},
-    {"CrewsWithoutAGeneral", nullptr, "/components/0", "makes crewed units but no General lists it"},
+    {"CrewsWithoutAGeneral", nullptr, "/components/0",
+     "makes crewed units but no General lists it"},
     {"PlayerOfNoSide", nullptr, "/components/0", "no General lists the PlayerSpawner"},
     {"SurviveOurOwn", nullptr, "/components/0", "a spawner of the player's side"},
     {"ConvoyInDribs", nullptr, "/components/0", "at a time of 6: arrived ones stay counted"},
@@ -140,18 +143,19 @@ const std::string SIDES = R"({"name": "Sides", "children": [
 std::string Mission(const std::string& components, const std::string& truckLimit,
                     const std::string& foeSpawners, const std::string& friendSpawners,
                     const std::string& foePoint, const std::string& extra = "") {
-        return Scenario(R"({"type": "MissionScenario", "playerSpawner": "./PlayerSpawner", "title": )" +
-                            components,
-                        SIDES + truckLimit + R"(, "deactivate": true}]},
+    return Scenario(R"({"type": "MissionScenario", "playerSpawner": "./PlayerSpawner", "title": )" +
+                        components,
+                    SIDES + truckLimit + R"(, "deactivate": true}]},
         {"name": "Enemy", "components": [{"type": "General", "fraction": "../Sides/Foe",
-            "attackPoint": "../)" + foePoint + R"(", "unitSpawners": [)" + foeSpawners + R"(]}]},
+            "attackPoint": "../)" +
+                        foePoint + R"(", "unitSpawners": [)" + foeSpawners + R"(]}]},
         {"name": "Friendly", "components": [{"type": "General", "fraction": "../Sides/Friend",
-            "attackPoint": "../Point", "unitSpawners": [)" + friendSpawners + R"(]}]})" + extra);
+            "attackPoint": "../Point", "unitSpawners": [)" +
+                        friendSpawners + R"(]}]})" + extra);
 }
 
 const std::string RAIDERS = R"("../Raiders:UnitCountSpawner")";
 const std::string OURS = R"("../PlayerSpawner", "../Trucks:UnitCountSpawner")";
-
 
 std::string Json(const Rule& r) {
     const std::string name = r.name;
@@ -165,10 +169,12 @@ std::string Json(const Rule& r) {
         return Mission(R"("M"})", "6", RAIDERS, R"("../Trucks:UnitCountSpawner")", "Point");
     if (name == "SurviveOurOwn")
         return Mission(R"("M", "mission": ".:SurvivalMission"}, {"type": "SurvivalMission",
-            "spawners": ["./Trucks:UnitCountSpawner"]})", "6", RAIDERS, OURS, "Point");
+            "spawners": ["./Trucks:UnitCountSpawner"]})",
+                       "6", RAIDERS, OURS, "Point");
     if (name == "ConvoyInDribs")
-        return Mission(R"("M"})", "2", RAIDERS, OURS, "Point",
-                       R"(, {"name": "Gate", "tag": "Friend", "components": [{"type": "UnitBox"}]})");
+        return Mission(
+            R"("M"})", "2", RAIDERS, OURS, "Point",
+            R"(, {"name": "Gate", "tag": "Friend", "components": [{"type": "UnitBox"}]})");
     if (name == "TitleOutsideTheFont")
         return Mission("\"Flight \u2014 One\"}", "6", RAIDERS, OURS, "Point");
     if (name == "LiveCannon")
@@ -220,9 +226,10 @@ TEST(MissionDataRules, ASoundMissionBreaksNoRuleOverTheWhole) {
     // sent all at once into its unit box, a title the fonts can draw.
     skyreel_test::TempFolder root;
     root.Write("build.json", R"({"scenes": []})");
-    root.Write("resources/Sound.json",
-               Mission(R"("Caf\u00e9 Run"})", "6", RAIDERS, OURS, "Point",
-                       R"(, {"name": "Gate", "tag": "Friend", "components": [{"type": "UnitBox"}]})"));
+    root.Write(
+        "resources/Sound.json",
+        Mission(R"("Caf\u00e9 Run"})", "6", RAIDERS, OURS, "Point",
+                R"(, {"name": "Gate", "tag": "Friend", "components": [{"type": "UnitBox"}]})"));
     const char* rules[] = {"height band", "no General lists", "stay counted", "title: holds",
                            "player's side"};
     for (const auto& e : engine::DataChecker::Check(root.path, {SKYREEL_DATA_DIR, SKYREEL_GEN_DIR}))
