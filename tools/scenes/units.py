@@ -25,6 +25,10 @@ import copy
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import effects  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -167,10 +171,6 @@ EFFECTS = {}  # name -> the pooled effects the templates show, under templates/E
 
 # --- effects ------------------------------------------------------------------------------
 
-# The pooled explosions by size (name: size); the units pick theirs by size, and each sounds one
-# of the three bangs at random.
-EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}
-BANGS = ["sounds/Explosion1", "sounds/Explosion2", "sounds/Explosion3"]
 
 
 def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=70):
@@ -180,27 +180,8 @@ def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=7
             "endColor": list(end), "gravity": [0, 1.5, 0], "maxParticles": 80}
 
 
-def explosion_template(name, size):
-    """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
-    and a bang picked at random on each use, heard within 30 units. It gives itself back after
-    `delay`."""
-    bang = sound(name, volume=0.8, near=0, far=30)
-    bang["clip"] = None
-    return {"name": name, "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.9}, fireball(size), bang,
-        {"type": "SoundEffectRandomizer", "audioSource": ".:AudioSource", "clips": BANGS}]}
-
-
-def flak_puff():
-    """Where a flak round bursts: a black puff and its short crack."""
-    return {"name": "FlakPuff", "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.6},
-        fireball(0.8, start=(0.16, 0.15, 0.14, 0.9), end=(0.3, 0.3, 0.3, 0), rate=90),
-        sound("Flak", volume=0.7, near=0, far=25, play=True)]}
-
-
 def effect_ref(name):
-    return f"res:templates/Effects/{name}:AutoRemoveEffect"
+    return f"res:templates/Effects/{name}:Effect"
 
 
 # Debris pieces of a collapse: (model, scale) cycled over the 8 pieces.
@@ -243,9 +224,9 @@ def debris_burst(name, size, hue, pieces=8, effect=None, clip=None, ground=GROUN
 
 
 def base_effects():
-    for name, size in EXPLOSIONS.items():
-        EFFECTS[name] = explosion_template(name, size)
-    EFFECTS["FlakPuff"] = flak_puff()
+    """The blasts, flak puff, spark, trails, fireworks and the falling cargo box
+    (tools/scenes/effects.py)."""
+    EFFECTS.update(effects.templates())
 
 
 # --- views: the look and sound of a unit, apart from its logic -----------------------------
@@ -254,10 +235,11 @@ ENEMY_GUNS = ("EnemyGun1", "EnemyGun2", "EnemyGun3")
 PLAYER_GUNS = ("Gun1", "Gun2", "Gun3")
 
 
-def gun_clip(sounds):
-    """The fire clip of a gun: a ring of three sound sources on the view, played in turn."""
+def gun_clip(sounds, flash=None):
+    """The fire clip of a gun: a ring of three sound sources on the view, played in turn, and
+    the muzzle flash at `flash` (a path from the view to its SpiteFlashAnimation), if any."""
     return {"type": "FireAnimationClip", "audioSourceObject": ".",
-            "clips": ["sounds/" + c for c in sounds]}
+            "clips": ["sounds/" + c for c in sounds], "spriteAnimation": flash}
 
 
 def view(fire=None, explode=None, move=None, extra=(), children=(), position=(0, 0, 0),
@@ -285,13 +267,15 @@ def cannon_clip(recoil_path, clip="Cannon"):
 
 # --- projectiles ----------------------------------------------------------------------------
 
-def bullet(name, tag, dmg, speed, rng, scatter, tracer, effect=None):
+def bullet(name, tag, dmg, speed, rng, scatter, tracer, effect=effect_ref("Spark")):
+    """A bullet trailing a tracer's streak, striking `effect` (a spark) from what it hits."""
     return register(name, "Projectiles", {
         "name": name, "tag": tag, "layer": PROJECTILE, "components": [
             {"type": "SphereCollider", "radius": 0.08, "isTrigger": True},
             {"type": "SimpleDamage", "damageConfigurator": damage(*dmg)},
             {"type": "Bullet", "speed": speed, "range": rng, "scatter": scatter,
-             "collision": ".:SimpleDamage", "collisionEffect": effect}]
+             "collision": ".:SimpleDamage", "collisionEffect": effect,
+             "trailPrefab": "res:templates/Effects/Tracer:Trail"}]
         + model(tracer, UNLIT)}, {"kind": "projectile", "side": tag})
 
 
@@ -317,7 +301,8 @@ def shell(name, tag, dmg, rng, speed, lift, splash=1.2, explosion="Explosion1"):
             {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
             {"type": "Shell", "range": rng, "speed": speed, "height": [0, lift, 0],
              "splashRange": splash, "collision": ".:SplashDamage",
-             "explosionEffect": effect_ref(explosion)}] + model("Shell")},
+             "explosionEffect": effect_ref(explosion),
+             "trailPrefab": "res:templates/Effects/ShellSmoke:Trail"}] + model("Shell")},
         {"kind": "projectile", "side": tag})
 
 
@@ -330,7 +315,8 @@ def aim_shell(name, tag, dmg, rng, speed, lift, splash, look, box, explosion):
             {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
             {"type": "AimShell", "range": rng, "speed": speed, "height": [0, lift, 0],
              "splashRange": splash, "collision": ".:SplashDamage",
-             "explosionEffect": effect_ref(explosion)},
+             "explosionEffect": effect_ref(explosion),
+             "trailPrefab": "res:templates/Effects/ShellSmoke:Trail"},
             sound("BombWhistle", volume=0.6, near=2, far=30, play=True)] + model(look),
         "children": [node("HitBox", tag=tag, layer=HITTABLE, components=[
             {"type": "SphereCollider", "radius": box, "isTrigger": True},
@@ -392,10 +378,18 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
                         "playOnAwake": True, "volume": 0}, fade(0.8, pitch_effect=True)]
     else:
         components += droning(engine_sound, 0.8, near=2, far=20, wander=True)
+    # Shot down, it falls as a charred wreck trailing smoke and explodes on the ground.
+    wreck = "Wreck_" + name
+    EFFECTS[wreck] = effects.wreck(wreck, f"models/{look}", explosion=explosion)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
-        node("Model", scale=[1.4, 1.4, 1.4], components=model(look)),
+        node("Model", scale=[1.4, 1.4, 1.4], components=model(look) + [
+            {"type": "PlaneIdleAnimation", "movement": "..:PlaneMovementExt"}]),
         node("Muzzle", (0, 0.05, 0.8)),
-        view(fire=gun_clip(gun_sounds), explode=blast(explosion)),
+        effects.muzzle_flash([0, 0.05, 0.85]),
+        effects.damage_smoke(),
+        view(fire=gun_clip(gun_sounds, effects.muzzle_flash_ref()),
+             explode={"type": "PlaneExploseClip",
+                      "falldownAnimation": f"res:templates/Effects/{wreck}"}),
         node("Bay", (0, -0.3, 0)),
         node("Screw", (0, 0, 0.75), tag=tag, layer=PROJECTILE, components=[
             {"type": "SphereCollider", "radius": 0.25, "isTrigger": True},
@@ -567,6 +561,7 @@ def ground_unit(name, tag, body, health, speed, weapon, crew, frag, half, fire=N
     return register(name, "Units", {
         "name": name, "tag": tag, "layer": HITTABLE, "components": components,
         "children": list(children) + [
+            effects.damage_smoke("..:Unit", (0, body[1] + 0.2, -0.2), 20),
             view(fire=fire_clip, explode=blast(explosion), move=move, position=(0, body[1], 0),
                  extra=fire_components[1:])]},
         {"kind": "ground", "side": tag, "armor": kind, "frag": frag})
@@ -678,7 +673,7 @@ def turret(name, health, kind, weapon, shooter, frag, half, fire, children):
 
 def turrets():
     bullet("Bullet_Flak", FOE, (0.5, 3, 2, 4), 14, 13, 0.03, "TracerEnemy",
-           effect="res:templates/Effects/FlakPuff:AutoRemoveEffect")
+           effect=effect_ref("FlakPuff"))
     shell("Shell_Field", FOE, (8, 12, 10, 8), 12, 8, 3)
     turret("Turret_MGNest", 8, "Infantry",
            {"type": "MachineGun", "cooldown": 0.3, "heat": 0, "mount": ref("Bullet_AA"),
@@ -815,6 +810,14 @@ def structure(name, tag, look, arm, frag, size, hue):
         view_children.append(node("Beam", (0, 0.75, 0), components=model(
             "SearchlightBeam", GLOW) + [{"type": "PingPongRotateAnimation", "rotateAngle": 28,
                                         "rotateSpeed": 0.18}]))
+        # Its lamp flickers: a glow fading from bright to dim and starting over.
+        view_children.append(node("Lamp", (0, 0.75, 0.1), rotation=[0, 270, 0], components=[
+            {"type": "MeshFilter"},
+            {"type": "MeshRenderer", "sharedMaterial": "materials/world/SoftGlow"},
+            {"type": "Sprite", "size": [0.9, 0.9]},
+            {"type": "SpriteColorAnimation", "sprite": ".:Sprite",
+             "firstColor": [1, 0.96, 0.75, 0.95], "secondColor": [1, 0.9, 0.6, 0.45],
+             "time": 0.7, "loop": True, "playAtStart": True}]))
     children = [
         view(fire=fire, explode={"type": "UnitExploseClip",
                                  "unitExplosionAnimation":
@@ -833,6 +836,11 @@ def structure(name, tag, look, arm, frag, size, hue):
     if name in BIG_CANNONS:
         muzzle, pitch = BIG_CANNONS[name][0], BIG_CANNONS[name][1]
         children.append(node("Muzzle", muzzle, rotation=[pitch, 0, 0]))
+    if look == "Barracks":
+        # Roof planks break away as it is damaged; beside the view, so they fly on after it.
+        children.append(effects.collapse(f"..:{body['type']}", [
+            ((0.3 * ((k % 2) * 2 - 1), height + 0.04, -0.9 + 0.26 * k), (0.45, 0.06, 0.24))
+            for k in range(8)], ground=GROUND_Y))
     register(name, "Structures", {
         "name": name, "tag": tag, "layer": HITTABLE, "components": [
             {"type": "BoxCollider", "size": [depth, height, length],
@@ -955,6 +963,7 @@ def build():
 def write_all():
     """Writes every template, the plane list, the effects and the materials."""
     plane_list = build()
+    effects.write_assets()
     for name, effect in EFFECTS.items():
         write(f"data/resources/templates/Effects/{name}.json", effect)
     for name, (folder, tmpl) in TEMPLATES.items():
