@@ -43,5 +43,6 @@ void InfoBar::FixedUpdate() {
     if (timer <= 0) return;
     timer -= engine::Time::deltaTime();
     const float t = time > 0 ? 1 - timer / time : 1;
-    if (UIText* label = textLabel.get()) label->setColor(engine::math::Lerp(highlightColor, defaultColor, t));
+    if (UIText* label = textLabel.get())
+        label->setColor(engine::math::Lerp(highlightColor, defaultColor, t));
 }

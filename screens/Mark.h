@@ -16,7 +16,6 @@
 #include "core/AObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-
 #include "screens/MarkController.h"
 
 class Mark : public AObject {

@@ -21,8 +21,8 @@ public:
     engine::Ref<UIIndicator> indicator; // state = medals shown
     // The newest medal's picture in each state from one medal up (stamps[n - 1] for n medals).
     std::vector<engine::Ref<UIElement>> stamps;
-    float delay = 0.25f;    // real seconds between medals
-    float punch = 1.6f;     // the stamp's starting size, times its own
+    float delay = 0.25f;     // real seconds between medals
+    float punch = 1.6f;      // the stamp's starting size, times its own
     float punchTime = 0.12f; // real seconds to land
 
     int target = 0; // the medals to reach
@@ -39,6 +39,6 @@ private:
     void Scale(int medals, float t);
     void RestoreAll();
 
-    double startedAt_ = 0; // real time of the last medal (or of Play)
+    double startedAt_ = 0;           // real time of the last medal (or of Play)
     std::vector<engine::Vec3> rest_; // each stamp's own size, taken at the first Play
 };

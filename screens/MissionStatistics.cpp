@@ -74,7 +74,8 @@ std::string MissionStatistics::Hint(const MissionResult::Result& result, bool ne
 }
 
 void MissionStatistics::Start() {
-    if (UIButton* b = replayButton.get()) b->onClicked.Subscribe(this, &MissionStatistics::OnReplay);
+    if (UIButton* b = replayButton.get())
+        b->onClicked.Subscribe(this, &MissionStatistics::OnReplay);
     if (UIButton* b = missionsButton.get())
         b->onClicked.Subscribe(this, &MissionStatistics::OnMissions);
     if (UIButton* b = nextButton.get()) b->onClicked.Subscribe(this, &MissionStatistics::OnNext);
@@ -117,7 +118,8 @@ void MissionStatistics::Show(MissionScenario& scenario) {
     } else {
         if (UIIndicator* t = type.get()) t->SetState(0);
     }
-    if (ScoresView* v = scoresView.get()) v->SetScores(shownScore, record ? record->highscore() : 0);
+    if (ScoresView* v = scoresView.get())
+        v->SetScores(shownScore, record ? record->highscore() : 0);
     if (UIText* t = timeLabel.get())
         if (const ScenarioTimer* timer = scenario.scenarioTimer.get()) t->setText(timer->text());
 

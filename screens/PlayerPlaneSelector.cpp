@@ -52,7 +52,8 @@ void PlayerPlaneSelector::SelectAirplane(int airplaneIndex, bool animate) {
     }
     PlaneModel* model = planeModel.get();
     if (model) model->SetModel(modelIndex, animate);
-    if (PlaneParams* p = planeParams.get()) p->SetParams(plane.name, plane.armor, plane.speed, plane.attack);
+    if (PlaneParams* p = planeParams.get())
+        p->SetParams(plane.name, plane.armor, plane.speed, plane.attack);
     if (UIButton* b = leftButton.get()) b->setDisable(modelIndex == 0);
     const int last = model ? model->modelCount() : planes->count();
     if (UIButton* b = rightButton.get()) b->setDisable(modelIndex + 1 >= last);

@@ -23,7 +23,8 @@ void RateGameDialog::OnDestroy() {
 void RateGameDialog::Show(std::function<void(bool)> handler) {
     callback = std::move(handler);
     if (!ScreenStates::Show(*this, gameObject().name()))
-        std::fprintf(stderr, "RateGameDialog \"%s\": no states controller in the scene to show it\n",
+        std::fprintf(stderr,
+                     "RateGameDialog \"%s\": no states controller in the scene to show it\n",
                      gameObject().name().c_str());
 }
 

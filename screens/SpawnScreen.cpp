@@ -20,11 +20,11 @@ void SpawnScreen::Show() {
 }
 
 void SpawnScreen::Start() {
-    if (UIButton* b = spawnButton.get())
-        b->onClicked.Subscribe(this, &SpawnScreen::OnSpawnClicked);
+    if (UIButton* b = spawnButton.get()) b->onClicked.Subscribe(this, &SpawnScreen::OnSpawnClicked);
     // The spawn controllers live in the spawning layer, below the screens: they ask through
     // their event, and the screen's own event brings their plane in.
-    for (PlayerSpawnWithDelay* s : engine::Runtime::Current().FindObjectsOfType<PlayerSpawnWithDelay>())
+    for (PlayerSpawnWithDelay* s :
+         engine::Runtime::Current().FindObjectsOfType<PlayerSpawnWithDelay>())
         s->onShowSpawnScreen.Subscribe(this, &SpawnScreen::Show);
     onSpawnClicked.Subscribe(this, &SpawnScreen::Respawn);
 }
@@ -34,7 +34,8 @@ void SpawnScreen::OnSpawnClicked(UIButton*) {
 }
 
 void SpawnScreen::Respawn() {
-    for (PlayerSpawnWithDelay* s : engine::Runtime::Current().FindObjectsOfType<PlayerSpawnWithDelay>())
+    for (PlayerSpawnWithDelay* s :
+         engine::Runtime::Current().FindObjectsOfType<PlayerSpawnWithDelay>())
         s->Respawn();
 }
 

@@ -31,8 +31,8 @@ protected:
         std::filesystem::create_directories(root / "Hangar");
         for (int k = 0; k < 2; ++k) {
             const unsigned char pixel[4] = {static_cast<unsigned char>(100 * k), 0, 0, 255};
-            stbi_write_png((root / "Hangar" / ("Plane" + std::to_string(k) + ".png")).c_str(), 1,
-                           1, 4, pixel, 4);
+            stbi_write_png((root / "Hangar" / ("Plane" + std::to_string(k) + ".png")).c_str(), 1, 1,
+                           4, pixel, 4);
         }
         engine::Resources::SetRoots({root.string()});
 
@@ -55,9 +55,8 @@ protected:
         stats = Make("Statistics")->AddComponent<UIController>();
         stats->view = View("StatisticsView");
         states = States({{"NewPlaneDialog", dialog}, {"Statistics", stats}});
-        dialog->onClosed.Subscribe(nullptr, 7, [this](NewPlaneDialog&, bool selected) {
-            closes.push_back(selected);
-        });
+        dialog->onClosed.Subscribe(
+            nullptr, 7, [this](NewPlaneDialog&, bool selected) { closes.push_back(selected); });
         Frame();
     }
     void TearDown() override {
@@ -174,10 +173,9 @@ protected:
         });
     }
     void WithQueue() {
-        Add<AchievementDialogController>(&dialog->gameObject(),
-                                         [&](AchievementDialogController& c) {
-                                             c.achievementDialog = dialog;
-                                         });
+        Add<AchievementDialogController>(
+            &dialog->gameObject(),
+            [&](AchievementDialogController& c) { c.achievementDialog = dialog; });
     }
     // What the strip shows over `seconds` of frames, one entry per change.
     std::vector<std::string> Watch(double seconds) {

@@ -1,6 +1,8 @@
 // The HUD, its score line and the plane feed: the back-key rule, the states it names, the
 // buttons it forwards to the control schemes, the zero-padded score with its flash, and the
 // bars and alarms that follow the player's plane.
+#include "screens/HUD.h"
+
 #include "ScreensFixture.h"
 #include "combat/Airplane.h"
 #include "combat/BombLauncher.h"
@@ -8,7 +10,6 @@
 #include "engine/core/FieldCodecs.h"
 #include "flight/PlaneMovementExt.h"
 #include "player/ControlButtons.h"
-#include "screens/HUD.h"
 #include "screens/InfoBar.h"
 #include "screens/PlaneInfo.h"
 #include "ui/UICountIndicator.h"
@@ -178,7 +179,7 @@ struct ScoreCase {
 
 TEST(InfoBarFormat, PadsWithZerosToOneMoreDigitThanNumbers) {
     const ScoreCase cases[] = {
-        {0, 4, "00000"},       {5, 4, "00005"},   {120, 4, "00120"}, {9999, 4, "09999"},
+        {0, 4, "00000"},       {5, 4, "00005"},       {120, 4, "00120"}, {9999, 4, "09999"},
         {10000, 4, "10000"},   {123456, 4, "123456"}, {42, 5, "000042"}, {0, 0, "0"},
         {999999, 5, "999999"}, {7, 1, "07"},
     };

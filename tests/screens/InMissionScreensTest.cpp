@@ -313,8 +313,8 @@ TEST_F(LoadingScreenTest, TheReelAdvancesStrictlyAfterEachDelay) {
     const struct {
         float dt;
         int shown;
-    } steps[] = {{0.25f, 0}, {0.01f, 0}, {0.26f, 1}, {0.26f, 2}, {0.26f, 3}, {0.26f, 0},
-                 {0.1f, 0},  {0.2f, 1}};
+    } steps[] = {{0.25f, 0}, {0.01f, 0}, {0.26f, 1}, {0.26f, 2},
+                 {0.26f, 3}, {0.26f, 0}, {0.1f, 0},  {0.2f, 1}};
     for (const auto& s : steps) {
         screen->Step(s.dt);
         EXPECT_EQ(screen->indicator->state, s.shown) << "after " << s.dt;

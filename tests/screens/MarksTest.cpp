@@ -60,7 +60,8 @@ protected:
         c->orthographic = true;
         c->orthographicSize = 7.5f;
         camera = &cam->transform();
-        controller = Add<MarkController>(Make("Marks"), [](MarkController& m) { m.offset = OFFSET; });
+        controller =
+            Add<MarkController>(Make("Marks"), [](MarkController& m) { m.offset = OFFSET; });
         arrowPrefab = ArrowTemplate("Arrow");
         player = LivePlane(Vec3(0, 0, 0));
         Frame();
@@ -118,20 +119,17 @@ TEST_P(MarkEdgeTest, OnlyTheHorizontalDecidesAndTheEdgesThemselvesAreOffScreen) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkEdgeTest,
-    testing::Values(EdgeCase{"Inside", Vec3(0, 2, 5), false, {}},
-                    EdgeCase{"FarAboveButInside", Vec3(0, 60, 3), false, {}},
-                    EdgeCase{"OnTheRightEdge", Vec3(0, 0, HALF_WIDTH), true,
-                             Vec3(0, 0, HALF_WIDTH - OFFSET)},
-                    EdgeCase{"OnTheLeftEdge", Vec3(0, 0, -HALF_WIDTH), true,
-                             Vec3(0, 0, -HALF_WIDTH + OFFSET)},
-                    // The line from the plane to (4, 26.625) crosses z 12.1125 at y 1.8197.
-                    EdgeCase{"RightAndHigh", Vec3(0, 4, 2 * HALF_WIDTH), true,
-                             Vec3(0, 4 * (HALF_WIDTH - OFFSET) / (2 * HALF_WIDTH),
-                                  HALF_WIDTH - OFFSET)},
-                    // Not clamped to the view: far below, the arrow stands below it too.
-                    EdgeCase{"LeftAndFarBelow", Vec3(0, -40, -2 * HALF_WIDTH), true,
-                             Vec3(0, -40 * (HALF_WIDTH - OFFSET) / (2 * HALF_WIDTH),
-                                  -HALF_WIDTH + OFFSET)}),
+    testing::Values(
+        EdgeCase{"Inside", Vec3(0, 2, 5), false, {}},
+        EdgeCase{"FarAboveButInside", Vec3(0, 60, 3), false, {}},
+        EdgeCase{"OnTheRightEdge", Vec3(0, 0, HALF_WIDTH), true, Vec3(0, 0, HALF_WIDTH - OFFSET)},
+        EdgeCase{"OnTheLeftEdge", Vec3(0, 0, -HALF_WIDTH), true, Vec3(0, 0, -HALF_WIDTH + OFFSET)},
+        // The line from the plane to (4, 26.625) crosses z 12.1125 at y 1.8197.
+        EdgeCase{"RightAndHigh", Vec3(0, 4, 2 * HALF_WIDTH), true,
+                 Vec3(0, 4 * (HALF_WIDTH - OFFSET) / (2 * HALF_WIDTH), HALF_WIDTH - OFFSET)},
+        // Not clamped to the view: far below, the arrow stands below it too.
+        EdgeCase{"LeftAndFarBelow", Vec3(0, -40, -2 * HALF_WIDTH), true,
+                 Vec3(0, -40 * (HALF_WIDTH - OFFSET) / (2 * HALF_WIDTH), -HALF_WIDTH + OFFSET)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarksTest, EdgeArrowsPointOutwardsAndFollowTheCamera) {
