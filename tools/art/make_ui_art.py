@@ -16,6 +16,7 @@ writes the same files.
 import math
 import os
 import random
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -117,11 +118,13 @@ def frame(s):
 
 
 def glow(s):
-    """The alarm's pulse: a soft red rim (nine-slice), clear inside."""
-    w = s.w
-    for k, a in enumerate((0.25, 0.45, 0.8)):
-        s.rrect(2 + 3 * k, 2 + 3 * k, w - 4 - 6 * k, w - 4 - 6 * k, 12 - 2 * k, "none", ALARM,
-                6 - k * 1.5, f'stroke-opacity="{a}"')
+    """The alarm's pulse round a bar: a soft red rim, clear inside (shown whole, at half the
+    picture's size)."""
+    w, h = s.w, s.h
+    for k, a in enumerate((0.18, 0.35, 0.6, 0.9)):
+        inset = 3 + 4 * k
+        s.rrect(inset, inset, w - 2 * inset, h - 2 * inset, 14 - 2 * k, "none", ALARM,
+                7 - k * 1.2, f'stroke-opacity="{a}"')
 
 
 def plate(s, state):
@@ -570,7 +573,8 @@ ART_TABLE = [
     # name, width, height, drawing
     ("ui/Panel", 72, 72, panel),
     ("ui/Frame", 48, 48, frame),
-    ("ui/Glow", 48, 48, glow),
+    ("ui/GlowHealth", 576, 88, glow),
+    ("ui/GlowHeat", 576, 64, glow),
     ("ui/Plate", 96, 96, icon(plate, "normal")),
     ("ui/PlatePressed", 96, 96, icon(plate, "pressed")),
     ("ui/PlateDisabled", 96, 96, icon(plate, "disabled")),
@@ -611,8 +615,9 @@ ART_TABLE = [
 
 def main():
     listing = []
-    for seed, (name, w, h, draw) in enumerate(ART_TABLE):
-        s = Svg(w, h, 1000 + seed)
+    for name, w, h, draw in ART_TABLE:
+        # Seeded by the name: adding a picture never redraws the others.
+        s = Svg(w, h, zlib.crc32(name.encode()))
         draw(s)
         path = os.path.join(ART, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
