@@ -19,10 +19,10 @@ SKY_REFLECT(UIKeyHint) {
 std::string UIKeyHint::KeyLabel(const std::string& name) {
     // The atlas holds Latin-1 only: no arrow glyphs, so arrows are spelt.
     static const std::map<std::string, std::string> short_ = {
-        {"Return", "Enter"},   {"Escape", "Esc"},      {"UpArrow", "Up"},
-        {"DownArrow", "Down"}, {"LeftArrow", "Left"},  {"RightArrow", "Right"},
+        {"Return", "Enter"},     {"Escape", "Esc"},        {"UpArrow", "Up"},
+        {"DownArrow", "Down"},   {"LeftArrow", "Left"},    {"RightArrow", "Right"},
         {"LeftControl", "Ctrl"}, {"RightControl", "Ctrl"}, {"LeftShift", "Shift"},
-        {"RightShift", "Shift"}, {"LeftAlt", "Alt"},   {"RightAlt", "Alt"},
+        {"RightShift", "Shift"}, {"LeftAlt", "Alt"},       {"RightAlt", "Alt"},
         {"Backspace", "Bksp"}};
     auto it = short_.find(name);
     return it == short_.end() ? name : it->second;
@@ -30,9 +30,9 @@ std::string UIKeyHint::KeyLabel(const std::string& name) {
 
 std::string UIKeyHint::PadLabel(const std::string& name) {
     static const std::map<std::string, std::string> short_ = {
-        {"DPadUp", "D-Up"},      {"DPadDown", "D-Down"},      {"DPadLeft", "D-Left"},
-        {"DPadRight", "D-Right"}, {"LeftShoulder", "LB"},     {"RightShoulder", "RB"},
-        {"LeftStick", "LS"},     {"RightStick", "RS"}};
+        {"DPadUp", "D-Up"},       {"DPadDown", "D-Down"}, {"DPadLeft", "D-Left"},
+        {"DPadRight", "D-Right"}, {"LeftShoulder", "LB"}, {"RightShoulder", "RB"},
+        {"LeftStick", "LS"},      {"RightStick", "RS"}};
     auto it = short_.find(name);
     return it == short_.end() ? name : it->second;
 }

@@ -1,12 +1,11 @@
 // The Dogfight scene's HUD loaded from its data and pressed the three ways a player can: a key,
 // the mouse, a finger. Each shows the button's pressed picture for as long as it is held.
-#include "screens/HUD.h"
-
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "missions/ScenarioObjectiveScreen.h"
+#include "screens/HUD.h"
 #include "support/RuntimeFixture.h"
 #include "ui/UIDefaultButtonView.h"
 

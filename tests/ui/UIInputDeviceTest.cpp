@@ -1,5 +1,7 @@
 // The hand the player used last, and what follows it: controls that fade while the keyboard or
 // a game controller flies, and the key hints that name the key or the pad button.
+#include "ui/UIInputDevice.h"
+
 #include "UITestScene.h"
 #include "engine/core/Application.h"
 #include "text/PlaneEditor.h"
@@ -7,7 +9,6 @@
 #include "text/UITextRenderer.h"
 #include "ui/UIButton.h"
 #include "ui/UIDeviceFade.h"
-#include "ui/UIInputDevice.h"
 #include "ui/UIKeyBinding.h"
 #include "ui/UIKeyHint.h"
 
@@ -169,9 +170,9 @@ TEST_F(UIKeyHintTest, FaintAtRestFullWhileItsKeyHoldsTheButtonHiddenWithTheButto
 }
 
 TEST(UIKeyHintNames, KeysAndPadButtonsAreSpeltShort) {
-    const std::pair<const char*, const char*> keys[] = {
-        {"Return", "Enter"}, {"Escape", "Esc"}, {"UpArrow", "Up"}, {"Space", "Space"},
-        {"LeftControl", "Ctrl"}, {"B", "B"}};
+    const std::pair<const char*, const char*> keys[] = {{"Return", "Enter"},     {"Escape", "Esc"},
+                                                        {"UpArrow", "Up"},       {"Space", "Space"},
+                                                        {"LeftControl", "Ctrl"}, {"B", "B"}};
     for (const auto& [name, shown] : keys)
         EXPECT_EQ(UIKeyHint::KeyLabel(name), shown) << name;
     const std::pair<const char*, const char*> pads[] = {

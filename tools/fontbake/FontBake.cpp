@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
         const fontbake::BakedFont font = fontbake::BakeFont(settings);
         fontbake::WriteBakedFont(font, argv[2], argv[3]);
     } catch (const std::invalid_argument&) {
-        std::fprintf(stderr, "%s: CELL_PIXELS and OUTLINE_PIXELS must be whole numbers\n",
-                     argv[0]);
+        std::fprintf(stderr, "%s: CELL_PIXELS and OUTLINE_PIXELS must be whole numbers\n", argv[0]);
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());

@@ -62,12 +62,12 @@ void AddOutline(BakedFont& font, int width) {
                         for (int dx = -width; dx <= width; ++dx) {
                             const int nx = x + dx, ny = y + dy;
                             if (nx < 0 || ny < 0 || nx >= cell || ny >= cell) continue;
-                            const float reach = std::clamp(
-                                static_cast<float>(width) + 0.5f -
-                                    std::sqrt(static_cast<float>(dx * dx + dy * dy)),
-                                0.0f, 1.0f);
-                            ring = std::max(ring, coverage[static_cast<size_t>(ny) * cell + nx] *
-                                                      reach);
+                            const float reach =
+                                std::clamp(static_cast<float>(width) + 0.5f -
+                                               std::sqrt(static_cast<float>(dx * dx + dy * dy)),
+                                           0.0f, 1.0f);
+                            ring = std::max(ring,
+                                            coverage[static_cast<size_t>(ny) * cell + nx] * reach);
                         }
                     const float own = coverage[static_cast<size_t>(y) * cell + x];
                     const float alpha = std::max(own, ring);
