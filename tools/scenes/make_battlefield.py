@@ -163,6 +163,8 @@ def scene():
         place("Barrel_LandMine", -20, name="LandMine"),
         place("Barrel_FuelDrum", 46.5, name="FuelDrum"),
         place("Tutorial_Balloon", -10, y=1.5, name="Balloon"),
+        # The flag the Valley holds in front of its town.
+        place("Flag_Friend", -26, name="Flag"),
     ]
     # The big cannons sit under the course, as a mission's do, and shell the west.
     cannons = [place(name, z, facing=-1, name=name, overrides=[

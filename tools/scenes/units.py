@@ -29,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import effects  # noqa: E402
+import marks  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -351,9 +352,9 @@ SCREW = (0.5, 4, 1, 6)  # the propeller's cut: ramming costs both planes
 
 def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bombs, bomb_name,
              crew=None, bomb_cooldown=0.5, gun_sounds=ENEMY_GUNS, explosion="Explosion2",
-             engine_sound="EnemyEngine"):
+             engine_sound="EnemyEngine", mark=None):
     """A plane: hit sphere and Airplane on the root; the model, muzzle, bay and propeller
-    below. `crew` is its pilot component, if any."""
+    below. `crew` is its pilot component, if any; `mark` its mark child (marks.py), if any."""
     components = [
         {"type": "SphereCollider", "radius": 0.45, "isTrigger": True},
         {"type": "PlaneMovementExt", "plane": ".", "speed": speed, "rotateRadius": radius,
@@ -395,7 +396,7 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
             {"type": "SphereCollider", "radius": 0.25, "isTrigger": True},
             {"type": "SimpleDamage", "damageConfigurator": damage(*SCREW)},
             {"type": "Screw", "collision": ".:SimpleDamage"}]),
-    ]}
+    ] + ([mark] if mark else [])}
 
 
 def pilot(kind, vision, attack_range, attack_angle, height):
@@ -442,6 +443,10 @@ AI_PLANES = [
 ]
 
 
+# The aces' marks name them.
+MARK_CAPTIONS = {"Enemy_Ash": "Capt. Ash", "Enemy_Marshal": "Kessel"}
+
+
 def ai_planes():
     bullet("Bullet_Wasp", FOE, (0.2, 1.0, 0.3, 1.0), 22, 9, 0.08, "TracerEnemy")
     bullet("Bullet_Hawk", FOE, (0.2, 1.2, 0.3, 1.2), 24, 10, 0.08, "TracerEnemy")
@@ -452,7 +457,9 @@ def ai_planes():
         register(name, "Units", airplane(
             name, tag, look, health, *flight, gun, bullet_name, bombs[0], bomb_name,
             crew=pilot(*crew), bomb_cooldown=bombs[1],
-            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS),
+            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS,
+            mark=marks.target_mark("Enemy" if tag == FOE else "Friend",
+                                   caption=MARK_CAPTIONS.get(name))),
             {"kind": "plane", "side": tag, "armor": "Aircraft", "frag": frag,
              "radius": flight[1], "height": crew[4]})
 
@@ -505,6 +512,7 @@ def airship(name, look, length, radius, hull, drift, engines, guns, bombs, bomba
             node("Bay", (0, -radius - 0.3, 0)),
             node("Model", components=model(look)),
             view(fire=gun_clip(ENEMY_GUNS), explode=blast("Explosion3")),
+            marks.target_mark("Enemy", offset=(0, radius * 2 + 1.2, 0)),
         ] + engine_nodes}
 
 
@@ -887,7 +895,7 @@ def props():
     register("Bonus_RepairCrate", "Props", {
         "name": "Bonus_RepairCrate", "components": [
             {"type": "RestoreKit", "range": 1.2}, floating("./Model", 1.5, (-1.5, 2.5))],
-        "children": [node("Model", components=model("Crate"))]},
+        "children": [node("Model", components=model("Crate")), marks.bonus_mark()]},
         {"kind": "bonus", "side": None})
     # The booby trap: the crate's look, darker; its body is a barrel anyone can shoot.
     barrel_body("Bonus_BoobyTrap", FOE, ("Structure", 2), "CrateTrap", (0.35, 0.25),
@@ -930,15 +938,65 @@ def props():
                 frag=("Other", 5), extra_components=[{"type": "StandOnGround",
                                                        "halfLength": 0.22}])
     barrel_body("Tutorial_Balloon", FOE, ("Aircraft", 6), "Balloon", (0.45, 0),
-                blast("Explosion1"), frag=("Other", 10))
+                blast("Explosion1"), frag=("Other", 10),
+                children=[marks.target_mark("Enemy", offset=(0, 1.4, 0))])
     # The home field: repairs and rearms a plane of its side that comes within 3.5, every 4 s.
     # Its object floats one unit over the ground; the windsock and tent stand below it.
     register("Support_HomeField", "Props", {
         "name": "Support_HomeField", "tag": FRIEND, "components": [
             {"type": "PlayerSupport", "range": 3.5, "cooldown": 4}],
         "children": [node("Windsock", (0.3, -1, 1.6), components=model("Windsock")),
-                     node("Tent", (-0.4, -1, -1.2), components=model("Tent"))]},
+                     node("Tent", (-0.4, -1, -1.2), components=model("Tent")),
+                     marks.support_mark()]},
         {"kind": "support", "side": FRIEND})
+
+
+def mission_props():
+    """The pieces of the missions' own objects: the cargo crate a warehouse puts out, the flag
+    a defence holds, the town gate a convoy drives into, and the demo plane of the menus."""
+    register("Cargo_Crate", "Props", {
+        "name": "Cargo_Crate", "tag": FRIEND, "components": [
+            {"type": "LineRenderer", "sharedMaterial": UNLIT, "startWidth": 0.03,
+             "endWidth": 0.03, "startColor": hexcolor("#C9B27C"),
+             "endColor": hexcolor("#C9B27C")},
+            {"type": "SupportBox", "lineRenderer": ".:LineRenderer", "radius": 1.2,
+             "hookHeight": 0.5, "robeLength": 1.6, "health": 10, "hitDamage": 1,
+             "progressBar": "./Bar:DynamicLinearBar"}],
+        "children": [
+            node("Model", components=model("CargoCrate")),
+            node("Bar", (0, 1.0, 0), rotation=[0, 270, 0], components=[
+                {"type": "MeshFilter"}, {"type": "MeshRenderer", "sharedMaterial": UNLIT},
+                {"type": "DynamicLinearBar", "barSize": [0.7, 0.1],
+                 "firstColor": hexcolor("#2E7F7A"), "secondColor": hexcolor("#B8322A")}])]},
+        {"kind": "cargo", "side": FRIEND})
+    # Its armor is a formality (the flag is taken, not shot); its hit volume is a sliver at the
+    # foot of the pole, so shots fly past the cloth.
+    register("Flag_Friend", "Props", {
+        "name": "Flag_Friend", "tag": FRIEND, "layer": HITTABLE, "components": [
+            {"type": "SphereCollider", "radius": 0.1, "center": [0, 0.1, 0], "isTrigger": True},
+            {"type": "Flag", "armor": armor("Structure", 1), "radius": 2,
+             "unitMask": STRUCTURE | INFANTRY | VEHICLES, "flagRenderer": "./Cloth:MeshRenderer",
+             "defeatFlagMaterial": "materials/world/FlagTaken"},
+            {"type": "StandOnGround", "halfLength": 0.05}],
+        "children": [node("Pole", components=model("FlagPole")),
+                     node("Cloth", components=model("FlagCloth", "materials/world/Flag"))]},
+        {"kind": "flag", "side": FRIEND, "armor": "Structure"})
+    register("UnitBox_Town", "Props", {
+        "name": "UnitBox_Town", "tag": FRIEND, "components": [
+            {"type": "UnitBox", "range": 1.5}, {"type": "StandOnGround", "halfLength": 1.1}],
+        "children": [node("Model", components=model("TownGate"))]},
+        {"kind": "unitbox", "side": FRIEND})
+    # The caption plane of the menus and the credits: flown straight at 3 units a second, its
+    # banner in tow.
+    register("Demo_BannerPlane", "Props", {
+        "name": "Demo_BannerPlane", "components": [
+            {"type": "PlaneMovement", "plane": ".", "speed": 3, "rotateRadius": 3,
+             "rotateAngle": 57},
+            {"type": "DemoAirplane", "lifeTime": 16},
+            sound("EnemyEngine", loop=True, volume=0.25, near=2, far=20, play=True)],
+        "children": [node("Model", scale=[1.4, 1.4, 1.4], components=model("Magpie")),
+                     node("Banner", (0, -0.1, -0.9), components=model("Banner", UNLIT))]},
+        {"kind": "demo", "side": None})
 
 
 # --- all of it ------------------------------------------------------------------------------
@@ -957,6 +1015,7 @@ def build():
     turrets()
     structures()
     props()
+    mission_props()
     return plane_list
 
 
@@ -964,8 +1023,12 @@ def write_all():
     """Writes every template, the plane list, the effects and the materials."""
     plane_list = build()
     effects.write_assets()
+    marks.write_shared()
+    # Each effect file names the script that describes it, whichever generator runs last.
+    shared = set(effects.templates())
     for name, effect in EFFECTS.items():
-        write(f"data/resources/templates/Effects/{name}.json", effect)
+        write(f"data/resources/templates/Effects/{name}.json", effect,
+              header=effects.HEADER if name in shared else HEADER)
     for name, (folder, tmpl) in TEMPLATES.items():
         tmpl = copy.deepcopy(tmpl)
         for decorate in DECORATORS:
@@ -982,6 +1045,11 @@ def write_all():
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
     write("data/resources/materials/world/Glow.material",
           {"shader": "Unlit", "blend": "Transparent", "cull": "Off", "color": [1, 1, 1, 1]})
+    # A flag's cloth: the Valley's teal, and the Legion's grey once the flag is taken.
+    write("data/resources/materials/world/Flag.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#2E7F7A")})
+    write("data/resources/materials/world/FlagTaken.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#6C6F73")})
 
 
 if __name__ == "__main__":

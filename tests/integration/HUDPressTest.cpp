@@ -1,12 +1,11 @@
 // The Dogfight scene's HUD loaded from its data and pressed the three ways a player can: a key,
 // the mouse, a finger. Each shows the button's pressed picture for as long as it is held.
-#include "screens/FlightHud.h"
-
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "missions/ScenarioObjectiveScreen.h"
+#include "screens/HUD.h"
 #include "support/RuntimeFixture.h"
 #include "ui/UIDefaultButtonView.h"
 
@@ -26,7 +25,7 @@ struct HudPress {
     Hand hand;
 };
 
-class FlightHudPressTest : public RuntimeFixture, public testing::WithParamInterface<HudPress> {
+class HUDPressTest : public RuntimeFixture, public testing::WithParamInterface<HudPress> {
 protected:
     void SetUp() override {
         frameLength = 1.0 / 60;
@@ -38,7 +37,7 @@ protected:
         ASSERT_NE(start, nullptr);
         start->PressStart();
         Frames(30); // the plane is in and the scheme has enabled the buttons
-        hud = rt.FindObjectOfType<FlightHud>();
+        hud = rt.FindObjectOfType<HUD>();
         ASSERT_NE(hud, nullptr);
     }
     UIPressable* Button(const std::string& name) {
@@ -74,10 +73,10 @@ protected:
         auto* v = dynamic_cast<UIDefaultButtonView*>(b.view.get());
         return v ? v->state : -1;
     }
-    FlightHud* hud = nullptr;
+    HUD* hud = nullptr;
 };
 
-TEST_P(FlightHudPressTest, HeldButtonShowsItsPressedPictureUntilReleased) {
+TEST_P(HUDPressTest, HeldButtonShowsItsPressedPictureUntilReleased) {
     const HudPress& c = GetParam();
     UIPressable* b = Button(c.button);
     ASSERT_NE(b, nullptr) << c.button;
@@ -94,7 +93,7 @@ TEST_P(FlightHudPressTest, HeldButtonShowsItsPressedPictureUntilReleased) {
 }
 
 // The key is Space: it is the fire button's; the hands that point press any button.
-INSTANTIATE_TEST_SUITE_P(Hands, FlightHudPressTest,
+INSTANTIATE_TEST_SUITE_P(Hands, HUDPressTest,
                          testing::Values(HudPress{"FireByKey", "Fire", Hand::Key},
                                          HudPress{"FireByMouse", "Fire", Hand::Mouse},
                                          HudPress{"FireByFinger", "Fire", Hand::Finger},
