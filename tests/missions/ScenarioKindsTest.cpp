@@ -26,7 +26,7 @@ class LoggedCredits : public engine::Behaviour, public ScenarioCredits {
 public:
     engine::Ref<UIButton> exit;
     void Show() override { MissionLog().push_back("credits.show"); }
-    UIButton* exitButton() const override { return exit.get(); }
+    UIButton* GetExitButton() const override { return exit.get(); }
 };
 SKY_REFLECT(LoggedCredits) {}
 

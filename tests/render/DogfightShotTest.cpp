@@ -13,6 +13,13 @@ namespace {
 
 using engine::Color;
 
+// What the main camera's sepia toning (the scene's filmTone, 0.36) makes of a colour.
+Color Toned(const Color& c, float tone = 0.36f) {
+    float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {c.r + (grey * 1.08f - c.r) * tone, c.g + (grey * 0.94f - c.g) * tone,
+            c.b + (grey * 0.74f - c.b) * tone, 1};
+}
+
 bool Near(const Color& a, const Color& b, float tolerance) {
     return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
            std::abs(a.b - b.b) < tolerance;
@@ -42,14 +49,15 @@ TEST(DogfightShot, GroundStripAndThePlayersPlaneAreDrawn) {
     ASSERT_EQ(t->height(), 640);
 
     // The ground strip fills the bottom edge (y -7.5 on screen, the strip reaches -9) between
-    // the HUD's button columns, in the meadow green of the scene's data.
-    const Color ground{0x7E / 255.f, 0x8C / 255.f, 0x4C / 255.f, 1};
+    // the HUD's button columns, in the meadow green of the scene's data, toned, and a little
+    // darker under the film's vignette and dust.
+    const Color ground = Toned({0x7E / 255.f * 0.95f, 0x8C / 255.f * 0.95f, 0x4C / 255.f, 1});
     EXPECT_GT(CountNear(*t, 200, 930, 0, 30, ground), 700 * 25) << "ground strip along the bottom";
     // The sky above it is no ground.
     EXPECT_EQ(CountNear(*t, 200, 930, 420, 460, ground), 0) << "the sky shows no ground";
 
     // The Kestrel's olive body at the centre: the camera has the plane in its middle.
-    const Color kestrel{0x6B / 255.f, 0x7A / 255.f, 0x3A / 255.f, 1};
+    const Color kestrel = Toned({0x6B / 255.f, 0x7A / 255.f, 0x3A / 255.f, 1});
     EXPECT_GT(CountNear(*t, 518, 618, 290, 370, kestrel, 0.06f), 40) << "the player's plane";
     // Nothing olive far from it, up in the empty sky.
     EXPECT_EQ(CountNear(*t, 200, 400, 380, 420, kestrel, 0.06f), 0);
