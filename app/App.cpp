@@ -1,9 +1,9 @@
 #include "app/App.h"
 
+#include "app/ContentFolders.h"
 #include "core/Game.h"
 #include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
-#include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
@@ -25,15 +25,18 @@ using namespace engine;
 
 namespace {
 
-int CheckData(const std::filesystem::path& root) {
-    std::vector<DataError> errors = DataChecker::Check(root, {SKYREEL_GEN_DIR});
+int CheckData(const ContentFolders& content) {
+    const std::filesystem::path& root = content.data;
+    std::vector<DataError> errors = DataChecker::Check(root, {content.generated});
     for (auto& e : errors)
         std::printf("%s\n", e.Format().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu data error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
         return 1;
     }
-    std::fprintf(stderr, "data OK: %s\n", root.string().c_str());
+    // Names both folders, so a run can tell an installed copy from the build tree's.
+    std::fprintf(stderr, "data OK: %s (generated art: %s)\n", root.string().c_str(),
+                 content.generated.string().c_str());
     return 0;
 }
 
@@ -143,17 +146,23 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObse
 } // namespace
 
 int RunApp(const Options& options, FrameObserver* observer) {
-    const std::filesystem::path dataRoot = options.dataDir.empty()
-                                               ? std::filesystem::path(SKYREEL_DATA_DIR)
-                                               : std::filesystem::path(options.dataDir);
+    const ContentFolders content = ContentFolders::ForThisGame(options.dataDir);
+    const std::filesystem::path& dataRoot = content.data;
     std::error_code ec;
     if (!std::filesystem::is_directory(dataRoot, ec)) {
         std::fprintf(stderr, "skyreel: the data folder %s is not a folder%s%s\n",
                      QuoteArg(dataRoot.string()).c_str(), ec ? ": " : "",
                      ec ? ec.message().c_str() : "");
+        // Without --data that is the build tree's folder: this copy was neither installed
+        // with its content nor started from the build it was made in.
+        if (options.dataDir.empty())
+            std::fprintf(stderr,
+                         "skyreel: no installed content beside the game either (share/skyreel "
+                         "next to its bin folder); install it with cmake --install, or give "
+                         "--data\n");
         return 1;
     }
-    if (options.checkData) return CheckData(dataRoot);
+    if (options.checkData) return CheckData(content);
     const std::string first = FirstScene(options, dataRoot);
     if (first.empty()) return 1;
 
@@ -179,7 +188,7 @@ int RunApp(const Options& options, FrameObserver* observer) {
         }
     }
 
-    Resources::SetRoots({dataRoot, SKYREEL_GEN_DIR});
+    Resources::SetRoots({dataRoot, content.generated});
     SetStore(SqliteStore::Open(options.saveDir.empty() ? DefaultSaveFolder()
                                                        : std::filesystem::path(options.saveDir)));
     Random::Seed(options.seed);

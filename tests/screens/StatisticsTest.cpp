@@ -2,6 +2,7 @@
 // leaves alone, the hint toward the next medal, the next mission, the plane newly paid for, the
 // medals stamped in, the frozen game, and the ways out.
 #include "ScreensFixture.h"
+#include "achievements/AchievementsController.h"
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
@@ -54,6 +55,9 @@ protected:
             loaded.push_back(name);
             return true;
         });
+        // A controller without achievements: the medals counted here are the campaign's alone
+        // (else the shipped achievements, made on the first scenario, would pay in too).
+        Make("AchievementsController")->AddComponent<AchievementsController>();
         engine::Time::setTimeScale(1);
     }
     void TearDown() override {
