@@ -114,6 +114,7 @@ constexpr OptionInfo kOptions[] = {
     {"--mission", "N",
      "store mission N (0 = the first) as the campaign screen would,\n"
      "then start from the mission scene"},
+    {"--press", "F:KEY,...", "tap KEY (Return, Escape, Left, C, 1 ...) before frame F"},
     {"--help", "", "print this list and exit (also -h)"},
 };
 
