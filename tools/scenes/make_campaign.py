@@ -21,7 +21,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_dogfight as dogfight  # noqa: E402
 import make_missions  # noqa: E402  (the plane a player has by each mission)
 import mission_ui  # noqa: E402  (the HUD, the screens and the dialogs)
-import ui_kit as kit  # noqa: E402
 from sound import player_listener, sound_manager  # noqa: E402
 
 UI = dogfight.UI
@@ -38,28 +37,6 @@ def write(path, data):
         f.write("\n")
 
 
-def statistics_card():
-    """STAND-IN statistics screen: a parchment card with VICTORY or DEFEAT, the score lines and
-    three buttons (missions, again, next), until the screens' own statistics screen takes its
-    place. It shows and hides its own card, so it lives on the hidden layer."""
-    k = kit
-    return k.hidden(k.obj("Statistics", (0, 0, 14), [
-        {"type": "UIContainer"},
-        {"type": "StandInStatistics", "card": ".:UIContainer", "titleLabel": "./Title:UIText",
-         "scoreLabel": "./Score:UIText", "missionsButton": "./Missions:UIButton",
-         "replayButton": "./Again:UIButton", "nextButton": "./Next:UIButton"}], [
-        k.dim(),
-        k.panel("Card", (0, 0, 1), (720, 420)),
-        k.text("Title", (0, 140, 0), "", k.TITLE, 56, k.INK),
-        k.text("Score", (0, 40, 0), "", k.TEXT, 28, k.INK, wrap=640),
-        k.plate_button("Missions", (-230, -150, 0), (180, 68), "Missions", keys=["Escape"],
-                       pad=["B"], label_size=30),
-        k.plate_button("Again", (0, -150, 0), (180, 68), "Again", keys=["R"], pad=["Y"],
-                       label_size=30),
-        k.plate_button("Next", (230, -150, 0), (180, 68), "Next", keys=["Return", "Enter"],
-                       pad=["A", "Start"], label_size=30)], tag="Statistics"))
-
-
 def scene():
     return {"objects": [
         {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
@@ -72,7 +49,7 @@ def scene():
              {"type": "CameraInverter", "gameCamera": ".:Camera"},
              # The map brings the border; the camera finds it by its tag when placed.
              {"type": "DynamicCamera"}]},
-        ui_root(),
+        mission_ui.ui_root(),
         sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Player", "components": [
@@ -94,12 +71,6 @@ def scene():
         {"name": "MissionLoader", "tag": "MissionLoader", "components": [
             {"type": "MissionLoader"}]},
     ]}
-
-
-def ui_root():
-    ui = mission_ui.ui_root()
-    ui["children"].append(statistics_card())
-    return ui
 
 
 def main():
