@@ -235,7 +235,14 @@ private:
             PointerSegment at(*this, "path");
             if (!ReadField(oj["path"], path, *this)) return;
         }
-        GameObject* target = path.empty() ? &root : Walk(&root, path);
+        // Down from the copy's root only: an override never reaches objects outside the copy.
+        bool climbs = path.rfind('/', 0) == 0;
+        for (size_t from = 0; from <= path.size() && !climbs;) {
+            size_t slash = std::min(path.find('/', from), path.size());
+            climbs = path.compare(from, slash - from, "..") == 0;
+            from = slash + 1;
+        }
+        GameObject* target = path.empty() ? &root : climbs ? nullptr : Walk(&root, path);
         if (!target) return ErrorAt("path", "no object \"" + path + "\" in the template");
         owner_ = target;
         ReadObjectFlags(oj, *target);

@@ -190,6 +190,10 @@ TEST_F(BadDataTest, TheLoadersOwnKeysOfTheWrongKindAreErrorsNotExceptions) {
          "/objects/0/overrides/0/index: expected an integer"},
         {R"({"template": "T", "overrides": [{"path": "Gun", "name": {}}]})",
          "/objects/0/overrides/0/name: expected a string"},
+        {R"({"template": "T", "overrides": [{"path": "..", "active": false}]})",
+         "/objects/0/overrides/0/path: no object \"..\" in the template"},
+        {R"({"template": "T", "overrides": [{"path": "Gun/../..", "active": false}]})",
+         "/objects/0/overrides/0/path: no object \"Gun/../..\" in the template"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
