@@ -58,7 +58,7 @@ std::string FirstScene(const Options& options, const std::filesystem::path& data
         return "";
     }
     // The build list is data too: the name it gives must not lead out of scenes/.
-    if (std::string problem = SceneNameProblem(name); !problem.empty()) {
+    if (std::string problem = SceneLoader::SceneNameProblem(name); !problem.empty()) {
         std::fprintf(stderr, "skyreel: build.json names the scene %s: %s\n", QuoteArg(name).c_str(),
                      problem.c_str());
         return "";

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/data/SceneLoader.h"
+
 #include <charconv>
 #include <limits>
 
@@ -60,15 +62,6 @@ std::string QuoteArg(const std::string& value) {
     out += "\"";
     if (i < value.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
     return out;
-}
-
-std::string SceneNameProblem(const std::string& name) {
-    if (name.empty()) return "a scene name is not empty";
-    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
-        return "a scene is named as in the build list, not by a path";
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f) return "a scene name holds no control characters";
-    return "";
 }
 
 const char* UsageText() {
@@ -161,7 +154,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;
-            if (std::string problem = SceneNameProblem(*v); !problem.empty()) {
+            if (std::string problem = engine::SceneLoader::SceneNameProblem(*v); !problem.empty()) {
                 error = "--scene " + QuoteArg(*v) + ": " + problem;
                 return std::nullopt;
             }

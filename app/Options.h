@@ -33,5 +33,3 @@ const char* UsageText();
 // A value the user gave, quoted for a one-line message: control bytes and invalid UTF-8 as
 // \xNN escapes, anything past the first 60 bytes cut and counted.
 std::string QuoteArg(const std::string& value);
-// Why `name` cannot name a scene of the build list (a path, empty, control bytes), or "".
-std::string SceneNameProblem(const std::string& name);

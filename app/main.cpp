@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 int main(int argc, char** argv) try {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& e) {
     // The last guard: a clean line and exit code rather than an abort. Every write to the save
     // is already committed, so unwinding loses nothing.
-    std::fprintf(stderr, "skyreel: stopped by an unexpected error: %s\n", e.what());
+    std::string what = e.what();
+    if (what.size() > 300) what = what.substr(0, 300) + "...";
+    std::fprintf(stderr, "skyreel: stopped by an unexpected error: %s\n", what.c_str());
     return 1;
 }

@@ -42,7 +42,9 @@ DEFAULT_ENTRIES = [
 
 FRAMES = 3600
 WINDOW = (600, 1800)
-GROWTH = [("1x", 4), ("10x", 40), ("30x", 120)]  # extra planes per side
+# Planes added to the Dogfight per side; the cost of the added planes (over the scene without
+# them) is compared with the 1x load's.
+GROWTH = [("0x", 0), ("1x", 4), ("10x", 40), ("30x", 120)]
 GROWTH_WINDOW = (120, 420)
 
 
@@ -184,7 +186,7 @@ class Harness:
         for label, units in GROWTH:
             cg = self.tmp / f"growth{units}.out"
             self.probe(["--probe-window", str(GROWTH_WINDOW[0]), str(GROWTH_WINDOW[1]),
-                        "--probe-units", str(units)],
+                        *(["--probe-units", str(units)] if units else [])],
                        ["--headless", "--scene", "Dogfight", "--autoplay", "--seed", "1",
                         "--save", self.save_dir(), "--frames", str(GROWTH_WINDOW[1])],
                        prefix=(self.valgrind, "--tool=callgrind", "--collect-atstart=no",
@@ -273,13 +275,19 @@ def rows_of(results):
     if isinstance(g, str):
         rows.append(("growth", "Dogfight", g))
     elif g:
-        base = g["1x"]
+        zero, one = g.get("0x"), g["1x"]
         for label, _ in GROWTH:
             v = g[label]
-            rows.append((f"growth {label} ({2 * v['units']} planes): instr/frame", "Dogfight",
-                         f"{fmt(v['instr'])} ({v['instr'] / base['instr']:.2f}x)"))
-            rows.append((f"growth {label}: physics step instr/frame", "Dogfight",
-                         f"{fmt(v['physics'])} ({v['physics'] / max(base['physics'], 1):.2f}x)"))
+            if label == "0x":
+                rows.append(("growth: the scene alone, instr/frame", "Dogfight", fmt(v["instr"])))
+                continue
+            def added(key):
+                base = zero[key] if zero else 0
+                return f"{fmt(v[key] - base)} ({(v[key] - base) / max(one[key] - base, 1):.2f}x)"
+            rows.append((f"growth {label} (+{2 * v['units']} planes): instr/frame added",
+                         "Dogfight", added("instr")))
+            rows.append((f"growth {label}: physics step instr/frame added", "Dogfight",
+                         added("physics")))
     return rows
 
 

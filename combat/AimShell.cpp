@@ -59,9 +59,7 @@ void AimShell::Moving(float deltaTime) {
     }
 }
 
-void AimShell::OnTriggerEnter(engine::Collider& other) {
-    if (!isActiveAndEnabled()) return;
-    if (IsHitable(other) && IsOwnSide(other)) return;
+void AimShell::OnContact(engine::Collider&) {
     Explosion();
 }
 

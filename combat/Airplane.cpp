@@ -12,15 +12,7 @@ SKY_REFLECT(Airplane) {
 }
 
 Airplane* Airplane::Instantiate(engine::Vec3 position, engine::Quat rotation) {
-    Airplane* plane = SceneResources::Pop<Airplane>(*this, position, rotation);
-    if (plane) plane->Init(position, rotation);
-    return plane;
-}
-
-void Airplane::Init(engine::Vec3 position, engine::Quat rotation) {
-    (void)position;
-    (void)rotation;
-    gameObject().SetActive(true);
+    return FromPool<Airplane>(position, rotation);
 }
 
 void Airplane::Move(engine::Vec3 direction) {
@@ -44,11 +36,8 @@ void Airplane::Explode() {
     if (UnitView* v = view.get()) v->Explode();
 }
 
-void Airplane::Remove() {
+void Airplane::StopMoving() {
     if (PlaneMovementExt* m = movement.get()) m->Stop();
-    armor.ResetInjury();
-    gameObject().SetActive(false);
-    SceneResources::Push(&gameObject());
 }
 
 void Airplane::Hit(const Damage& damage, engine::Vec3 point) {

@@ -25,8 +25,6 @@ public:
     Plane* InstantiatePlane(engine::Vec3 position, engine::Quat rotation) override {
         return Instantiate(position, rotation);
     }
-    // Activates the plane's object.
-    virtual void Init(engine::Vec3 position, engine::Quat rotation);
     // The pitch command of the flight model.
     void Move(engine::Vec3 direction) override;
     // Shoots and plays the fire clip only while the gun is ready (loaded, not overheated).
@@ -37,12 +35,14 @@ public:
     // The machine gun's heat; 0 without a gun.
     float gunOverheat() const override;
     bool isAlive() const override { return Target::isAlive(); }
-    // Stops the flight, heals the armor, deactivates and goes back to the pool.
-    virtual void Remove();
 
     void Hit(const Damage& damage, engine::Vec3 point) override;
     void Destroy() override;
 
     // The owner id of the plane, its bullets and its bombs.
     void SetId(int value) override;
+
+protected:
+    // Remove stops the flight (Target's pool contract).
+    void StopMoving() override;
 };

@@ -18,17 +18,13 @@ SKY_REFLECT(Airship) {
 }
 
 Airship* Airship::Instantiate(engine::Vec3 position, engine::Quat rotation) {
-    Airship* ship = SceneResources::Pop<Airship>(*this, position, rotation);
-    if (ship) ship->Init(position, rotation);
-    return ship;
+    return FromPool<Airship>(position, rotation);
 }
 
 void Airship::Init(engine::Vec3 position, engine::Quat rotation) {
-    (void)position;
-    (void)rotation;
     for (AirshipEngine* engine : gameObject().GetComponentsInChildren<AirshipEngine>(true))
         engine->Rearm();
-    gameObject().SetActive(true);
+    Target::Init(position, rotation);
 }
 
 void Airship::DropBomb() {
@@ -63,10 +59,11 @@ void Airship::ResetAim(int weaponIndex) {
 void Airship::Remove() {
     for (AirshipEngine* engine : gameObject().GetComponentsInChildren<AirshipEngine>(true))
         engine->LeaveSide();
+    Target::Remove();
+}
+
+void Airship::StopMoving() {
     if (Movement* m = movement.get()) m->Stop();
-    armor.ResetInjury();
-    gameObject().SetActive(false);
-    SceneResources::Push(&gameObject());
 }
 
 void Airship::Explode() {

@@ -24,7 +24,7 @@ public:
     Airship* Instantiate(engine::Vec3 position, engine::Quat rotation);
     // Re-arms the engines (a pooled airship may come back with engines shot off), then
     // activates the object.
-    void Init(engine::Vec3 position, engine::Quat rotation);
+    void Init(engine::Vec3 position, engine::Quat rotation) override;
     virtual void DropBomb();
     // The indexed operations of the gunners. An index outside `weapons` is a data error in the
     // gunner and is ignored here.
@@ -33,11 +33,15 @@ public:
     void ResetAim(int weaponIndex);
     // Whether a gunner may serve this index.
     bool HasWeapon(int weaponIndex) const;
-    virtual void Remove();
+    // Its engines leave their side, then Target's Remove.
+    void Remove() override;
     virtual void Explode();
 
     void Hit(const Damage& damage, engine::Vec3 point) override;
     void Destroy() override;
+
+protected:
+    void StopMoving() override;
 
 private:
     Weapon* WeaponAt(int weaponIndex) const;

@@ -8,15 +8,7 @@ SKY_REFLECT(Barrel) {
 }
 
 Barrel* Barrel::Instantiate(engine::Vec3 position, engine::Quat rotation) {
-    Barrel* barrel = SceneResources::Pop<Barrel>(*this, position, rotation);
-    if (barrel) barrel->gameObject().SetActive(true);
-    return barrel;
-}
-
-void Barrel::Remove() {
-    armor.ResetInjury();
-    gameObject().SetActive(false);
-    SceneResources::Push(&gameObject());
+    return FromPool<Barrel>(position, rotation);
 }
 
 void Barrel::Explode() {

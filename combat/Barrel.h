@@ -15,10 +15,9 @@ public:
     // pooled effect at the clip's place.
     engine::Ref<UnitAnimationClip> explodeAnimation; // optional
 
-    // Called on a template: an instance from the pool at the pose, activated.
+    // Called on a template: an instance from the pool at the pose, activated (Target's pool
+    // contract, which also gives it back whole in Remove).
     virtual Barrel* Instantiate(engine::Vec3 position, engine::Quat rotation);
-    // Resets the armor, deactivates and gives the object back to the pool.
-    virtual void Remove();
     // Destroy (onDestroyed, then Remove), then the explode clip.
     virtual void Explode();
 

@@ -35,13 +35,8 @@ void Bomb::Moving(float deltaTime) {
     }
 }
 
-void Bomb::OnTriggerEnter(engine::Collider& other) {
-    if (!isActiveAndEnabled()) return;
-    if (Triggers(other)) Explode();
-}
-
-bool Bomb::Triggers(engine::Collider& other) const {
-    return !(IsHitable(other) && IsOwnSide(other));
+void Bomb::OnContact(engine::Collider&) {
+    Explode();
 }
 
 void Bomb::Splash() {

@@ -19,11 +19,9 @@ public:
 
     void Moving(float deltaTime) override;
     void OnEnable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
-    // Whether a contact with this collider sets the bomb off.
-    virtual bool Triggers(engine::Collider& other) const;
+    void OnContact(engine::Collider& other) override;
     // The damage step of the explosion.
     virtual void Splash();
 

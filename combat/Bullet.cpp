@@ -31,13 +31,11 @@ void Bullet::Moving(float deltaTime) {
     setPosition(position() + forward() * (speed * deltaTime));
 }
 
-void Bullet::OnTriggerEnter(engine::Collider& other) {
-    if (!isActiveAndEnabled()) return;
-    if (IsHitable(other)) {
-        if (IsOwnSide(other)) return; // flies on through its own side
+void Bullet::OnContact(engine::Collider& other) {
+    // Its own side it flies on through (Mount::Triggers).
+    if (IsHitable(other))
         if (Hitable* hitable = other.gameObject().GetComponent<Hitable>())
             Collide(*hitable, position());
-    }
     // Collide may have ended a chain that pooled this bullet already.
     if (isActiveAndEnabled()) End();
 }

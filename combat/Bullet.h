@@ -17,7 +17,9 @@ public:
 
     void Moving(float deltaTime) override;
     void OnEnable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    void OnContact(engine::Collider& other) override;
 
 private:
     void End();

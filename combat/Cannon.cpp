@@ -8,13 +8,7 @@ SKY_REFLECT(Cannon) {
 }
 
 void Cannon::Fire() {
-    if (!ready()) return;
-    Mount* shell = mount.get();
-    engine::Transform* muzzle = point.get();
-    if (!shell || !muzzle) return; // reported by the data check
-    shell->Instantiate(muzzle->position(), muzzle->rotation(), 0);
-    Weapon::Fire();
-    Reload();
+    Shoot(mount.get(), point.get(), 0);
 }
 
 void Cannon::OnEnable() {

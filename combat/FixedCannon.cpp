@@ -9,13 +9,7 @@ SKY_REFLECT(FixedCannon) {
 }
 
 void FixedCannon::Fire() {
-    if (!ready()) return;
-    Mount* shell = mount.get();
-    engine::Transform* muzzle = point.get();
-    if (!shell || !muzzle) return; // reported by the data check
-    shell->Instantiate(muzzle->position() * filter, muzzle->rotation(), 0);
-    Weapon::Fire();
-    Reload();
+    Shoot(mount.get(), point.get(), 0, filter);
 }
 
 void FixedCannon::OnEnable() {

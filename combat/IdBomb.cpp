@@ -7,12 +7,12 @@
 
 SKY_REFLECT(IdBomb) {}
 
-Target* IdBomb::Foe(engine::Collider& collider) const {
+Target* IdBomb::Foe(const engine::Collider& collider) const {
     Target* target = collider.gameObject().GetComponent<Target>();
     return target && target->id != weapon ? target : nullptr;
 }
 
-bool IdBomb::Triggers(engine::Collider& other) const {
+bool IdBomb::Triggers(const engine::Collider& other) const {
     return !IsHitable(other) || Foe(other) != nullptr;
 }
 

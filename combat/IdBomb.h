@@ -11,10 +11,10 @@ class IdBomb : public Bomb {
     SKY_COMPONENT(IdBomb, Bomb)
 
 protected:
-    bool Triggers(engine::Collider& other) const override;
+    bool Triggers(const engine::Collider& other) const override;
     void Splash() override;
 
 private:
     // A target other than the owner's: the only thing on the hittable layer it reacts to.
-    Target* Foe(engine::Collider& collider) const;
+    Target* Foe(const engine::Collider& collider) const;
 };

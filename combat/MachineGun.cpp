@@ -16,13 +16,7 @@ bool MachineGun::ready() const {
 }
 
 void MachineGun::Fire() {
-    if (!ready()) return;
-    Mount* bullet = mount.get();
-    engine::Transform* muzzle = point.get();
-    if (!bullet || !muzzle) return; // reported by the data check
-    bullet->Instantiate(muzzle->position(), muzzle->rotation(), id);
-    Weapon::Fire();
-    Reload();
+    if (!Shoot(mount.get(), point.get(), id)) return;
     overheat += heat;
     if (overheat > 1) overheat += OVERHEAT_PENALTY;
 }

@@ -66,6 +66,15 @@ void Mount::AreaExplosion(float radius, bool closestPoints) {
     }
 }
 
+void Mount::OnTriggerEnter(engine::Collider& other) {
+    if (!isActiveAndEnabled() || !Triggers(other)) return;
+    OnContact(other);
+}
+
+bool Mount::Triggers(const engine::Collider& other) const {
+    return !(IsHitable(other) && IsOwnSide(other));
+}
+
 bool Mount::IsHitable(const engine::Collider& collider) {
     return collider.gameObject().layer() == HITABLE;
 }

@@ -42,8 +42,18 @@ public:
     virtual void Moving(float deltaTime) { (void)deltaTime; }
 
     void Update() override;
+    // Every kind's contacts come through here: none while the projectile is not flying (a
+    // contact delivered after it went back to the pool in the same step), none that Triggers
+    // refuses; the rest go to OnContact.
+    void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
+    // Whether a contact with this collider concerns the projectile: by default anything but a
+    // hittable of its own side (which it passes through).
+    virtual bool Triggers(const engine::Collider& other) const;
+    // What the kind does on a contact that concerns it: hit, explode, end.
+    virtual void OnContact(engine::Collider& other) { (void)other; }
+
     // A trail from the template (if any) rides on this projectile from its next frame update
     // on: taken there, not inside the activation that calls this, so the projectile's subtree
     // never changes while it is being enabled.

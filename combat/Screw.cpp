@@ -6,8 +6,11 @@
 
 SKY_REFLECT(Screw) {}
 
-void Screw::OnTriggerEnter(engine::Collider& other) {
-    if (!IsHitable(other) || IsOwnSide(other)) return;
+bool Screw::Triggers(const engine::Collider& other) const {
+    return IsHitable(other) && !IsOwnSide(other);
+}
+
+void Screw::OnContact(engine::Collider& other) {
     if (Hitable* hitable = other.gameObject().GetComponent<Hitable>())
         Collide(*hitable, position());
 }

@@ -7,6 +7,8 @@
 class Screw : public Mount {
     SKY_COMPONENT(Screw, Mount)
 
-public:
-    void OnTriggerEnter(engine::Collider& other) override;
+protected:
+    // Only hittables of another side: it has no flight to end.
+    bool Triggers(const engine::Collider& other) const override;
+    void OnContact(engine::Collider& other) override;
 };

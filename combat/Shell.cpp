@@ -34,9 +34,7 @@ void Shell::Moving(float deltaTime) {
         Explosion();
 }
 
-void Shell::OnTriggerEnter(engine::Collider& other) {
-    if (!isActiveAndEnabled()) return;
-    if (IsHitable(other) && IsOwnSide(other)) return;
+void Shell::OnContact(engine::Collider&) {
     Explosion();
 }
 

@@ -24,8 +24,10 @@ public:
 
     void Moving(float deltaTime) override;
     void OnEnable() override;
-    void OnTriggerEnter(engine::Collider& other) override;
     void Explosion();
+
+protected:
+    void OnContact(engine::Collider& other) override;
 
 private:
     // One explosion per life: a shell caught in another one's blast must not explode again.

@@ -47,3 +47,16 @@ bool Target::StandardHit(const Damage& damage, engine::Vec3 point) {
     Target::Hit(damage, point);
     return armorRate() <= 0;
 }
+
+void Target::Init(engine::Vec3 position, engine::Quat rotation) {
+    (void)position;
+    (void)rotation;
+    gameObject().SetActive(true);
+}
+
+void Target::Remove() {
+    StopMoving();
+    armor.ResetInjury();
+    gameObject().SetActive(false);
+    SceneResources::Push(&gameObject());
+}

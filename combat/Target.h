@@ -6,6 +6,7 @@
 #include "combat/Armor.h"
 #include "combat/Hitable.h"
 #include "core/AObject.h"
+#include "core/SceneResources.h"
 #include "engine/core/Event.h"
 
 class Target : public AObject, public Hitable {
@@ -28,9 +29,27 @@ public:
     virtual void Destroy();
     float armorRate() const { return armor.rate(); }
 
+    // The pool contract of the kinds that come and go in a mission (planes, ground units,
+    // airships, barrels). Init activates an instance just taken from the pool (a pooled one
+    // comes back whole and stopped); Remove stops it, makes its armor whole again, deactivates
+    // it and queues it under its template's name. Kinds add their own steps around both.
+    virtual void Init(engine::Vec3 position, engine::Quat rotation);
+    virtual void Remove();
+
 protected:
     // Abstract: only its kinds exist in a scene.
     Target() = default;
+
+    // Called on a template of kind T: an instance from the scene's pool at the pose, its Init
+    // run. The kinds' Instantiate.
+    template <class T>
+    T* FromPool(engine::Vec3 position, engine::Quat rotation) const {
+        T* t = SceneResources::Pop<T>(static_cast<const T&>(*this), position, rotation);
+        if (t) t->Init(position, rotation);
+        return t;
+    }
+    // Remove's first step: the kind's movement stopped. Nothing by default.
+    virtual void StopMoving() {}
 
     // The standard hit of every kind with armor, up to its explode step: offers the damage to
     // the armor and raises onHit once the armor has taken it. Returns true when the armor has

@@ -11,15 +11,7 @@ SKY_REFLECT(Unit) {
 }
 
 Unit* Unit::Instantiate(engine::Vec3 position, engine::Quat rotation) {
-    Unit* unit = SceneResources::Pop<Unit>(*this, position, rotation);
-    if (unit) unit->Init(position, rotation);
-    return unit;
-}
-
-void Unit::Init(engine::Vec3 position, engine::Quat rotation) {
-    (void)position;
-    (void)rotation;
-    gameObject().SetActive(true);
+    return FromPool<Unit>(position, rotation);
 }
 
 void Unit::Move(engine::Vec3 direction) {
@@ -43,13 +35,6 @@ void Unit::Fire() {
     if (!w || !w->aim() || !w->ready()) return;
     w->Fire();
     if (UnitView* v = view.get()) v->Fire();
-}
-
-void Unit::Remove() {
-    if (Movement* m = movement.get()) m->Stop();
-    armor.ResetInjury();
-    gameObject().SetActive(false);
-    SceneResources::Push(&gameObject());
 }
 
 void Unit::Explode() {

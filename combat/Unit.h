@@ -19,24 +19,24 @@ public:
     engine::Ref<Weapon> weapon;     // required
     engine::Ref<UnitView> view;     // optional
 
-    // Called on a template: takes an instance from the pool at the pose and calls its Init.
+    // Called on a template: takes an instance from the pool at the pose and calls its Init
+    // (Target's pool contract: a pooled unit comes back with full armor, stopped).
     virtual Unit* Instantiate(engine::Vec3 position, engine::Quat rotation);
-    // Activates the unit's object. A pooled unit already has full armor and a stopped movement.
-    virtual void Init(engine::Vec3 position, engine::Quat rotation);
     virtual void Move(engine::Vec3 direction);
     virtual void Stop();
     virtual void Aim(engine::Vec3 vector);
     virtual void ResetAim();
     // Shoots only while the weapon is both on target and ready.
     virtual void Fire();
-    // Stops, resets the armor, deactivates and goes back to the pool.
-    virtual void Remove();
     virtual void Explode();
 
     void Destroy() override;
     void Hit(const Damage& damage, engine::Vec3 point) override;
 
     void Start() override;
+
+protected:
+    void StopMoving() override { Stop(); }
 
 private:
     void OnMovementStateChanged(Movement::State state);

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
 
@@ -52,6 +53,15 @@ void Weapon::Aim(engine::Vec3 vector) {
 
 void Weapon::Reset() {
     if (WeaponAimBehaviour* behaviour = aimBehaviour.get()) behaviour->Reset();
+}
+
+bool Weapon::Shoot(Mount* projectile, const engine::Transform* muzzle, int owner,
+                   engine::Vec3 positionScale) {
+    if (!ready() || !projectile || !muzzle) return false;
+    projectile->Instantiate(muzzle->position() * positionScale, muzzle->rotation(), owner);
+    Weapon::Fire(); // onFire; the kind's own Fire is what called this
+    Reload();
+    return true;
 }
 
 void Weapon::Update() {

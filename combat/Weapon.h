@@ -4,6 +4,7 @@
 // points it and says whether it is on target.
 #pragma once
 
+#include "combat/Mount.h"
 #include "combat/WeaponAimBehaviour.h"
 #include "core/AObject.h"
 #include "engine/core/Event.h"
@@ -44,4 +45,12 @@ public:
     static bool WholeFrames(float cooldown);
 
     void Update() override;
+
+protected:
+    // The shot of the guns and cannons: `projectile` from the pool at the muzzle's position
+    // (times `positionScale`, per component) and rotation, carrying `owner`; then onFire and the
+    // reload. False, and nothing happens, while the weapon is not ready or a part is missing (the
+    // data check reports those).
+    bool Shoot(Mount* projectile, const engine::Transform* muzzle, int owner,
+               engine::Vec3 positionScale = engine::Vec3(1));
 };

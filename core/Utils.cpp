@@ -39,3 +39,14 @@ engine::Vec3 Utils::NoiseFilter(engine::Vec3 vector, float ratio) {
     return {std::trunc(vector.x * ratio) / ratio, std::trunc(vector.y * ratio) / ratio,
             std::trunc(vector.z * ratio) / ratio};
 }
+
+float Utils::ClampLowFirst(float value, float low, float high) {
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}
+
+engine::Vec3 Utils::ClampToRect(engine::Vec3 point, float bottom, float top, float left,
+                                float right) {
+    return {point.x, ClampLowFirst(point.y, bottom, top), ClampLowFirst(point.z, left, right)};
+}

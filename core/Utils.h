@@ -19,4 +19,11 @@ public:
     static int RoundToInt(float arg);
     // Each component snapped toward zero to a multiple of 1 / ratio.
     static engine::Vec3 NoiseFilter(engine::Vec3 vector, float ratio);
+    // value held in [low, high], the lower bound tested first: a reversed range (a field or a
+    // border smaller than nothing) gives `low`, never undefined behaviour. NaN stays NaN.
+    static float ClampLowFirst(float value, float low, float high);
+    // The point held inside a rectangle of the side view: y in [bottom, top], z in [left,
+    // right], each as ClampLowFirst; x is kept.
+    static engine::Vec3 ClampToRect(engine::Vec3 point, float bottom, float top, float left,
+                                    float right);
 };

@@ -1,5 +1,6 @@
 #include "flight/CameraBorder.h"
 
+#include "core/Utils.h"
 #include "engine/core/Application.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
@@ -20,15 +21,6 @@ SKY_REFLECT(CameraBorder) {
     });
 }
 
-namespace {
-// Lower bound first: a reversed range gives its lower bound, never undefined behaviour.
-float ClampTo(float v, float lo, float hi) {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-} // namespace
-
 CameraBorder* CameraBorder::Find() {
     engine::GameObject* o = engine::Runtime::Current().FindWithTag(TAG);
     return o ? o->GetComponent<CameraBorder>() : nullptr;
@@ -43,12 +35,12 @@ void CameraBorder::Init() {
 }
 
 void CameraBorder::Init(float halfHeight, float aspect) {
-    heightBorder = ClampTo(size.y / 2 - halfHeight, 0, size.y / 2);
-    widthBorder = ClampTo(size.x / 2 - halfHeight * aspect, 0, size.x / 2);
+    heightBorder = Utils::ClampLowFirst(size.y / 2 - halfHeight, 0, size.y / 2);
+    widthBorder = Utils::ClampLowFirst(size.x / 2 - halfHeight * aspect, 0, size.x / 2);
 }
 
 engine::Vec3 CameraBorder::CheckPosition(engine::Vec3 point) const {
     engine::Vec3 c = position();
-    return {point.x, ClampTo(point.y, c.y - heightBorder, c.y + heightBorder),
-            ClampTo(point.z, c.z - widthBorder, c.z + widthBorder)};
+    return Utils::ClampToRect(point, c.y - heightBorder, c.y + heightBorder, c.z - widthBorder,
+                              c.z + widthBorder);
 }

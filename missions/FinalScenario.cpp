@@ -11,7 +11,7 @@ SKY_REFLECT(FinalScenario) {}
 void FinalScenario::Start() {
     ScenarioCredits* credits = ScenarioCredits::Find();
     if (!credits) return;
-    if (UIButton* exit = credits->exitButton())
+    if (UIButton* exit = credits->GetExitButton())
         exit->onClicked.Subscribe(this, &FinalScenario::OnExitClicked);
     credits->Show();
 }

@@ -13,5 +13,6 @@ public:
 
     virtual void Show() = 0;
     // Its click leads back to the campaign screen; none when the screen has no exit button.
-    virtual UIButton* exitButton() const = 0;
+    // ("Get": the screen keeps the button in a field of the plain name.)
+    virtual UIButton* GetExitButton() const = 0;
 };

@@ -3,7 +3,8 @@
 // Implemented by the HUD; found in the scene as the first object that implements it.
 //
 // "Hide" and "show" of a part are its object's active flag. A getter gives none when the HUD
-// has no such part; every caller skips that part then.
+// has no such part; every caller skips that part then. The getters carry "Get" so the HUD can
+// keep its parts in fields of the plain names (menuButton, ...), which its scene data uses.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -24,11 +25,11 @@ public:
     // The first HUD of the scene, or none.
     static ScenarioHud* Find();
 
-    virtual UIButton* menuButton() const = 0;
-    virtual UIRepeatButton* upButton() const = 0;
-    virtual UIRepeatButton* downButton() const = 0;
-    virtual UIRepeatButton* fireButton() const = 0;
-    virtual UIButton* bombButton() const = 0;
-    virtual engine::GameObject* bombsIndicator() const = 0;
-    virtual engine::GameObject* infoBar() const = 0;
+    virtual UIButton* GetMenuButton() const = 0;
+    virtual UIRepeatButton* GetUpButton() const = 0;
+    virtual UIRepeatButton* GetDownButton() const = 0;
+    virtual UIRepeatButton* GetFireButton() const = 0;
+    virtual UIButton* GetBombButton() const = 0;
+    virtual engine::GameObject* GetBombsIndicator() const = 0;
+    virtual engine::GameObject* GetInfoBar() const = 0;
 };

@@ -12,13 +12,13 @@ void TutorialControlStage::Init() {
     FindScreen();
     ShowSlide(0);
     if (const ScenarioHud* hud = ScenarioHud::Find())
-        for (UIRepeatButton* b : {hud->upButton(), hud->downButton()})
+        for (UIRepeatButton* b : {hud->GetUpButton(), hud->GetDownButton()})
             if (b) b->onPressed.Subscribe(this, &TutorialControlStage::OnSteerPressed);
 }
 
 void TutorialControlStage::Unhear() {
     if (const ScenarioHud* hud = ScenarioHud::Find())
-        for (UIRepeatButton* b : {hud->upButton(), hud->downButton()})
+        for (UIRepeatButton* b : {hud->GetUpButton(), hud->GetDownButton()})
             if (b) b->onPressed.Unsubscribe(this, &TutorialControlStage::OnSteerPressed);
 }
 

@@ -15,25 +15,25 @@ void TutorialStage::ShowPart(Part part, bool shown) {
     engine::GameObject* object = nullptr;
     switch (part) {
     case Part::MenuButton:
-        button = hud->menuButton();
+        button = hud->GetMenuButton();
         break;
     case Part::UpButton:
-        button = hud->upButton();
+        button = hud->GetUpButton();
         break;
     case Part::DownButton:
-        button = hud->downButton();
+        button = hud->GetDownButton();
         break;
     case Part::FireButton:
-        button = hud->fireButton();
+        button = hud->GetFireButton();
         break;
     case Part::BombButton:
-        button = hud->bombButton();
+        button = hud->GetBombButton();
         break;
     case Part::BombsIndicator:
-        object = hud->bombsIndicator();
+        object = hud->GetBombsIndicator();
         break;
     case Part::InfoBar:
-        object = hud->infoBar();
+        object = hud->GetInfoBar();
         break;
     }
     if (button) object = &button->gameObject();

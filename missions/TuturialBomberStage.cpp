@@ -35,7 +35,7 @@ void TuturialBomberStage::HelpStep() {
     ShowPart(Part::BombsIndicator, true);
     ShowPart(Part::BombButton, true);
     if (const ScenarioHud* hud = ScenarioHud::Find())
-        if (UIButton* b = hud->bombButton())
+        if (UIButton* b = hud->GetBombButton())
             b->onClicked.Subscribe(this, &TuturialBomberStage::OnBombClicked);
     ShowSlide(3);
     PlayHint(ScenarioTutorialScreen::Hint::Bomb);

@@ -32,9 +32,9 @@ void TuturialTargetStage::MoveStep() {
     for (Part part : {Part::FireButton, Part::BombButton, Part::BombsIndicator, Part::InfoBar})
         ShowPart(part, false);
     if (const ScenarioHud* hud = ScenarioHud::Find()) {
-        if (UIRepeatButton* b = hud->upButton())
+        if (UIRepeatButton* b = hud->GetUpButton())
             b->onPressed.Subscribe(this, &TuturialTargetStage::OnUpPressed);
-        if (UIRepeatButton* b = hud->downButton())
+        if (UIRepeatButton* b = hud->GetDownButton())
             b->onPressed.Subscribe(this, &TuturialTargetStage::OnDownPressed);
     }
     ShowSlide(0);
@@ -47,7 +47,7 @@ void TuturialTargetStage::FireStep() {
     ShowPart(Part::FireButton, true);
     ShowPart(Part::InfoBar, true);
     if (const ScenarioHud* hud = ScenarioHud::Find())
-        if (UIRepeatButton* b = hud->fireButton())
+        if (UIRepeatButton* b = hud->GetFireButton())
             b->onPressed.Subscribe(this, &TuturialTargetStage::OnFirePressed);
     ShowSlide(1);
     PlayHint(ScenarioTutorialScreen::Hint::Fire);

@@ -11,30 +11,19 @@ SKY_REFLECT(PlayerAccelerometerControl) {
 }
 
 void PlayerAccelerometerControl::Init(Target* airplane) {
-    plane = airplane;
+    PlayerControl::Init(airplane);
     if (Accelerometer* a = accelerometer.get()) a->setEnabled(true);
-    SetButtons(true);
 }
 
 void PlayerAccelerometerControl::Release() {
-    plane = nullptr;
+    PlayerControl::Release();
     if (Accelerometer* a = accelerometer.get()) a->setEnabled(false);
-    SetButtons(false);
 }
 
-void PlayerAccelerometerControl::SetButtons(bool enabled) {
-    ControlButtons* buttons = hud.get();
-    if (!buttons) return;
-    buttons->fireButton.setDisable(!enabled);
-    buttons->bombButton.setDisable(!enabled);
-}
-
-void PlayerAccelerometerControl::Start() {
-    hud = ControlButtons::Find();
-    ControlButtons* buttons = hud.get();
-    if (!buttons) return;
-    buttons->fireButton.onPressed.Subscribe(this, &PlayerAccelerometerControl::OnFire);
-    buttons->bombButton.onClicked.Subscribe(this, &PlayerAccelerometerControl::OnBomb);
+void PlayerAccelerometerControl::Subscribe(ControlButtons& buttons) {
+    buttons.fireButton.onPressed.Subscribe(this, &PlayerAccelerometerControl::OnFire);
+    buttons.bombButton.onClicked.Subscribe(static_cast<PlayerControl*>(this),
+                                           &PlayerAccelerometerControl::OnBomb);
 }
 
 void PlayerAccelerometerControl::Update() {
@@ -47,8 +36,4 @@ void PlayerAccelerometerControl::Update() {
 
 void PlayerAccelerometerControl::OnFire() {
     AirplaneBridge::Fire(plane.get());
-}
-
-void PlayerAccelerometerControl::OnBomb() {
-    AirplaneBridge::DropBomb(plane.get());
 }

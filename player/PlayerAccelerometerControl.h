@@ -14,16 +14,18 @@ class PlayerAccelerometerControl : public PlayerControl {
 public:
     engine::Ref<Accelerometer> accelerometer;
     float sensitivity = 0.06f; // pitch command per g of deviation
-    engine::Ref<Target> plane;
-    engine::Ref<ControlButtons> hud;
 
+    // Also switches the accelerometer on and off with the plane.
     void Init(Target* airplane) override;
     void Release() override;
-    void Start() override;
     void Update() override;
 
+protected:
+    std::vector<ControlButtons::Button*> SchemeButtons(ControlButtons& b) override {
+        return {&b.fireButton, &b.bombButton};
+    }
+    void Subscribe(ControlButtons& buttons) override;
+
 private:
-    void SetButtons(bool enabled);
     void OnFire();
-    void OnBomb();
 };

@@ -2,38 +2,18 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "player/AirplaneBridge.h"
+#include "sound/SoundManager.h"
 
 SKY_REFLECT(PlayerJoystickControl) {}
 
-void PlayerJoystickControl::Init(Target* airplane) {
-    plane = airplane;
-    SetButtons(true);
-}
-
-void PlayerJoystickControl::Release() {
-    plane = nullptr;
-    SetButtons(false);
-}
-
-void PlayerJoystickControl::SetButtons(bool enabled) {
-    ControlButtons* buttons = hud.get();
-    if (!buttons) return;
-    buttons->upButton.setDisable(!enabled);
-    buttons->downButton.setDisable(!enabled);
-    buttons->fireButton.setDisable(!enabled);
-    buttons->bombButton.setDisable(!enabled);
-}
-
-void PlayerJoystickControl::Start() {
-    hud = ControlButtons::Find();
-    ControlButtons* buttons = hud.get();
-    if (!buttons) return;
-    buttons->upButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnUp);
-    buttons->upButton.onReleased.Subscribe(this, &PlayerJoystickControl::OnStraight);
-    buttons->downButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnDown);
-    buttons->downButton.onReleased.Subscribe(this, &PlayerJoystickControl::OnStraight);
-    buttons->fireButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnFire);
-    buttons->bombButton.onClicked.Subscribe(this, &PlayerJoystickControl::OnBomb);
+void PlayerJoystickControl::Subscribe(ControlButtons& buttons) {
+    buttons.upButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnUp);
+    buttons.upButton.onReleased.Subscribe(this, &PlayerJoystickControl::OnStraight);
+    buttons.downButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnDown);
+    buttons.downButton.onReleased.Subscribe(this, &PlayerJoystickControl::OnStraight);
+    buttons.fireButton.onPressed.Subscribe(this, &PlayerJoystickControl::OnFire);
+    buttons.bombButton.onClicked.Subscribe(static_cast<PlayerControl*>(this),
+                                           &PlayerJoystickControl::OnBomb);
 }
 
 void PlayerJoystickControl::OnUp() {
@@ -52,9 +32,6 @@ void PlayerJoystickControl::OnFire() {
     Target* p = plane.get();
     if (!p) return;
     AirplaneBridge::Fire(p);
-    if (AirplaneBridge::gunOverheat(p) > 1) onOverheat.Raise();
-}
-
-void PlayerJoystickControl::OnBomb() {
-    AirplaneBridge::DropBomb(plane.get());
+    // Unforced: held fire asks on every report, and the hiss plays out before it starts again.
+    if (AirplaneBridge::gunOverheat(p) > 1) SoundManager::PlayOverheat(false);
 }

@@ -4,7 +4,6 @@
 // releasing either sends the straight command until the other's next press report.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerControl.h"
@@ -12,22 +11,15 @@
 class PlayerJoystickControl : public PlayerControl {
     SKY_COMPONENT(PlayerJoystickControl, PlayerControl)
 
-public:
-    engine::Ref<Target> plane;
-    engine::Ref<ControlButtons> hud;
-    // Raised on every fire report while the gun is overheated; the sound manager plays its
-    // overheat sound (not looped) here.
-    engine::Event<> onOverheat;
-
-    void Init(Target* airplane) override;
-    void Release() override;
-    void Start() override;
+protected:
+    std::vector<ControlButtons::Button*> SchemeButtons(ControlButtons& b) override {
+        return {&b.upButton, &b.downButton, &b.fireButton, &b.bombButton};
+    }
+    void Subscribe(ControlButtons& buttons) override;
 
 private:
-    void SetButtons(bool enabled);
     void OnUp();
     void OnDown();
     void OnStraight();
     void OnFire();
-    void OnBomb();
 };

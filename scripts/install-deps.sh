@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# Installs the Debian packages the build, the game and the tests need, when any is missing;
+# with "fuzz", also what the fuzz targets need (clang and its libFuzzer runtime).
 # Runs apt-get as root, or through sudo for a normal user.
 set -euo pipefail
 
@@ -11,6 +12,10 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
   python3 valgrind
 )
+
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -22,24 +22,20 @@ void SoundEffectFade::OnEnable() {
     if (engine::AudioSource* source = audioSource.get()) source->volume = volume.min;
 }
 
-void SoundEffectFade::ApplyVolume(engine::AudioSource& source) const {
-    if (time > 0) {
-        source.volume = volume.Lerp(timer / time);
-        return;
-    }
-    source.volume = engine::Time::deltaTime() != 0 ? volume.max : volume.min;
-}
-
 void SoundEffectFade::Update() {
     const float now = engine::Time::realtimeSinceStartup();
     if (engine::AudioSource* source = audioSource.get()) {
-        const float dt = engine::Time::deltaTime();
-        if (dt != 0) {
-            if (timer < time) timer = std::min(timer + dt, time);
-        } else if (timer > 0) {
+        const bool running = engine::Time::deltaTime() != 0;
+        if (time <= 0) {
+            source->volume = running ? volume.max : volume.min;
+        } else if (running && timer < time) {
+            timer = std::min(timer + engine::Time::deltaTime(), time);
+            source->volume = volume.Lerp(timer / time);
+        } else if (!running && timer > 0) {
             timer = std::max(timer - (now - lastTime), 0.0f);
+            source->volume = volume.Lerp(timer / time);
         }
-        ApplyVolume(*source);
+        // Once faded in (or out) the volume is left alone.
         if (pitchEffect) source->pitch = 1 + pitch * glm::dot(forward(), engine::Vec3(0, 1, 0));
     }
     lastTime = now;

@@ -6,7 +6,7 @@
 // Per frame:
 //   running (frame time > 0)  timer rises by the frame time up to `time`
 //   paused  (frame time 0)    timer falls by the real time since the last frame down to 0
-//   then                      volume = volume.min .. volume.max at timer / time
+//   then, if the timer moved  volume = volume.min .. volume.max at timer / time
 // So a pause of any length fades to volume.min within `time` seconds of real time, and the
 // resume fades back in over the same span from wherever the fade-out got to.
 #pragma once
@@ -30,7 +30,6 @@ public:
     void Update() override;
 
 private:
-    void ApplyVolume(engine::AudioSource& source) const;
     float timer = 0;
     float lastTime = 0; // real time since start-up at the last frame
 };

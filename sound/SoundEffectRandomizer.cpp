@@ -11,10 +11,11 @@ SKY_REFLECT(SoundEffectRandomizer) {
 }
 
 void SoundEffectRandomizer::OnEnable() {
-    // Draws in a fixed order (the chance, then the choice), so a seed repeats the same sounds.
-    if (!(engine::Random::Value() < rate)) return;
+    // Cosmetic draws, in a fixed order (the chance, then the choice): a seed repeats the same
+    // sounds, and which bang is heard never changes the course of the game.
+    if (!(engine::Random::CosmeticValue() < rate)) return;
     engine::AudioSource* source = audioSource.get();
     if (!source || clips.empty()) return;
-    const int index = engine::Random::Range(0, static_cast<int>(clips.size()));
+    const int index = engine::Random::CosmeticRange(0, static_cast<int>(clips.size()));
     source->PlayOneShot(clips[static_cast<size_t>(index)]);
 }

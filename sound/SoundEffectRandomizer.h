@@ -17,8 +17,8 @@ class SoundEffectRandomizer : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> audioSource;
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
-    // The chance to play, 0..1: a draw of the engine's random source in [0, 1] must fall below
-    // it, so 1 plays on every activation but the one in 2^24 whose draw is exactly 1.
+    // The chance to play, 0..1: a cosmetic draw of the engine's random source in [0, 1] must
+    // fall below it, so 1 plays on every activation but the one in 2^24 whose draw is exactly 1.
     float rate = 1;
 
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FieldCodecs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -14,8 +15,13 @@ SKY_REFLECT(SoundPitchEffect) {
     SKY_FIELD(smooth);
 }
 
+// Cosmetic draws: how an engine's pitch wanders never changes the course of the game.
+float SoundPitchEffect::NewTarget() const {
+    return engine::Random::CosmeticRange(pitch.min, pitch.max);
+}
+
 void SoundPitchEffect::Start() {
-    currentPitch = pitch.random();
+    currentPitch = NewTarget();
 }
 
 void SoundPitchEffect::Update() {
@@ -26,6 +32,6 @@ void SoundPitchEffect::Update() {
     timer += dt;
     if (timer > time) {
         timer = 0;
-        currentPitch = pitch.random();
+        currentPitch = NewTarget();
     }
 }

@@ -24,6 +24,7 @@ public:
     void Update() override;
 
 private:
+    float NewTarget() const;
     float currentPitch = 1;
     float timer = 0;
 };

@@ -7,7 +7,7 @@ Every `#include "..."` of a source under engine/, app/ or a game folder is read.
 reach its own layer or one below; it fails when it runs up the order, when it reaches a backend
 from anywhere but app/ (or the backends themselves), or when the folders of one layer include
 each other in a cycle. Each failure is one line naming file:line. Exit status 1 on any failure,
-0 when the tree is clean. tests/, bench/ and tools/ may include anything and are not read.
+0 when the tree is clean. tests/, bench/, fuzz/ and tools/ may include anything and are not read.
 """
 
 import os
@@ -37,7 +37,7 @@ GAME_ORDER = [
 ]
 
 # Not checked: they may include anything.
-FREE = {"tests", "bench", "tools"}
+FREE = {"tests", "bench", "tools", "fuzz"}
 SKIPPED_DIRS = {".git", ".ci", "data", "docs", "scripts"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c", ".cc", ".inl", ".h.in")
 

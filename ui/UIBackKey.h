@@ -7,6 +7,10 @@ class UIBackKey {
 public:
     // Once a frame: true on the frame an armed key is released (and disarmed again).
     bool Released();
+    // Pressed while its owner ran and not yet released.
+    bool armed() const { return armed_; }
+    // Forgets a press: for an owner that has just come up, so a press made before does not count.
+    void Reset() { armed_ = false; }
 
 private:
     bool armed_ = false;

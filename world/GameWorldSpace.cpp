@@ -1,5 +1,6 @@
 #include "world/GameWorldSpace.h"
 
+#include "core/Utils.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "world/Landscape.h"
@@ -33,15 +34,6 @@ bool GameWorldSpace::CheckHeight(engine::Vec3 point) const {
     return !ground || point.y > ground->GetHeight(point);
 }
 
-namespace {
-// Lower bound first, then upper, so an inverted field never reaches undefined behaviour.
-float ClampTo(float v, float lo, float hi) {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-} // namespace
-
 engine::Vec3 GameWorldSpace::UpdatePosition(engine::Vec3 point, bool portalJumper) const {
     if (portalJumper) {
         if (point.z > rightPortalBorder_)
@@ -50,5 +42,8 @@ engine::Vec3 GameWorldSpace::UpdatePosition(engine::Vec3 point, bool portalJumpe
             point.z = rightPortalBorder_;
         return point;
     }
-    return {0, ClampTo(point.y, bottom_, top_), ClampTo(point.z, left_, right_)};
+    // An inverted field gives its lower bounds (Utils::ClampToRect).
+    engine::Vec3 held = Utils::ClampToRect(point, bottom_, top_, left_, right_);
+    held.x = 0;
+    return held;
 }

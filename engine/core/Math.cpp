@@ -309,43 +309,53 @@ Vec3 ClampLength(Vec3 v, float maxLength) {
     return v;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
-                 float maxSpeed) {
+namespace {
+
+// What the two SmoothDamps differ in: how an offset is held to the speed limit, and how "past
+// the target" is told.
+float HoldOffset(float offset, float maxChange) {
+    return std::clamp(offset, -maxChange, maxChange);
+}
+Vec3 HoldOffset(Vec3 offset, float maxChange) {
+    return ClampLength(offset, maxChange);
+}
+float Along(float a, float b) {
+    return a * b;
+}
+float Along(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+
+template <class V>
+V SmoothDampOf(V current, V target, V& velocity, float smoothTime, float dt, float maxSpeed) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * dt;
     // Pade-style approximation of exp(-x); exact enough for the frame steps in use.
     const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float maxChange = maxSpeed * smoothTime;
-    const float change = std::clamp(current - target, -maxChange, maxChange);
-    const float clampedTarget = current - change;
-    const float tmp = (velocity + omega * change) * dt;
+    const V change = HoldOffset(current - target, maxSpeed * smoothTime);
+    const V clampedTarget = current - change;
+    const V tmp = (velocity + omega * change) * dt;
     velocity = (velocity - omega * tmp) * k;
-    float out = clampedTarget + (change + tmp) * k;
+    V out = clampedTarget + (change + tmp) * k;
     // The original target, not the speed-clamped one, decides an overshoot.
-    if ((target - current) * (out - target) > 0) {
+    if (Along(target - current, out - target) > 0) {
         out = target;
-        velocity = 0;
+        velocity = V(0);
     }
     return out;
 }
 
+} // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
+                 float maxSpeed) {
+    return SmoothDampOf(current, target, velocity, smoothTime, dt, maxSpeed);
+}
+
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt,
                 float maxSpeed) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vec3 change = ClampLength(current - target, maxSpeed * smoothTime);
-    const Vec3 clampedTarget = current - change;
-    const Vec3 tmp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * tmp) * k;
-    Vec3 out = clampedTarget + (change + tmp) * k;
-    if (glm::dot(target - current, out - target) > 0) {
-        out = target;
-        velocity = Vec3(0);
-    }
-    return out;
+    return SmoothDampOf(current, target, velocity, smoothTime, dt, maxSpeed);
 }
 
 Mat4 TRS(Vec3 t, Quat r, Vec3 s) {

@@ -43,13 +43,27 @@ Pcg32& Generator() {
     return generator;
 }
 
+// The cosmetic generator's stream: any other than the default one.
+constexpr uint64_t kCosmeticStream = kDefaultStream ^ 0x5bd1e995ULL;
+
+Pcg32& Cosmetic() {
+    static Pcg32 generator = [] {
+        Pcg32 g;
+        g.Seed(0x853c49e6748fea9bULL, kCosmeticStream);
+        return g;
+    }();
+    return generator;
+}
+
 } // namespace
 
 void Random::Seed(uint64_t seed) {
     Generator().Seed(seed, kDefaultStream);
+    Cosmetic().Seed(seed, kCosmeticStream);
 }
 void Random::Seed(uint64_t seed, uint64_t stream) {
     Generator().Seed(seed, stream);
+    Cosmetic().Seed(seed, kCosmeticStream);
 }
 
 uint32_t Random::NextBits() {
@@ -81,6 +95,19 @@ float Random::Range(float min, float max) {
 
 int Random::Range(int min, int max) {
     return RangeFromBits(NextBits(), min, max);
+}
+
+float Random::CosmeticValue() {
+    return ValueFromBits(Cosmetic().Next());
+}
+
+float Random::CosmeticRange(float min, float max) {
+    const float v = min + (max - min) * CosmeticValue();
+    return std::clamp(v, std::min(min, max), std::max(min, max));
+}
+
+int Random::CosmeticRange(int min, int max) {
+    return RangeFromBits(Cosmetic().Next(), min, max);
 }
 
 Vec2 Random::InsideUnitCircle() {

@@ -34,6 +34,14 @@ public:
     // Uniformly distributed over all orientations.
     static Quat Rotation();
 
+    // A second generator, for choices that must not change the course of the game: which bang
+    // an explosion plays, where an engine's pitch wanders. Drawing from it leaves the main
+    // sequence alone, so a sound added or taken away never changes a seeded run. Both Seed
+    // forms seed it too, from the same seed on a stream of its own; same mappings as above.
+    static float CosmeticValue();
+    static float CosmeticRange(float min, float max);
+    static int CosmeticRange(int min, int max);
+
     // The mappings from one raw output, exposed so tests can force the extreme outputs.
     static float ValueFromBits(uint32_t k);
     static int RangeFromBits(uint32_t k, int min, int max);

@@ -28,8 +28,18 @@ Runtime::Runtime() : active_(std::make_unique<Scene>(Scene::Kind::Active, "", -1
 
 Runtime::~Runtime() {
     DestroyAll();
-    services_.clear();
+    while (!services_.empty()) {
+        auto last = std::move(services_.back());
+        services_.pop_back();
+        serviceSlots_[last.first] = nullptr; // gone before its destructor runs
+        last.second.reset();
+    }
     g_current = previous_;
+}
+
+size_t Runtime::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Runtime& Runtime::Current() {
@@ -620,9 +630,13 @@ GameObject* Runtime::Instantiate(const GameObject& source, std::optional<Vec3> p
     };
 
     GameObject* root = clone(source, nullptr);
-    for (auto& [src, dst] : pairs)
+    // (A pair, not a structured binding: clang 14 cannot capture bindings in a lambda.)
+    for (auto& pair : pairs) {
+        Component* src = pair.first;
+        Component* dst = pair.second;
         src->GetType().ForEachField(
             [&](const FieldInfo& f) { f.codec->Copy(f.access(src), f.access(dst), ctx); });
+    }
 
     root->name_ = source.name_ + "(Copy)";
     if (inactive) root->activeSelf_ = false;

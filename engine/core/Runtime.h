@@ -163,17 +163,20 @@ public:
     // use. They outlive every object, so components may unregister from them when destroyed.
     template <class S>
     S& Service() {
-        auto it = services_.find(std::type_index(typeid(S)));
-        if (it != services_.end()) return *static_cast<S*>(it->second.get());
+        const size_t slot = ServiceSlot<S>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot])
+            return *static_cast<S*>(serviceSlots_[slot]);
         auto* s = new S(*this);
-        services_[std::type_index(typeid(S))] =
-            std::shared_ptr<void>(s, [](void* p) { delete static_cast<S*>(p); });
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = s;
+        services_.push_back(
+            {slot, std::shared_ptr<void>(s, [](void* p) { delete static_cast<S*>(p); })});
         return *s;
     }
     template <class S>
     S* FindService() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const size_t slot = ServiceSlot<S>();
+        return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
     }
 
 private:
@@ -249,7 +252,16 @@ private:
     std::map<Hook, std::vector<std::function<void()>>> hooks_;
     std::vector<HierarchyListener*> hierarchyListeners_;
     std::map<const Component*, Component*> lastCopyMap_;
-    std::map<std::type_index, std::shared_ptr<void>> services_;
+    // A service is found by its kind's slot (one per kind for the process, so no lookup by
+    // type name on the way); kept in the order made, and destroyed in the reverse order.
+    static size_t NextServiceSlot();
+    template <class S>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    std::vector<void*> serviceSlots_;
+    std::vector<std::pair<size_t, std::shared_ptr<void>>> services_;
     Runtime* previous_ = nullptr;
 };
 

@@ -24,11 +24,15 @@ std::vector<DataError> DataChecker::Check(const std::filesystem::path& root,
         std::vector<std::string> build = SceneLoader::ReadBuildList(root, &errors);
         std::set<std::string> inBuild(build.begin(), build.end());
         for (size_t i = 0; i < build.size(); ++i) {
-            std::error_code ec;
-            const std::filesystem::path file = SceneLoader::ScenePath(root, build[i]);
-            if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
-                errors.push_back({"build.json", "/scenes/" + std::to_string(i),
-                                  "no scene file scenes/" + build[i] + ".json"});
+            const std::string where = "/scenes/" + std::to_string(i);
+            std::error_code ec; // a name longer than a file name is missing, not a throw
+            if (std::string problem = SceneLoader::SceneNameProblem(build[i]); !problem.empty())
+                errors.push_back({"build.json", where, problem + ": \"" + build[i] + "\""});
+            else if (!std::filesystem::exists(std::filesystem::symlink_status(
+                         SceneLoader::ScenePath(root, build[i]), ec)))
+                // (A scene file that is there but no regular file is reported by the listing.)
+                errors.push_back(
+                    {"build.json", where, "no scene file scenes/" + build[i] + ".json"});
         }
 
         // Scenes, then every template file under resources/, in a stable order. Only regular

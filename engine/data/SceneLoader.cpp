@@ -487,6 +487,15 @@ std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& root,
     return root / "scenes" / (name + ".json");
 }
 
+std::string SceneLoader::SceneNameProblem(const std::string& name) {
+    if (name.empty()) return "a scene name is not empty";
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        return "a scene is named as in the build list, not by a path";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "a scene name holds no control characters";
+    return "";
+}
+
 std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path& root,
                                                     std::vector<DataError>* errors) {
     std::vector<DataError> local;
@@ -516,6 +525,12 @@ std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path&
 void SceneLoader::Install(Runtime& runtime, const std::filesystem::path& root) {
     runtime.buildList = ReadBuildList(root);
     runtime.SetSceneBuilder([root](const std::string& name, Runtime& rt) {
+        const auto& build = rt.buildList;
+        if (std::find(build.begin(), build.end(), name) == build.end() ||
+            !SceneNameProblem(name).empty()) {
+            Resources::ReportError({"build.json", "", "no scene \"" + name + "\" in the list"});
+            return false;
+        }
         std::filesystem::path file = ScenePath(root, name);
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;

@@ -42,10 +42,13 @@ public:
     // The scene files' folder under a content root, and the build list file.
     static std::filesystem::path ScenePath(const std::filesystem::path& root,
                                            const std::string& name);
+    // Why `name` cannot name a scene file in scenes/ (empty, a path, control bytes), or "".
+    static std::string SceneNameProblem(const std::string& name);
     // Reads "<root>/build.json" {"scenes": [...]}; errors go to `errors`.
     static std::vector<std::string> ReadBuildList(const std::filesystem::path& root,
                                                   std::vector<DataError>* errors = nullptr);
-    // Installs a scene builder on the runtime that loads "<root>/scenes/<name>.json".
+    // Installs a scene builder on the runtime that loads "<root>/scenes/<name>.json" for the
+    // scenes of the build list only: names come from data too (a scene button's target).
     static void Install(Runtime& runtime, const std::filesystem::path& root);
 
 private:

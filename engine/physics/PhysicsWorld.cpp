@@ -7,8 +7,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+// The grid cell of a coordinate, clamped to the grid (in float, before any conversion).
+int CellOf(float v, float origin, float cell, int count) {
+    return static_cast<int>(std::clamp((v - origin) / cell, 0.0f, static_cast<float>(count - 1)));
+}
+} // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(touchMask_), std::end(touchMask_), ~0u);
@@ -38,11 +46,6 @@ void PhysicsWorld::Register(Collider& c) {
     s.collider = &c;
     c.world_ = this;
     c.slot_ = index;
-    // A reused slot may still be in the sweep list at its old place; the sort moves it.
-    if (!s.inSweep) {
-        s.inSweep = true;
-        sweep_.push_back({0, 0, index, 0, nullptr});
-    }
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -74,69 +77,125 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 // --- the contact test -----------------------------------------------------------------------
 
-void PhysicsWorld::RefreshSweep() {
-    std::erase_if(sweep_, [this](const SweepEntry& e) {
-        Slot& s = slots_[e.slot];
-        if (s.collider) return false;
-        s.inSweep = false;
-        return true;
-    });
+void PhysicsWorld::RefreshBoxes() {
     // Shapes in slot order, which is close to the order the colliders were made and so to their
-    // order in memory; reading them in z order instead costs a cache miss per collider.
-    for (Slot& s : slots_) {
+    // order in memory.
+    boxes_.clear();
+    constexpr float slop = physics::kTouchSlop;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
         if (!s.collider) continue;
         s.collider->WriteShape(s.shape);
         s.box = physics::BoundsOf(s.shape);
         s.layer = s.collider->layer();
         s.root = &s.collider->transform().root()->gameObject();
-    }
-    for (SweepEntry& e : sweep_) {
-        const Slot& s = slots_[e.slot];
-        e.minZ = s.box.center.z - s.box.extents.z;
-        e.maxZ = s.box.center.z + s.box.extents.z;
-        e.layer = s.layer;
-        e.root = s.root;
+        const Vec3 lo = s.box.center - s.box.extents, hi = s.box.center + s.box.extents;
+        // A pose gone to infinity or NaN meets nothing (and must not size the grid).
+        if (!std::isfinite(lo.z + hi.z + lo.y + hi.y)) continue;
+        boxes_.push_back({lo.z - slop, hi.z + slop, lo.y - slop, hi.y + slop, i, s.layer, s.root});
     }
 }
 
-void PhysicsWorld::SortSweep() {
-    // Insertion sort: the list was sorted at the last test and poses moved a little since, so
-    // each entry moves a few places at most.
-    for (size_t i = 1; i < sweep_.size(); ++i) {
-        const SweepEntry e = sweep_[i];
-        size_t j = i;
-        for (; j > 0 && sweep_[j - 1].minZ > e.minZ; --j)
-            sweep_[j] = sweep_[j - 1];
-        sweep_[j] = e;
+void PhysicsWorld::BuildGrid() {
+    const size_t n = boxes_.size();
+    gridZ_ = gridY_ = 1;
+    cellSize_ = 1;
+    if (n == 0) {
+        cellStart_.assign(2, 0);
+        cellItems_.clear();
+        return;
+    }
+    // The cell: twice the median box, so a typical collider covers one to four cells and a
+    // few huge ones (the ground's profile) do not set the scale.
+    float minZ = boxes_[0].minZ, maxZ = boxes_[0].maxZ, minY = boxes_[0].minY,
+          maxY = boxes_[0].maxY;
+    sizes_.clear();
+    for (const BoxEntry& b : boxes_) {
+        minZ = std::min(minZ, b.minZ);
+        maxZ = std::max(maxZ, b.maxZ);
+        minY = std::min(minY, b.minY);
+        maxY = std::max(maxY, b.maxY);
+        sizes_.push_back(std::max(b.maxZ - b.minZ, b.maxY - b.minY));
+    }
+    std::nth_element(sizes_.begin(), sizes_.begin() + static_cast<ptrdiff_t>(n / 2), sizes_.end());
+    float cell = std::max(2.0f * sizes_[n / 2], 1e-3f);
+    // At most about four cells per collider: a sparse or tiny field gets larger cells.
+    const float spanZ = std::max(maxZ - minZ, 1e-3f), spanY = std::max(maxY - minY, 1e-3f);
+    const double maxCells = 4.0 * static_cast<double>(n) + 16.0;
+    while (static_cast<double>(spanZ / cell + 1) * static_cast<double>(spanY / cell + 1) > maxCells)
+        cell *= 2.0f;
+    cellSize_ = cell;
+    gridMinZ_ = minZ;
+    gridMinY_ = minY;
+    gridZ_ = static_cast<int>(spanZ / cell) + 1;
+    gridY_ = static_cast<int>(spanY / cell) + 1;
+    const size_t cells = static_cast<size_t>(gridZ_) * static_cast<size_t>(gridY_);
+
+    // Counting sort of the boxes into every cell they cover.
+    cellStart_.assign(cells + 1, 0);
+    auto range = [&](const BoxEntry& b, int& z0, int& z1, int& y0, int& y1) {
+        z0 = CellOf(b.minZ, gridMinZ_, cell, gridZ_);
+        z1 = CellOf(b.maxZ, gridMinZ_, cell, gridZ_);
+        y0 = CellOf(b.minY, gridMinY_, cell, gridY_);
+        y1 = CellOf(b.maxY, gridMinY_, cell, gridY_);
+    };
+    for (const BoxEntry& b : boxes_) {
+        int z0, z1, y0, y1;
+        range(b, z0, z1, y0, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int z = z0; z <= z1; ++z)
+                ++cellStart_[static_cast<size_t>(y) * gridZ_ + z + 1];
+    }
+    for (size_t c = 0; c < cells; ++c)
+        cellStart_[c + 1] += cellStart_[c];
+    cellItems_.resize(cellStart_[cells]);
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (uint32_t i = 0; i < n; ++i) {
+        int z0, z1, y0, y1;
+        range(boxes_[i], z0, z1, y0, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int z = z0; z <= z1; ++z)
+                cellItems_[cellFill_[static_cast<size_t>(y) * gridZ_ + z]++] = i;
     }
 }
 
 void PhysicsWorld::FindOverlaps() {
     found_.clear();
-    const size_t n = sweep_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const SweepEntry& a = sweep_[i];
-        const float reach = a.maxZ + physics::kTouchSlop;
-        for (size_t j = i + 1; j < n && sweep_[j].minZ <= reach; ++j) {
-            const SweepEntry& b = sweep_[j];
-            // One plane's wing and fuselage never report each other.
-            if (a.root == b.root || !LayersTouch(a.layer, b.layer)) continue;
-            const Slot& sa = slots_[a.slot];
-            const Slot& sb = slots_[b.slot];
-            Bounds grown = sa.box;
-            grown.extents += Vec3(physics::kTouchSlop);
-            if (!grown.Intersects(sb.box)) continue;
-            if (!physics::Overlaps(sa.shape, sb.shape)) continue;
-            const Collider* ca = sa.collider;
-            const Collider* cb = sb.collider;
-            if (ca->colliderId_ < cb->colliderId_)
-                found_.push_back({ca->colliderId_, cb->colliderId_, ca->absenceEpoch_,
-                                  cb->absenceEpoch_, a.slot, b.slot});
-            else
-                found_.push_back({cb->colliderId_, ca->colliderId_, cb->absenceEpoch_,
-                                  ca->absenceEpoch_, b.slot, a.slot});
+    const int gz = gridZ_, gy = gridY_;
+    const float cell = cellSize_;
+    for (int y = 0; y < gy; ++y)
+        for (int z = 0; z < gz; ++z) {
+            const size_t c = static_cast<size_t>(y) * gz + z;
+            const uint32_t from = cellStart_[c], to = cellStart_[c + 1];
+            for (uint32_t i = from; i < to; ++i) {
+                const BoxEntry& a = boxes_[cellItems_[i]];
+                for (uint32_t j = i + 1; j < to; ++j) {
+                    const BoxEntry& b = boxes_[cellItems_[j]];
+                    // One plane's wing and fuselage never report each other.
+                    if (a.root == b.root || !LayersTouch(a.layer, b.layer)) continue;
+                    if (a.minZ > b.maxZ || b.minZ > a.maxZ || a.minY > b.maxY || b.minY > a.maxY)
+                        continue;
+                    // Looked at in the cell of the overlap's low corner only: once per pair.
+                    const int oz = CellOf(std::max(a.minZ, b.minZ), gridMinZ_, cell, gz);
+                    const int oy = CellOf(std::max(a.minY, b.minY), gridMinY_, cell, gy);
+                    if (oz != z || oy != y) continue;
+                    const Slot& sa = slots_[a.slot];
+                    const Slot& sb = slots_[b.slot];
+                    Bounds grown = sa.box;
+                    grown.extents += Vec3(physics::kTouchSlop);
+                    if (!grown.Intersects(sb.box)) continue;
+                    if (!physics::Overlaps(sa.shape, sb.shape)) continue;
+                    const Collider* ca = sa.collider;
+                    const Collider* cb = sb.collider;
+                    if (ca->colliderId_ < cb->colliderId_)
+                        found_.push_back({ca->colliderId_, cb->colliderId_, ca->absenceEpoch_,
+                                          cb->absenceEpoch_, a.slot, b.slot});
+                    else
+                        found_.push_back({cb->colliderId_, ca->colliderId_, cb->absenceEpoch_,
+                                          ca->absenceEpoch_, b.slot, a.slot});
+                }
+            }
         }
-    }
     std::sort(found_.begin(), found_.end());
 }
 
@@ -183,8 +242,8 @@ void PhysicsWorld::Deliver() {
 void PhysicsWorld::Step() {
     assert(!stepping_ && "contact test started from inside a contact delivery");
     stepping_ = true;
-    RefreshSweep();
-    SortSweep();
+    RefreshBoxes();
+    BuildGrid();
     FindOverlaps();
 
     // Split this test's pairs into those already in the set (same pair, both colliders present

@@ -13,9 +13,13 @@
 //   - a pair that no longer overlaps leaves silently; a collider that stops being present loses
 //     every pair, so it reports a new entry at the next test if it is still overlapping.
 //
-// Broadphase: sweep and prune along z, the play plane's long axis. The list is sorted by the
-// bounds' minimum z with an insertion sort, which is near linear because poses change little
-// between steps. The layer table and the root test run before any shape test.
+// Broadphase: a uniform grid over the play plane (z across, y up), its cell about twice the
+// typical collider, rebuilt at every test by a counting sort (no allocation once the lists have
+// grown). A pair is looked at only in the one cell that holds the low corner of the two boxes'
+// overlap, so each pair is tested once, and the cost stays linear in colliders plus real
+// neighbours however full a field of fixed length gets. The layer table and the root test run
+// before any shape test; the pairs found are sorted by ids, so the order of deliveries does not
+// depend on the grid.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -60,15 +64,14 @@ public:
 private:
     struct Slot {
         Collider* collider = nullptr; // null when free
-        bool inSweep = false;         // its index is in sweep_
         physics::ColliderShape shape; // at the last test
         Bounds box;
         int layer = 0;
         const GameObject* root = nullptr;
     };
-    // The broadphase list, kept contiguous so the sweep's inner loop stays in cache.
-    struct SweepEntry {
-        float minZ = 0, maxZ = 0;
+    // A present collider's box at the test, grown by the touch slop, in the play plane.
+    struct BoxEntry {
+        float minZ = 0, maxZ = 0, minY = 0, maxY = 0;
         uint32_t slot = 0;
         int layer = 0;
         const GameObject* root = nullptr;
@@ -82,8 +85,8 @@ private:
         bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     };
 
-    void RefreshSweep();
-    void SortSweep();
+    void RefreshBoxes();
+    void BuildGrid();
     void FindOverlaps();
     void Deliver();
     Collider* Live(uint32_t slot, uint64_t id, uint64_t epoch) const;
@@ -91,11 +94,17 @@ private:
     Runtime& runtime_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<SweepEntry> sweep_; // by minZ after SortSweep
-    std::vector<Pair> overlaps_;    // sorted
-    std::vector<Pair> found_;       // scratch: this test's pairs
-    std::vector<Pair> entries_;     // scratch: this test's new pairs
-    std::vector<Pair> next_;        // scratch: the next overlap set
+    std::vector<BoxEntry> boxes_; // this test's present colliders, in slot order
+    // The grid: cell (iz, iy) holds cellItems_[cellStart_[c] .. cellStart_[c + 1]) (indices
+    // into boxes_), c = iy * gridZ_ + iz.
+    std::vector<uint32_t> cellStart_, cellItems_, cellFill_;
+    std::vector<float> sizes_; // scratch for the cell size
+    float gridMinZ_ = 0, gridMinY_ = 0, cellSize_ = 1;
+    int gridZ_ = 1, gridY_ = 1;
+    std::vector<Pair> overlaps_; // sorted
+    std::vector<Pair> found_;    // scratch: this test's pairs
+    std::vector<Pair> entries_;  // scratch: this test's new pairs
+    std::vector<Pair> next_;     // scratch: the next overlap set
     uint32_t touchMask_[32];
     bool stepping_ = false;
 };

@@ -19,6 +19,7 @@ SKY_REFLECT(Camera) {
     SKY_FIELD(cullingMask);
     SKY_FIELD(clearFlags);
     SKY_FIELD(backgroundColor);
+    SKY_FIELD(filmTone);
 }
 
 Camera* Camera::main() {

@@ -46,6 +46,10 @@ class Camera : public Behaviour {
     int cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Color;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // Sepia toning of everything this camera draws, 0 (none) to 1 (fully toned): each pixel's
+    // colour moves toward its own brightness in warm brown by this share. The old-film look of
+    // the side view; the UI's camera leaves it at 0.
+    float filmTone = 0.0f;
 
     // The first enabled camera on an active object tagged "MainCamera", or none.
     static Camera* main();

@@ -26,6 +26,8 @@ struct DrawItem {
     // Front faces are clockwise on screen unless this is set (a mirrored node, or the
     // inverted-culling switch; both together cancel). Ignored by both-faces materials.
     bool frontFacesCounterClockwise = false;
+    // The camera's sepia toning, 0..1 (Camera::filmTone).
+    float tone = 0.0f;
 };
 
 class RenderDevice {
@@ -64,6 +66,7 @@ public:
         const Material* material;
         Mat4 model;
         bool frontFacesCounterClockwise;
+        float tone;
     };
     bool showsPicture() const override { return recording; }
     void BeginFrame(int, int, const PixelRect&) override {
@@ -72,7 +75,8 @@ public:
     }
     void Clear(bool, const Color&, bool) override { ++clears; }
     void Draw(const DrawItem& item) override {
-        draws.push_back({item.mesh, item.material, item.model, item.frontFacesCounterClockwise});
+        draws.push_back(
+            {item.mesh, item.material, item.model, item.frontFacesCounterClockwise, item.tone});
     }
     void EndFrame() override {}
     bool ReadPicture(std::vector<uint8_t>&, int&, int&) override { return false; }

@@ -349,6 +349,7 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         item.projection = proj;
         const bool mirroredNode = glm::determinant(item.model) < 0.0f;
         item.frontFacesCounterClockwise = mirroredNode != Graphics::invertCulling;
+        item.tone = cam.filmTone;
         device.Draw(item);
         r->drawnInRender_ = renderCount_;
     };

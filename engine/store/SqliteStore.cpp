@@ -110,6 +110,8 @@ std::string InPlainWords(sqlite3* db, int rc) {
         return "it is damaged";
     case SQLITE_TOOBIG:
         return "the value is too big to save";
+    case SQLITE_ERROR:
+        return "it is in a form this game cannot read";
     default:
         return sqlite3_errstr(rc);
     }
@@ -344,18 +346,18 @@ SqliteStore::Attempt SqliteStore::Inspect() {
         if (rc == SQLITE_OK) return ReadAll(reader.db);
         const int os = reader.db ? sqlite3_system_errno(reader.db) : 0;
         if (os == EACCES || os == EPERM)
-            return Attempt{Outcome::CannotSave, "there is no permission to read it"};
+            return Attempt{Outcome::CannotSave, "there is no permission to read it", rc};
         // A file that is there but cannot be opened at all is as good as damaged to the game;
         // moving it aside keeps its bytes for whoever wants to look.
-        return Attempt{Outcome::NotAStore, "it cannot be read: " + InPlainWords(reader.db, rc)};
+        return Attempt{Outcome::NotAStore, "it cannot be read: " + InPlainWords(reader.db, rc), rc};
     };
 
     // With no -wal or -journal beside it the main file holds everything, and reading it as
     // immutable needs no locks and makes no -shm, which a read-only folder or a full disk
-    // refuses. With a log beside it, the log's changes are part of the save: SQLite reads them.
-    // An index already there is only read (SQLite then reads the log itself), so it too is left
-    // as it was.
-    Attempt result = read(!logged ? "immutable=1" : had[1] ? "mode=ro&readonly_shm=1" : "mode=ro");
+    // refuses. With a log beside it, the log's changes are part of the save: SQLite reads them
+    // through the -shm index (a reader may rebuild the index; it never writes the log or the
+    // file).
+    Attempt result = read(logged ? "mode=ro" : "immutable=1");
     if (result.code == SQLITE_READONLY_ROLLBACK) {
         // A hot rollback journal: a write was cut short where WAL is unavailable. Only a
         // connection that may write can roll it back, which puts the file back to its last
@@ -371,10 +373,22 @@ SqliteStore::Attempt SqliteStore::Inspect() {
         // file look torn: judge it on a locked read before moving it aside.
         Attempt locked = read("mode=ro");
         if (locked.outcome != Outcome::CannotSave) result = locked;
-    } else if (logged && result.outcome == Outcome::CannotSave) {
-        // The log could not be read here (no room or no right to build its index). The main
-        // file alone is an older but whole state: show that rather than nothing, and never
-        // judge the file on it, since the log may hold what makes it whole.
+    }
+    const int failed = result.code & 0xff;
+    const bool noRoomOrRight = failed == SQLITE_CANTOPEN || failed == SQLITE_READONLY ||
+                               failed == SQLITE_IOERR || failed == SQLITE_FULL ||
+                               failed == SQLITE_PERM;
+    if (logged && result.outcome == Outcome::CannotSave && had[1] && noRoomOrRight) {
+        // No room or no right to update the index: read the log itself, through the index
+        // opened read-only. (Only as a fallback: a damaged index read this way makes SQLite
+        // retry for seconds, where a writable one is simply rebuilt.)
+        Attempt direct = read("mode=ro&readonly_shm=1");
+        if (direct.outcome != Outcome::CannotSave) result = direct;
+    }
+    if (logged && result.outcome == Outcome::CannotSave) {
+        // The log could not be read here. The main file alone is an older but whole state:
+        // show that rather than nothing, and never judge the file on it, since the log may
+        // hold what makes it whole.
         const std::string reason = result.reason;
         result = read("immutable=1");
         if (result.outcome == Outcome::Ok)
@@ -400,8 +414,11 @@ SqliteStore::Attempt SqliteStore::Inspect() {
 }
 
 SqliteStore::Attempt SqliteStore::ReadAll(sqlite3* reader) {
+    // These queries are fixed: SQLITE_ERROR from them ("unsupported file format") is the file's
+    // doing, and would be again on every start.
     auto failure = [&](const std::string& doing, int rc) {
-        return Attempt{IsDamage(rc) ? Outcome::NotAStore : Outcome::CannotSave,
+        const bool unusable = IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR;
+        return Attempt{unusable ? Outcome::NotAStore : Outcome::CannotSave,
                        doing + ": " + InPlainWords(reader, rc), rc};
     };
     int version = 0;
@@ -416,21 +433,22 @@ SqliteStore::Attempt SqliteStore::ReadAll(sqlite3* reader) {
         if (query.Step() != SQLITE_ROW) return failure("reading it", query.rc);
         objects = sqlite3_column_int(query.stmt, 0);
     }
+    // A torn or edited page may only show when the row on it is read; check the whole (small)
+    // file now, while moving it aside is still an option. An empty file too: damage in its
+    // header (a freelist pointing nowhere) would otherwise surface only after the game had
+    // written progress into it.
+    {
+        Statement check(reader, "PRAGMA quick_check");
+        if (check.Step() != SQLITE_ROW) return failure("checking it", check.rc);
+        std::string verdict = ColumnText(check.stmt, 0);
+        if (verdict != "ok") return {Outcome::NotAStore, "it is damaged: " + verdict};
+    }
     if (version == 0 && objects == 0) return {Outcome::Ok, {}};
     if (version != kSchemaVersion) {
         return {Outcome::NotAStore, "it was made by another program or another version of the "
                                     "game (format " +
                                         std::to_string(version) + ", this game writes " +
                                         std::to_string(kSchemaVersion) + ")"};
-    }
-
-    // A torn or edited page may only show when the row on it is read; check the whole (small)
-    // file now, while moving it aside is still an option.
-    {
-        Statement check(reader, "PRAGMA quick_check");
-        if (check.Step() != SQLITE_ROW) return failure("checking it", check.rc);
-        std::string verdict = ColumnText(check.stmt, 0);
-        if (verdict != "ok") return {Outcome::NotAStore, "it is damaged: " + verdict};
     }
 
     Statement rows(reader, "SELECT key, type, value FROM kv");

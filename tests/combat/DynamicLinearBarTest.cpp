@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@ using namespace engine;
 
 namespace {
 
-TEST(DynamicLinearBarTest, LostShareGrowsFromTheLeftInWholeColumns) {
-    Runtime rt;
+class DynamicLinearBarTest : public RuntimeFixture {};
+
+TEST_F(DynamicLinearBarTest, LostShareGrowsFromTheLeftInWholeColumns) {
     GameObject* o = rt.CreateObject("Bar");
     o->SetActive(false);
     o->AddComponent<MeshFilter>();

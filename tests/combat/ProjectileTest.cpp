@@ -76,6 +76,30 @@ TEST_F(ProjectileTest, BulletFliesThroughItsOwnSideAndEndsOnAnythingElse) {
     }
 }
 
+// Every kind shares the contact guard of their base: a contact delivered to a projectile that
+// is back in the pool (it ended earlier in the same step) damages nothing and shows nothing.
+TEST_F(ProjectileTest, AProjectileBackInThePoolTakesNoLateContact) {
+    auto* bullet = ProjectileTemplate<Bullet>("LateBullet", "Player", 10, 0.1f);
+    bullet->collisionEffect = EffectTemplate("LateFlash");
+    auto* shell = ProjectileTemplate<Shell>("LateShell", "Player", 10, 0.1f);
+    shell->explosionEffect = EffectTemplate("LateShellBoom");
+    auto* bomb = ProjectileTemplate<Bomb>("LateBomb", "Player", 10, 0.1f);
+    bomb->explosionEffect = EffectTemplate("LateBombBoom");
+    RecordingTarget* t = Victim("Enemy", {0, 20, 40}, "Enemy");
+    auto* enemyCollider = t->GetComponent<SphereCollider>();
+    for (Mount* kind :
+         {static_cast<Mount*>(bullet), static_cast<Mount*>(shell), static_cast<Mount*>(bomb)}) {
+        SCOPED_TRACE(kind->gameObject().name());
+        Mount* shot = kind->Instantiate({0, 5, 0}, math::Identity(), 1);
+        shot->Remove();
+        shot->OnTriggerEnter(*enemyCollider);
+    }
+    Frame();
+    EXPECT_TRUE(t->hits.empty());
+    for (const char* effect : {"LateFlash", "LateShellBoom", "LateBombBoom"})
+        EXPECT_EQ(Shown(effect), 0u) << effect;
+}
+
 TEST_F(ProjectileTest, ShellLandsAfterRangeOverSpeedWhateverItsArc) {
     for (float lift : {0.0f, 1.0f, 6.0f}) {
         SCOPED_TRACE(lift);

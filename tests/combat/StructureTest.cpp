@@ -67,6 +67,20 @@ TEST_F(StructureTest, KillingHitLeavesAWreckThatTakesNoMore) {
     EXPECT_EQ(clip->plays, 1);
 }
 
+// The wreck is a child of the structure outside its view: hidden by nothing but the view, it
+// shows once the view hides, and the structure is off its side's list.
+TEST_F(StructureTest, DestroyedItStaysLeavesItsSideAndShowsItsWreck) {
+    engine::GameObject* wreck = Object("Wreck");
+    wreck->transform().SetParent(&hut->gameObject().transform());
+    hut->Hit(Damage(40), {0, -5, 10});
+    EXPECT_FALSE(hut->isAlive());
+    EXPECT_TRUE(side->units().empty()) << "no longer counted alive by its side";
+    EXPECT_TRUE(wreck->activeInHierarchy());
+    EXPECT_FALSE(view->gameObject().activeInHierarchy());
+    Frames(5);
+    EXPECT_TRUE(hut->gameObject().activeInHierarchy()) << "it is never pooled";
+}
+
 TEST_F(StructureTest, WithoutItsHitVolumeTheDataIsRefused) {
     hut->structureCollider = nullptr;
     EXPECT_EQ(Problems(*hut).size(), 1u);

@@ -124,3 +124,24 @@ TEST(QuadBezTest, InterpolatesAndDifferentiatesWithoutClamping) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UtilsClamp, LowerBoundFirstSoAReversedRangeGivesItsLowerBound) {
+    const float nan = std::nanf("");
+    struct Case {
+        float value, low, high, expected;
+    };
+    for (Case c : {Case{5, 0, 10, 5}, Case{-1, 0, 10, 0}, Case{11, 0, 10, 10}, Case{0, 0, 10, 0},
+                   Case{5, 10, 0, 10}, Case{-5, 10, 0, 10}}) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.low) + ".." +
+                     std::to_string(c.high));
+        EXPECT_EQ(Utils::ClampLowFirst(c.value, c.low, c.high), c.expected);
+    }
+    EXPECT_TRUE(std::isnan(Utils::ClampLowFirst(nan, 0, 1)));
+    // y into [bottom, top], z into [left, right]; x is the caller's.
+    EXPECT_THAT(Utils::ClampToRect({7, 15, -25}, -6, 10, -20, 20), VecNear(Vec3(7, 10, -20)));
+    EXPECT_THAT(Utils::ClampToRect({7, 3, 4}, -6, 10, -20, 20), VecNear(Vec3(7, 3, 4)));
+}
+
+} // namespace

@@ -192,6 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"HeadlessOffscreen", Headless({"--offscreen"}), 2, "exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AppTest, BuildListNamesThatAreNoSceneFilesAreDataErrors) {
+    std::filesystem::copy(SKYREEL_DATA_DIR, temp / "data",
+                          std::filesystem::copy_options::recursive);
+    const std::string longName(5000, 'n');
+    std::ofstream(temp / "data" / "build.json")
+        << R"({ "scenes": ["Boot", ")" + longName + R"(", "../scenes/Boot", ""] })";
+    Result r = RunGameArgs({"--check-data", "--data", (temp / "data").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("build.json: /scenes/1: no scene file scenes/nnn"), std::string::npos)
+        << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("build.json: /scenes/2: a scene is named as in the build list, not by "
+                         "a path: \"../scenes/Boot\""),
+              std::string::npos)
+        << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("build.json: /scenes/3: a scene name is not empty"), std::string::npos)
+        << r.out.substr(0, 2000);
+    EXPECT_EQ(r.out.find("unexpected error"), std::string::npos) << r.out.substr(0, 2000);
+}
+
 TEST_F(AppTest, TheFirstSceneOfTheBuildListMustBeASceneName) {
     std::filesystem::copy(SKYREEL_DATA_DIR, temp / "data",
                           std::filesystem::copy_options::recursive);

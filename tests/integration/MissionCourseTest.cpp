@@ -11,7 +11,7 @@
 #include "engine/data/DataChecker.h"
 #include "engine/data/SceneLoader.h"
 #include "missions/MissionLoader.h"
-#include "missions/StandInObjectiveScreen.h"
+#include "screens/ObjectiveScreen.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +56,11 @@ TEST_F(MissionCourseTest, TheStoredMissionIsLoadedStartedWonAndScored) {
     EXPECT_EQ(loaded->title, "Test Patrol");
     ASSERT_NE(MissionLoader::Find()->map(), nullptr);
     EXPECT_EQ(engine::RunReport::fields()["mission"], 0);
-    auto* card = rt.FindObjectOfType<StandInObjectiveScreen>();
+    auto* card = rt.FindObjectOfType<ObjectiveScreen>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->titleLabel->text(), "Test Patrol");
-    EXPECT_EQ(card->descriptionLabel->text(), "Two raiders over the meadow. Shoot them both down.");
+    EXPECT_EQ(card->objectiveInfo->descriptionLabel->text(),
+              "Two raiders over the meadow. Shoot them both down.");
     EXPECT_TRUE(loaded->missionStarded()) << "the autopilot pressed start on the card";
     EXPECT_FALSE(card->waitingForStart()) << "the card is gone";
     ASSERT_NE(Player::Find()->plane.get(), nullptr);

@@ -33,6 +33,10 @@ TEST_P(NoDisplayTest, OneLineNamesTheCauseAndTheHintOnceAndTheRunEnds) {
     // --frames bounds a run that wrongly starts, so a regression fails instead of hanging.
     EnvChanges env = GetParam().env;
     env.emplace("SDL_VIDEODRIVER", std::nullopt); // kept when the case sets it
+    // Under the sanitizers: the D-Bus library that SDL starts keeps an allocation it never
+    // frees, and the leak report would add lines to the one under test. Our own leaks are
+    // found by the tests that run the game to its end.
+    env["ASAN_OPTIONS"] = "detect_leaks=0";
     skyreel_test::RunResult r =
         RunGame({"--frames", "120", "--save", (folder / "save").string()}, env);
     EXPECT_EQ(r.exitCode, 1) << r.out;

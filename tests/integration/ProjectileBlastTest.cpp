@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
+#include "sound/SoundEffectRandomizer.h"
 #include "support/RuntimeFixture.h"
 
 #include <filesystem>
@@ -65,8 +66,13 @@ TEST_F(ProjectileBlastTest, EveryExplodingTemplateNamesABlastThatSounds) {
             ASSERT_NE(blast, nullptr) << c->GetType().name << " goes off without a blast";
             const auto* bang = blast->GetComponent<engine::AudioSource>();
             ASSERT_NE(bang, nullptr) << blast->gameObject().name() << " is silent";
-            EXPECT_TRUE(bang->clip) << blast->gameObject().name();
-            EXPECT_TRUE(bang->playOnAwake) << blast->gameObject().name();
+            // Its source plays its own clip when it appears, or a randomizer picks one of
+            // several bangs onto it each time.
+            const auto* variants = blast->GetComponent<SoundEffectRandomizer>();
+            const bool own = bang->clip && bang->playOnAwake;
+            const bool picked = variants && variants->rate > 0 && !variants->clips.empty() &&
+                                variants->audioSource.get() == bang;
+            EXPECT_TRUE(own || picked) << blast->gameObject().name() << " is silent";
         }
     }
     EXPECT_GT(exploding, 0) << "no exploding projectile found: is the data folder right?";

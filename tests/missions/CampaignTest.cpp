@@ -32,7 +32,7 @@ protected:
         o->setTag(CampaignData::TAG);
         auto* c = o->AddComponent<CampaignData>();
         for (int i = 0; i < n; ++i) {
-            char name[24];
+            char name[24]; // room for any int, so the debug build's truncation check passes
             std::snprintf(name, sizeof name, "Mission%02d", i + 1);
             auto* m = Make(name, o)->AddComponent<MissionData>();
             m->mission = static_cast<Scenario::Campaign>(i);
@@ -243,7 +243,8 @@ protected:
     }
     std::filesystem::path root;
     std::vector<std::filesystem::path> oldRoots;
-    MissionLoader* loader = nullptr;
+    // A weak reference: a load that fails leaves the mission scene, and the loader with it.
+    engine::Ref<MissionLoader> loader;
 };
 
 TEST_F(MissionLoaderTest, TheStoredNumberPicksTheScenarioAndItsMapSideBySide) {

@@ -94,13 +94,13 @@ public:
     void Show() override { MissionLog().push_back("hud.show"); }
     void Hide() override { MissionLog().push_back("hud.hide"); }
     void SetScore(int) override {}
-    UIButton* menuButton() const override { return menu.get(); }
-    UIRepeatButton* upButton() const override { return up.get(); }
-    UIRepeatButton* downButton() const override { return down.get(); }
-    UIRepeatButton* fireButton() const override { return fire.get(); }
-    UIButton* bombButton() const override { return bomb.get(); }
-    engine::GameObject* bombsIndicator() const override { return bombs.get(); }
-    engine::GameObject* infoBar() const override { return info.get(); }
+    UIButton* GetMenuButton() const override { return menu.get(); }
+    UIRepeatButton* GetUpButton() const override { return up.get(); }
+    UIRepeatButton* GetDownButton() const override { return down.get(); }
+    UIRepeatButton* GetFireButton() const override { return fire.get(); }
+    UIButton* GetBombButton() const override { return bomb.get(); }
+    engine::GameObject* GetBombsIndicator() const override { return bombs.get(); }
+    engine::GameObject* GetInfoBar() const override { return info.get(); }
 };
 
 // A listener of the mission's start and end that logs under its own name.

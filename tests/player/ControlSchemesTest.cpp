@@ -1,12 +1,15 @@
 // Control schemes: held buttons and tilt turned into the plane's commands, which buttons each
 // scheme enables, and which scheme the controller puts on a new plane.
 #include "FakePlane.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioWorld.h"
 #include "player/Accelerometer.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerAccelerometerControl.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerJoystickControl.h"
 #include "player/TiltInput.h"
+#include "sound/SoundManager.h"
 
 using engine::Vec3;
 
@@ -65,19 +68,35 @@ TEST_F(ControlSchemesTest, HeldButtonsSteerFireAndBomb) {
     EXPECT_EQ(plane->bombs, 1);
 }
 
-TEST_F(ControlSchemesTest, OverheatSoundOnEveryFireReportWhileTheGunIsTooHot) {
-    int sounds = 0;
-    joystick->onOverheat.Subscribe(nullptr, 1, [&] { ++sounds; });
+// Every fire report while the gun is too hot asks the sound manager for the overheat sound,
+// unforced: it plays out before the next report starts it again.
+TEST_F(ControlSchemesTest, OverheatSoundOnFireReportsWhileTheGunIsTooHot) {
+    auto hiss = std::make_shared<engine::AudioClip>(1, 8000, std::vector<int16_t>(800, 0));
+    engine::GameObject* o = Make("Sound");
+    o->SetActive(false);
+    auto* source = o->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    auto* sound = o->AddComponent<SoundManager>();
+    sound->audioSource = source;
+    sound->overheat = hiss;
+    o->SetActive(true);
+    auto& device = static_cast<engine::NullAudioDevice&>(rt.Service<engine::AudioWorld>().device());
     PlayerControlController::setPlayerControlType(0);
     controller->OnUnitSet(plane);
+
     plane->overheat = 1;
     buttons->fireButton.Press();
-    EXPECT_EQ(sounds, 0); // only above 1
+    EXPECT_EQ(device.starts(), 0u); // only above 1
     plane->overheat = 1.2f;
     buttons->fireButton.Press();
     buttons->fireButton.Press();
-    EXPECT_EQ(sounds, 2);
-    EXPECT_EQ(plane->fires, 3); // the plane itself refuses to fire while overheated
+    EXPECT_EQ(device.starts(), 1u); // the second report waits for the hiss playing
+    ASSERT_NE(device.Find(source->voice()), nullptr);
+    EXPECT_EQ(device.Find(source->voice())->clip, hiss);
+    rt.Service<engine::AudioWorld>().Update(0.2); // the 0.1 s hiss is over
+    buttons->fireButton.Press();
+    EXPECT_EQ(device.starts(), 2u);
+    EXPECT_EQ(plane->fires, 4); // the plane itself refuses to fire while overheated
 }
 
 TEST_F(ControlSchemesTest, TiltSteersWithSensitivityAndClamps) {

@@ -86,6 +86,33 @@ TEST_F(GlDevice, ColourIsTextureTimesMaterialTimesVertexColourOverBlack) {
     EXPECT_TRUE(Near(Pixel(W / 2, H / 2), {128, 64, 128}));
 }
 
+TEST_F(GlDevice, FilmToneMovesEachColourTowardItsWarmBrightness) {
+    // Pure red, grey 0.299: fully toned (0.323, 0.281, 0.221); a third toned lies a third of
+    // the way there. Untoned, red stays red; white toned keeps its brightness, warm.
+    struct Case {
+        Color colour;
+        float tone;
+        std::array<int, 3> want;
+    } cases[] = {
+        {{1, 0, 0, 1}, 0, {255, 0, 0}},
+        {{1, 0, 0, 1}, 1, {82, 72, 56}},
+        {{1, 0, 0, 1}, 1.0f / 3, {198, 24, 19}},
+        {{1, 1, 1, 1}, 1, {255, 240, 189}},
+    };
+    Mesh m = Quad(-2, -1, 2, 1);
+    for (const Case& c : cases) {
+        Material mat;
+        mat.color = c.colour;
+        RenderDevice& d = platform->BeginRender();
+        d.Clear(true, Color{0, 0, 0, 1}, true);
+        DrawItem item = Item(m, mat);
+        item.tone = c.tone;
+        d.Draw(item);
+        platform->Present();
+        EXPECT_TRUE(Near(Pixel(W / 2, H / 2), c.want)) << c.tone;
+    }
+}
+
 TEST_F(GlDevice, TransparentBlendsOverOpaqueAndOpaqueIgnoresAlpha) {
     Mesh left = Quad(-2, -1, 0, 1);
     Mesh all = Quad(-2, -1, 2, 1);

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
+#include "support/GameRunner.h"
 #include "support/Matchers.h"
-#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -235,16 +235,9 @@ namespace {
 // The executable end to end: an offscreen window, the RenderTest scene from data, a PNG of the
 // last frame.
 TEST(RenderTestExecutable, OffscreenScreenshotOfTheScene) {
-    std::filesystem::create_directories(SKYREEL_SHOTS_DIR);
     const std::string shot = std::string(SKYREEL_SHOTS_DIR) + "/RenderTest-exe.png";
-    std::filesystem::remove(shot);
-    // A save folder of its own: a test never touches the player's real save.
-    skyreel_test::TempFolder folder;
-    const std::string save = (folder / "save").string();
-    const std::string cmd = std::string("\"") + SKYREEL_EXE +
-                            "\" --offscreen --scene RenderTest --frames 12 --screenshot \"" + shot +
-                            "\" --save \"" + save + "\" 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const skyreel_test::RunResult run = skyreel_test::RunForScreenshot("RenderTest", 12, shot);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
     auto png = Texture::LoadFile(shot);
     ASSERT_TRUE(png);
     ASSERT_EQ(png->width(), WIDTH);

@@ -1,7 +1,7 @@
 // The UIGallery scene drawn by the real executable in an offscreen window: a screenshot saved
 // for people to look at, and pixel probes where the scene puts known things.
 #include "engine/render/Texture.h"
-#include "support/TempFolder.h"
+#include "support/GameRunner.h"
 #include "tests/support/TestPaths.h"
 
 #include <cstdlib>
@@ -24,16 +24,10 @@ bool Near(const Color& a, const Color& b, float tolerance = 0.04f) {
 }
 
 TEST(UIGalleryShot, ButtonsAndTextsAppearWhereTheSceneSaysSo) {
-    const std::filesystem::path dir = SKYREEL_SHOTS_DIR;
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path shot = dir / "UIGallery.png";
-    skyreel_test::TempFolder folder; // the run's save: never the player's, never the build's
-    const std::filesystem::path save = folder / "save";
-    std::filesystem::remove(shot);
-    const std::string cmd = std::string(SKYREEL_EXE) +
-                            " --offscreen --scene UIGallery --frames 20 --screenshot " +
-                            shot.string() + " --save " + save.string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::filesystem::path shot = std::filesystem::path(SKYREEL_SHOTS_DIR) / "UIGallery.png";
+    const skyreel_test::RunResult run =
+        skyreel_test::RunForScreenshot("UIGallery", 20, shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
     auto t = engine::Texture::LoadFile(shot.string());
     ASSERT_TRUE(t && t->valid());
     ASSERT_EQ(t->width(), 1136);

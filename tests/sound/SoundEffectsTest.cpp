@@ -55,6 +55,10 @@ TEST_F(SoundEffectFadeTest, FadesInOverItsTimeAndHolds) {
     }
     ASSERT_NE(device().Find(source->voice()), nullptr);
     EXPECT_NEAR(device().Find(source->voice())->params.gain, 1.0f, 1e-4);
+    // Faded in, the volume is the source's own again: the fade no longer writes it.
+    source->volume = 0.5f;
+    Play(10);
+    EXPECT_FLOAT_EQ(source->volume, 0.5f);
 }
 
 // Paused for two seconds with a one-second fade: silent (at min) within about a second of real
@@ -163,18 +167,23 @@ protected:
     SoundEffectRandomizer* randomizer = nullptr;
 };
 
-// With the same seed, the sounds are the engine random source's draws: the chance, then the
-// choice, per activation.
+// With the same seed, the sounds are the engine random source's cosmetic draws: the chance,
+// then the choice, per activation; the game's own sequence does not move.
 TEST_F(SoundEffectRandomizerTest, ChoosesByTheSeededRandomSource) {
     randomizer->rate = 0.5f;
     engine::Random::Seed(11);
     std::vector<const AudioClip*> expected;
     const AudioClip* clips[] = {a.get(), b.get(), c.get()};
     for (int i = 0; i < 40; ++i)
-        if (engine::Random::Value() < 0.5f) expected.push_back(clips[engine::Random::Range(0, 3)]);
+        if (engine::Random::CosmeticValue() < 0.5f)
+            expected.push_back(clips[engine::Random::CosmeticRange(0, 3)]);
+    engine::Random::Seed(11);
+    const uint32_t game = engine::Random::NextBits(); // the game's own next draw
     engine::Random::Seed(11);
     const std::vector<const AudioClip*> heard = Activate(40);
     EXPECT_EQ(heard, expected);
+    // ... which the sounds left alone.
+    EXPECT_EQ(engine::Random::NextBits(), game);
     // Each variant comes up, and some activations stay silent.
     for (const AudioClip* clip : clips)
         EXPECT_NE(std::find(heard.begin(), heard.end(), clip), heard.end());

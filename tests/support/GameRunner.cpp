@@ -1,5 +1,6 @@
 #include "support/GameRunner.h"
 
+#include "support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <array>
@@ -63,6 +64,24 @@ RunResult RunGameShell(const std::string& args) {
         r.out.append(buf.data(), n);
     r.exitCode = ExitCodeOf(pclose(p));
     return r;
+}
+
+RunResult RunForScreenshot(const std::string& scene, int frames, const std::string& shot,
+                           const std::vector<std::string>& extra) {
+    TempFolder folder;
+    std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+    std::filesystem::remove(shot);
+    std::vector<std::string> args{"--offscreen",
+                                  "--scene",
+                                  scene,
+                                  "--frames",
+                                  std::to_string(frames),
+                                  "--screenshot",
+                                  shot,
+                                  "--save",
+                                  (folder / "save").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args);
 }
 
 nlohmann::json Report(const std::string& out) {

@@ -23,6 +23,12 @@ RunResult RunGame(const std::vector<std::string>& args, const EnvChanges& env = 
 // Runs "<game> <args>" through the shell; a command that starts with "env " is run as it stands.
 RunResult RunGameShell(const std::string& args);
 
+// An offscreen run of `scene` for `frames` frames that saves its last picture as `shot`, with a
+// save folder of its own (never the player's), extra options after. The folder of `shot` is
+// made first.
+RunResult RunForScreenshot(const std::string& scene, int frames, const std::string& shot,
+                           const std::vector<std::string>& extra = {});
+
 // The last line of output that parses as a JSON object: the run report (null when none does).
 nlohmann::json Report(const std::string& out);
 

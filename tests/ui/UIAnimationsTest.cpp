@@ -2,11 +2,14 @@
 // frame (slides). Frames here are 1/60 s of real time; physics steps 0.02 s.
 #include "UITestScene.h"
 #include "engine/core/Time.h"
+#include "text/PlaneEditor.h"
 #include "ui/UIAlphaBlinkAnimation.h"
 #include "ui/UIBlinkAnimation.h"
 #include "ui/UIFrameAnimation.h"
 #include "ui/UIMoveAnimationClip.h"
+#include "ui/UIPulseAnimation.h"
 #include "ui/UISlidesAnimation.h"
+#include "ui/UIView.h"
 
 namespace {
 
@@ -149,6 +152,38 @@ TEST_F(UIAnimationsTest, SlidesAdvanceOnEveryEighthFrame) {
     // Start and the first update share frame 1, so frame 8 holds the eighth step.
     EXPECT_EQ(changes, (std::vector<int>{8, 16, 24, 32, 40}));
     EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 0}));
+}
+
+} // namespace
+
+namespace {
+
+class UIPulseTest : public uitest::UITestScene {};
+
+TEST_F(UIPulseTest, ThePictureSwellsAndFadesWhilePlayingAndIsClearWhenStopped) {
+    engine::GameObject* o = Make("Glow");
+    auto* editor = o->AddComponent<PlaneEditor>();
+    auto* view = o->AddComponent<UIView>();
+    auto* pulse = Add<UIPulseAnimation>(Make("Pulse"), [&](UIPulseAnimation& p) {
+        p.view = view;
+        p.period = 0.5f;
+        p.maxAlpha = 0.8f;
+    });
+    Frame();
+    EXPECT_FLOAT_EQ(editor->alpha(), 0) << "clear until played";
+    pulse->Play();
+    engine::Time::setTimeScale(0); // a paused game still sees its alarm
+    Frames(15);                    // a quarter of a second: the top of the swell
+    EXPECT_NEAR(editor->alpha(), 0.8f, 0.01f);
+    Frames(15);
+    EXPECT_NEAR(editor->alpha(), 0, 0.01f);
+    Frames(5);
+    pulse->Play(); // playing again does not restart the swell
+    EXPECT_GT(editor->alpha(), 0.1f);
+    pulse->Stop();
+    EXPECT_FLOAT_EQ(editor->alpha(), 0);
+    EXPECT_FALSE(pulse->isPlaying);
+    engine::Time::setTimeScale(1);
 }
 
 } // namespace

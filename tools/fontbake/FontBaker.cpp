@@ -36,12 +36,58 @@ struct GlyphMetrics {
     bool hasBox = false;
 };
 
+// Grows every glyph's coverage by a ring of `width` pixels, each cell on its own: the ring's
+// alpha is the nearest glyph coverage within reach, fading over its last pixel, and the colour
+// becomes the glyph's own share of the combined alpha.
+void AddOutline(BakedFont& font, int width) {
+    const int cell = font.cellSize, atlasWidth = font.width();
+    std::vector<std::uint8_t> coverage(static_cast<size_t>(cell) * cell);
+    for (int cy = 0; cy < font.yCount; ++cy)
+        for (int cx = 0; cx < font.xCount; ++cx) {
+            const int left = cx * cell, top = cy * cell;
+            auto at = [&](int x, int y) -> std::uint8_t* {
+                return &font.rgba[(static_cast<size_t>(top + y) * atlasWidth + left + x) * 4];
+            };
+            bool any = false;
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x) {
+                    coverage[static_cast<size_t>(y) * cell + x] = at(x, y)[3];
+                    any = any || at(x, y)[3] > 0;
+                }
+            if (!any) continue;
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x) {
+                    float ring = 0;
+                    for (int dy = -width; dy <= width; ++dy)
+                        for (int dx = -width; dx <= width; ++dx) {
+                            const int nx = x + dx, ny = y + dy;
+                            if (nx < 0 || ny < 0 || nx >= cell || ny >= cell) continue;
+                            const float reach =
+                                std::clamp(static_cast<float>(width) + 0.5f -
+                                               std::sqrt(static_cast<float>(dx * dx + dy * dy)),
+                                           0.0f, 1.0f);
+                            ring = std::max(ring,
+                                            coverage[static_cast<size_t>(ny) * cell + nx] * reach);
+                        }
+                    const float own = coverage[static_cast<size_t>(y) * cell + x];
+                    const float alpha = std::max(own, ring);
+                    std::uint8_t* p = at(x, y);
+                    p[3] = static_cast<std::uint8_t>(std::lround(alpha));
+                    const auto shade = static_cast<std::uint8_t>(
+                        alpha > 0 ? std::lround(255.0f * own / alpha) : 255);
+                    p[0] = p[1] = p[2] = shade;
+                }
+        }
+}
+
 } // namespace
 
 BakedFont BakeFont(const FontBakeSettings& settings) {
     const std::filesystem::path& path = settings.ttfPath;
     if (settings.cellSize < 4 || settings.xCount < 1 || settings.yCount < 1)
         throw FileError(path, "cell size must be at least 4 pixels and cell counts at least 1");
+    if (settings.outline < 0 || settings.outline * 4 >= settings.cellSize)
+        throw FileError(path, "the outline must be 0 or more and under a quarter of the cell");
 
     const std::vector<unsigned char> data = ReadFile(path);
     stbtt_fontinfo info;
@@ -73,7 +119,7 @@ BakedFont BakeFont(const FontBakeSettings& settings) {
 
     const int cell = settings.cellSize;
     // A margin against bleeding from neighbouring cells under linear and mipmap filtering.
-    const int pad = std::max(1, cell / 32);
+    const int pad = std::max(1, cell / 32) + settings.outline;
     const float usable = static_cast<float>(cell - 2 * pad);
     const float scale =
         std::min(usable / static_cast<float>(top - bottom), usable / static_cast<float>(widest));
@@ -131,6 +177,8 @@ BakedFont BakeFont(const FontBakeSettings& settings) {
             }
         }
     }
+
+    if (settings.outline > 0) AddOutline(font, settings.outline);
 
     // Default width: the most common one among the glyphs the font has (ties to the narrower),
     // so the exception list stays short.

@@ -21,6 +21,9 @@ struct FontBakeSettings {
     // Code of cell 0. 32 with 16 × 16 cells covers printable ASCII, Latin-1 and the start of
     // Latin Extended-A (32 … 287).
     int offset = 32;
+    // A dark ring this many cell pixels wide around every glyph (the HUD's digits, readable over
+    // sky and ground alike); 0: none. The glyphs shrink to keep the ring inside their cells.
+    int outline = 0;
 };
 
 struct BakedFont {
@@ -34,8 +37,10 @@ struct BakedFont {
     std::vector<float> cellKerning;
     // The most common glyph width: the font's default, every other width is an exception.
     float kerning = 1;
-    // Atlas pixels, RGBA8, row 0 at the top of the image. White everywhere; alpha is coverage,
-    // so filtering never darkens the edges.
+    // Atlas pixels, RGBA8, row 0 at the top of the image. Alpha is coverage; colour is white
+    // where the glyph covers, so filtering never darkens its edges. With an outline, alpha also
+    // covers the ring and colour is the glyph's share of it: white inside, black on the ring, so
+    // the text's tint colours the glyph and the ring stays dark.
     std::vector<std::uint8_t> rgba;
 
     int width() const { return xCount * cellSize; }

@@ -385,21 +385,20 @@ Model CargoCrate() {
     return b.Take();
 }
 
-Model FlagOf(Rgba cloth, Rgba mark) {
+// A flag's pole, and its cloth in pale colours: the cloth's material gives its side's colour
+// (teal, or grey once taken), so the taken look is a change of material.
+Model FlagPole() {
     Builder b;
     b.Cylinder(Vec3(0, 0, 0), Vec3(0, 1.7f, 0), 0.03f, 6, kWood);
     b.Cylinder(Vec3(0, 1.7f, 0), Vec3(0, 1.76f, 0), 0.05f, 6, kBrass);
-    b.Block(Vec3(-0.012f, 1.15f, 0.03f), Vec3(0.012f, 1.65f, 0.8f), cloth);
-    b.Cylinder(Vec3(0.012f, 1.4f, 0.42f), Vec3(0.02f, 1.4f, 0.42f), 0.14f, 12, mark);
     return b.Take();
 }
 
-Model Flag() {
-    return FlagOf(kTeal, kWhite);
-}
-
-Model FlagTaken() {
-    return FlagOf(kLegion, kAlarm);
+Model FlagCloth() {
+    Builder b;
+    b.Block(Vec3(-0.012f, 1.15f, 0.03f), Vec3(0.012f, 1.65f, 0.8f), kWhite);
+    b.Cylinder(Vec3(0.012f, 1.4f, 0.42f), Vec3(0.02f, 1.4f, 0.42f), 0.14f, 12, Hex(0xB0B0B0));
+    return b.Take();
 }
 
 // The home field's windsock and tent.
@@ -511,8 +510,8 @@ std::vector<ModelEntry> BuildingModels() {
         {"SkyMine", SkyMine},
         {"LandMine", LandMine},
         {"CargoCrate", CargoCrate},
-        {"Flag", Flag},
-        {"FlagTaken", FlagTaken},
+        {"FlagPole", FlagPole},
+        {"FlagCloth", FlagCloth},
         {"Windsock", Windsock},
         {"Tent", Tent},
         {"TownGate", TownGate},

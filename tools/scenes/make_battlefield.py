@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dressing  # noqa: E402
 import make_dogfight  # noqa: E402
 import units  # noqa: E402
 from units import FOE, FRIEND, GROUND_Y, place, ref  # noqa: E402
@@ -112,10 +113,22 @@ ENEMY_SPAWNERS = ["EnemyPlanes", "Airships", "Dreadnought"] + FOE_UNITS
 FRIEND_SPAWNERS = ["Wingman"] + FRIEND_UNITS
 
 
+# A farmland noon: the second map's colours, a road along most of the field.
+FARMLAND = {"Oak": 3, "Poplar": 4, "Hedge": 3, "Haystack": 2, "Fence": 3, "Cottage": 1,
+            "Pine": 1, "Windsock": 1}
+
+
+def look():
+    return dressing.Look(name="Battlefield", length=L, profile=RELIEF, sky_top="#8DB8D6",
+                         horizon="#EFE7D2", ground="#8A9A50",
+                         clouds=dressing.Clouds(density=0.07, alpha=(0.7, 0.9)),
+                         road=(-HALF + 4, HALF - 30), scenery=FARMLAND, seed=2)
+
+
 def scene():
     start_z = -HALF + 18
     buffered = [ref("Bullet_Kestrel"), ref("Bullet_Wasp"), ref("Bullet_Hawk"), ref("Bullet_AA")]
-    objects = make_dogfight.stage(L, profile(), buffered, start_z)
+    objects = make_dogfight.stage(L, profile(), buffered, start_z, look())
     objects += [
         {"name": "Spawners", "children": spawners()},
         {"name": "Generals", "children": [
@@ -150,6 +163,8 @@ def scene():
         place("Barrel_LandMine", -20, name="LandMine"),
         place("Barrel_FuelDrum", 46.5, name="FuelDrum"),
         place("Tutorial_Balloon", -10, y=1.5, name="Balloon"),
+        # The flag the Valley holds in front of its town.
+        place("Flag_Friend", -26, name="Flag"),
     ]
     # The big cannons sit under the course, as a mission's do, and shell the west.
     cannons = [place(name, z, facing=-1, name=name, overrides=[
@@ -169,6 +184,7 @@ def scene():
 
 def main():
     units.build()
+    dressing.write_shared()
     make_dogfight.write("data/scenes/Battlefield.json", scene(), header=HEADER)
 
 

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_gallery import UI_LAYER, obj, text, text_button  # noqa: E402
+from sound import button_clicks, sound_manager  # noqa: E402
 
 
 def scene_button(name, pos, label, scene, keys, pad):
@@ -22,7 +23,8 @@ def scene_button(name, pos, label, scene, keys, pad):
 
 
 menu = obj("Menu", (0, 0, 10), [{"type": "UILayer", "size": [1136, 640], "clear": True},
-                                  {"type": "ShowAtStart"}], [
+                                  {"type": "ShowAtStart"},
+                                  button_clicks(["./Dogfight", "./Gallery"])], [
     text("Title", (0, 190, -0.5), "Skyreel", 72, font="fonts/Title",
          color=(0.94, 0.89, 0.76, 1)),
     text("Subtitle", (0, 120, -0.5), "Valley Flying Corps newsreel", 24,
@@ -37,6 +39,7 @@ menu = obj("Menu", (0, 0, 10), [{"type": "UILayer", "size": [1136, 640], "clear"
 
 scene = {"objects": [
     {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
+    sound_manager(),
     {"name": "UI", "components": [
         {"type": "Camera", "orthographic": True, "orthographicSize": 320, "nearClipPlane": 0,
          "farClipPlane": 100, "cullingMask": 1 << UI_LAYER, "clearFlags": "Color",

@@ -12,6 +12,10 @@ z -0.5 in front of their quads, panel backgrounds at z +1 behind them.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sound import button_clicks, sound_manager  # noqa: E402
 
 UI_LAYER = 8
 
@@ -222,12 +226,16 @@ gallery = obj("Gallery", (0, 0, 10), [
      "toggleButton": "./ToggleButton", "toggle": "./Toggle", "joystick": "./Joystick",
      "touchPad": "./TouchPad", "tapZone": "./TouchPad/TapZone",
      "pageController": "./Pages:PageController", "linearBar": "./Bars/LinearBar",
-     "paramBar": "./Bars/ParamBar", "roundText": "./RoundText"}],
+     "paramBar": "./Bars/ParamBar", "roundText": "./RoundText"},
+    button_clicks(["./SoundButton", "./DefaultButton", "./IconButton", "./SwitchButton",
+                   "./ToggleButton", "./Pages/Left", "./Pages/Right"] +
+                  [f"./Pages/Entry{i}" for i in range(6)])],
     top_bar + left_column + [joystick, touch_pad, pages, bars] + text_cells + [round_text] +
     animations + [text("Status", (0, -300, -0.5), "", 20, color=(0.9, 0.95, 1, 1))])
 
 scene = {"objects": [
     {"name": "SceneResources", "components": [{"type": "SceneResources"}]},
+    sound_manager(),
     {"name": "UI", "components": [
         {"type": "Camera", "orthographic": True, "orthographicSize": 320, "nearClipPlane": 0,
          "farClipPlane": 100, "cullingMask": 1 << UI_LAYER, "clearFlags": "Color",

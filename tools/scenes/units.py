@@ -25,6 +25,11 @@ import copy
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import effects  # noqa: E402
+import marks  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "data", "resources")
@@ -135,6 +140,26 @@ def sound(clip, loop=False, volume=0.7, near=2, far=25, play=False):
             "playOnAwake": play, "linearRolloff": True, "minDistance": near, "maxDistance": far}
 
 
+def fade(volume, pitch_effect=False, pitch=0.1, time=1):
+    """A drone that fades in as its object appears and out while the game is paused: on the
+    object's one sound source, up to `volume`. With `pitch_effect` it sounds higher nosing up
+    and lower nosing down, by `pitch` either side."""
+    return {"type": "SoundEffectFade", "audioSource": ".:AudioSource",
+            "volume": {"min": 0, "max": volume}, "time": time, "pitchEffect": pitch_effect,
+            "pitch": pitch}
+
+
+def droning(clip, volume, near, far, wander=False):
+    """A looping engine heard within `far` units: faded (it starts silent), and with `wander`
+    its pitch drifting within 0.9 to 1.05, so a flight of the same engine never drones in
+    unison."""
+    out = [sound(clip, loop=True, volume=0, near=near, far=far, play=True), fade(volume)]
+    if wander:
+        out.append({"type": "SoundPitchEffect", "audioSource": ".:AudioSource",
+                    "pitch": {"min": 0.9, "max": 1.05}, "time": 1, "smooth": 1})
+    return out
+
+
 def register(name, folder, tmpl, info):
     PATHS[name] = f"templates/{folder}/{name}"
     INFO[name] = info
@@ -147,8 +172,6 @@ EFFECTS = {}  # name -> the pooled effects the templates show, under templates/E
 
 # --- effects ------------------------------------------------------------------------------
 
-# The pooled explosions, one per generated sound (name: size); the units pick theirs by size.
-EXPLOSIONS = {"Explosion1": 1.0, "Explosion2": 1.25, "Explosion3": 1.6}
 
 
 def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=70):
@@ -158,24 +181,8 @@ def fireball(size, start=(1, 0.62, 0.16, 0.95), end=(0.25, 0.2, 0.18, 0), rate=7
             "endColor": list(end), "gravity": [0, 1.5, 0], "maxParticles": 80}
 
 
-def explosion_template(name, size):
-    """A pooled fireball: a burst of orange puffs that swell and darken while it is shown,
-    and the bang, heard within 30 units. It gives itself back after `delay`."""
-    return {"name": name, "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.9}, fireball(size),
-        sound(name, volume=0.8, near=0, far=30, play=True)]}
-
-
-def flak_puff():
-    """Where a flak round bursts: a black puff and its short crack."""
-    return {"name": "FlakPuff", "components": [
-        {"type": "AutoRemoveEffect", "delay": 0.6},
-        fireball(0.8, start=(0.16, 0.15, 0.14, 0.9), end=(0.3, 0.3, 0.3, 0), rate=90),
-        sound("Flak", volume=0.7, near=0, far=25, play=True)]}
-
-
 def effect_ref(name):
-    return f"res:templates/Effects/{name}:AutoRemoveEffect"
+    return f"res:templates/Effects/{name}:Effect"
 
 
 # Debris pieces of a collapse: (model, scale) cycled over the 8 pieces.
@@ -218,9 +225,9 @@ def debris_burst(name, size, hue, pieces=8, effect=None, clip=None, ground=GROUN
 
 
 def base_effects():
-    for name, size in EXPLOSIONS.items():
-        EFFECTS[name] = explosion_template(name, size)
-    EFFECTS["FlakPuff"] = flak_puff()
+    """The blasts, flak puff, spark, trails, fireworks and the falling cargo box
+    (tools/scenes/effects.py)."""
+    EFFECTS.update(effects.templates())
 
 
 # --- views: the look and sound of a unit, apart from its logic -----------------------------
@@ -229,10 +236,11 @@ ENEMY_GUNS = ("EnemyGun1", "EnemyGun2", "EnemyGun3")
 PLAYER_GUNS = ("Gun1", "Gun2", "Gun3")
 
 
-def gun_clip(sounds):
-    """The fire clip of a gun: a ring of three sound sources on the view, played in turn."""
+def gun_clip(sounds, flash=None):
+    """The fire clip of a gun: a ring of three sound sources on the view, played in turn, and
+    the muzzle flash at `flash` (a path from the view to its SpiteFlashAnimation), if any."""
     return {"type": "FireAnimationClip", "audioSourceObject": ".",
-            "clips": ["sounds/" + c for c in sounds]}
+            "clips": ["sounds/" + c for c in sounds], "spriteAnimation": flash}
 
 
 def view(fire=None, explode=None, move=None, extra=(), children=(), position=(0, 0, 0),
@@ -260,13 +268,15 @@ def cannon_clip(recoil_path, clip="Cannon"):
 
 # --- projectiles ----------------------------------------------------------------------------
 
-def bullet(name, tag, dmg, speed, rng, scatter, tracer, effect=None):
+def bullet(name, tag, dmg, speed, rng, scatter, tracer, effect=effect_ref("Spark")):
+    """A bullet trailing a tracer's streak, striking `effect` (a spark) from what it hits."""
     return register(name, "Projectiles", {
         "name": name, "tag": tag, "layer": PROJECTILE, "components": [
             {"type": "SphereCollider", "radius": 0.08, "isTrigger": True},
             {"type": "SimpleDamage", "damageConfigurator": damage(*dmg)},
             {"type": "Bullet", "speed": speed, "range": rng, "scatter": scatter,
-             "collision": ".:SimpleDamage", "collisionEffect": effect}]
+             "collision": ".:SimpleDamage", "collisionEffect": effect,
+             "trailPrefab": "res:templates/Effects/Tracer:Trail"}]
         + model(tracer, UNLIT)}, {"kind": "projectile", "side": tag})
 
 
@@ -278,7 +288,10 @@ def bomb(name, tag, dmg, splash, gravity, speed, kind="IdBomb", explosion="Explo
             {"type": kind, "gravity": gravity, "speed": speed, "splashRange": splash,
              "range": 20, "collision": ".:SplashDamage",
              "explosionEffect": effect_ref(explosion)},
-            sound("BombWhistle", volume=0.45, near=1, far=18, play=True)] + model("Bomb")},
+            # The whistle swells as it falls and sinks as the bomb noses down.
+            sound("BombWhistle", volume=0.2, near=1, far=18, play=True),
+            dict(fade(0.6, pitch_effect=True, pitch=0.15, time=0.6),
+                 volume={"min": 0.2, "max": 0.6})] + model("Bomb")},
         {"kind": "projectile", "side": tag})
 
 
@@ -289,7 +302,8 @@ def shell(name, tag, dmg, rng, speed, lift, splash=1.2, explosion="Explosion1"):
             {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
             {"type": "Shell", "range": rng, "speed": speed, "height": [0, lift, 0],
              "splashRange": splash, "collision": ".:SplashDamage",
-             "explosionEffect": effect_ref(explosion)}] + model("Shell")},
+             "explosionEffect": effect_ref(explosion),
+             "trailPrefab": "res:templates/Effects/ShellSmoke:Trail"}] + model("Shell")},
         {"kind": "projectile", "side": tag})
 
 
@@ -302,7 +316,8 @@ def aim_shell(name, tag, dmg, rng, speed, lift, splash, look, box, explosion):
             {"type": "SplashDamage", "damageConfigurator": damage(*dmg)},
             {"type": "AimShell", "range": rng, "speed": speed, "height": [0, lift, 0],
              "splashRange": splash, "collision": ".:SplashDamage",
-             "explosionEffect": effect_ref(explosion)},
+             "explosionEffect": effect_ref(explosion),
+             "trailPrefab": "res:templates/Effects/ShellSmoke:Trail"},
             sound("BombWhistle", volume=0.6, near=2, far=30, play=True)] + model(look),
         "children": [node("HitBox", tag=tag, layer=HITTABLE, components=[
             {"type": "SphereCollider", "radius": box, "isTrigger": True},
@@ -337,9 +352,9 @@ SCREW = (0.5, 4, 1, 6)  # the propeller's cut: ramming costs both planes
 
 def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bombs, bomb_name,
              crew=None, bomb_cooldown=0.5, gun_sounds=ENEMY_GUNS, explosion="Explosion2",
-             engine_sound="EnemyEngine"):
+             engine_sound="EnemyEngine", mark=None):
     """A plane: hit sphere and Airplane on the root; the model, muzzle, bay and propeller
-    below. `crew` is its pilot component, if any."""
+    below. `crew` is its pilot component, if any; `mark` its mark child (marks.py), if any."""
     components = [
         {"type": "SphereCollider", "radius": 0.45, "isTrigger": True},
         {"type": "PlaneMovementExt", "plane": ".", "speed": speed, "rotateRadius": radius,
@@ -356,23 +371,32 @@ def airplane(name, tag, look, health, speed, radius, angle, gun, bullet_name, bo
     ]
     if crew:
         components.append(crew)
-    # The engine drones while the plane flies: the player's own heard everywhere, the others
-    # fading out over 20 units.
+    # The engine drones while the plane flies, fading in as it appears and out while the game
+    # is paused: the player's own heard everywhere, rising as it climbs and falling as it dives;
+    # the others fading out over 20 units, each wandering a little in pitch.
     if engine_sound == "PlayerEngine":
-        components.append({"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
-                           "playOnAwake": True, "volume": 0.35})
+        components += [{"type": "AudioSource", "clip": "sounds/PlayerEngine", "loop": True,
+                        "playOnAwake": True, "volume": 0}, fade(0.8, pitch_effect=True)]
     else:
-        components.append(sound(engine_sound, loop=True, volume=0.3, near=2, far=20, play=True))
+        components += droning(engine_sound, 0.8, near=2, far=20, wander=True)
+    # Shot down, it falls as a charred wreck trailing smoke and explodes on the ground.
+    wreck = "Wreck_" + name
+    EFFECTS[wreck] = effects.wreck(wreck, f"models/{look}", explosion=explosion)
     return {"name": name, "tag": tag, "layer": HITTABLE, "components": components, "children": [
-        node("Model", scale=[1.4, 1.4, 1.4], components=model(look)),
+        node("Model", scale=[1.4, 1.4, 1.4], components=model(look) + [
+            {"type": "PlaneIdleAnimation", "movement": "..:PlaneMovementExt"}]),
         node("Muzzle", (0, 0.05, 0.8)),
-        view(fire=gun_clip(gun_sounds), explode=blast(explosion)),
+        effects.muzzle_flash([0, 0.05, 0.85]),
+        effects.damage_smoke(),
+        view(fire=gun_clip(gun_sounds, effects.muzzle_flash_ref()),
+             explode={"type": "PlaneExploseClip",
+                      "falldownAnimation": f"res:templates/Effects/{wreck}"}),
         node("Bay", (0, -0.3, 0)),
         node("Screw", (0, 0, 0.75), tag=tag, layer=PROJECTILE, components=[
             {"type": "SphereCollider", "radius": 0.25, "isTrigger": True},
             {"type": "SimpleDamage", "damageConfigurator": damage(*SCREW)},
             {"type": "Screw", "collision": ".:SimpleDamage"}]),
-    ]}
+    ] + ([mark] if mark else [])}
 
 
 def pilot(kind, vision, attack_range, attack_angle, height):
@@ -419,6 +443,10 @@ AI_PLANES = [
 ]
 
 
+# The aces' marks name them.
+MARK_CAPTIONS = {"Enemy_Ash": "Capt. Ash", "Enemy_Marshal": "Kessel"}
+
+
 def ai_planes():
     bullet("Bullet_Wasp", FOE, (0.2, 1.0, 0.3, 1.0), 22, 9, 0.08, "TracerEnemy")
     bullet("Bullet_Hawk", FOE, (0.2, 1.2, 0.3, 1.2), 24, 10, 0.08, "TracerEnemy")
@@ -429,7 +457,9 @@ def ai_planes():
         register(name, "Units", airplane(
             name, tag, look, health, *flight, gun, bullet_name, bombs[0], bomb_name,
             crew=pilot(*crew), bomb_cooldown=bombs[1],
-            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS),
+            gun_sounds=ENEMY_GUNS if tag == FOE else PLAYER_GUNS,
+            mark=marks.target_mark("Enemy" if tag == FOE else "Friend",
+                                   caption=MARK_CAPTIONS.get(name))),
             {"kind": "plane", "side": tag, "armor": "Aircraft", "frag": frag,
              "radius": flight[1], "height": crew[4]})
 
@@ -477,11 +507,12 @@ def airship(name, look, length, radius, hull, drift, engines, guns, bombs, bomba
          "bombLauncher": ".:BombLauncher", "movement": ".:DriftMovement",
          "view": "./View:UnitView"},
         {"type": "UnitPortalJumper", "unit": ".:Airship"},
-        sound("AirshipEngine", loop=True, volume=0.45, near=3, far=28, play=True)],
+        *droning("AirshipEngine", 0.8, near=3, far=28)],
         "children": crew + [
             node("Bay", (0, -radius - 0.3, 0)),
             node("Model", components=model(look)),
             view(fire=gun_clip(ENEMY_GUNS), explode=blast("Explosion3")),
+            marks.target_mark("Enemy", offset=(0, radius * 2 + 1.2, 0)),
         ] + engine_nodes}
 
 
@@ -532,12 +563,13 @@ def ground_unit(name, tag, body, health, speed, weapon, crew, frag, half, fire=N
         {"type": "UnitPortalJumper", "unit": ".:Unit"},
     ]
     if engine:
-        components.append(sound(engine, loop=True, volume=0.35, near=1, far=16, play=True))
+        components += droning(engine, 0.7, near=1, far=16)
     fire_components = list(fire) if fire else []
     fire_clip = fire_components[0] if fire_components else None
     return register(name, "Units", {
         "name": name, "tag": tag, "layer": HITTABLE, "components": components,
         "children": list(children) + [
+            effects.damage_smoke("..:Unit", (0, body[1] + 0.2, -0.2), 20),
             view(fire=fire_clip, explode=blast(explosion), move=move, position=(0, body[1], 0),
                  extra=fire_components[1:])]},
         {"kind": "ground", "side": tag, "armor": kind, "frag": frag})
@@ -649,7 +681,7 @@ def turret(name, health, kind, weapon, shooter, frag, half, fire, children):
 
 def turrets():
     bullet("Bullet_Flak", FOE, (0.5, 3, 2, 4), 14, 13, 0.03, "TracerEnemy",
-           effect="res:templates/Effects/FlakPuff:AutoRemoveEffect")
+           effect=effect_ref("FlakPuff"))
     shell("Shell_Field", FOE, (8, 12, 10, 8), 12, 8, 3)
     turret("Turret_MGNest", 8, "Infantry",
            {"type": "MachineGun", "cooldown": 0.3, "heat": 0, "mount": ref("Bullet_AA"),
@@ -786,6 +818,14 @@ def structure(name, tag, look, arm, frag, size, hue):
         view_children.append(node("Beam", (0, 0.75, 0), components=model(
             "SearchlightBeam", GLOW) + [{"type": "PingPongRotateAnimation", "rotateAngle": 28,
                                         "rotateSpeed": 0.18}]))
+        # Its lamp flickers: a glow fading from bright to dim and starting over.
+        view_children.append(node("Lamp", (0, 0.75, 0.1), rotation=[0, 270, 0], components=[
+            {"type": "MeshFilter"},
+            {"type": "MeshRenderer", "sharedMaterial": "materials/world/SoftGlow"},
+            {"type": "Sprite", "size": [0.9, 0.9]},
+            {"type": "SpriteColorAnimation", "sprite": ".:Sprite",
+             "firstColor": [1, 0.96, 0.75, 0.95], "secondColor": [1, 0.9, 0.6, 0.45],
+             "time": 0.7, "loop": True, "playAtStart": True}]))
     children = [
         view(fire=fire, explode={"type": "UnitExploseClip",
                                  "unitExplosionAnimation":
@@ -804,6 +844,11 @@ def structure(name, tag, look, arm, frag, size, hue):
     if name in BIG_CANNONS:
         muzzle, pitch = BIG_CANNONS[name][0], BIG_CANNONS[name][1]
         children.append(node("Muzzle", muzzle, rotation=[pitch, 0, 0]))
+    if look == "Barracks":
+        # Roof planks break away as it is damaged; beside the view, so they fly on after it.
+        children.append(effects.collapse(f"..:{body['type']}", [
+            ((0.3 * ((k % 2) * 2 - 1), height + 0.04, -0.9 + 0.26 * k), (0.45, 0.06, 0.24))
+            for k in range(8)], ground=GROUND_Y))
     register(name, "Structures", {
         "name": name, "tag": tag, "layer": HITTABLE, "components": [
             {"type": "BoxCollider", "size": [depth, height, length],
@@ -850,7 +895,7 @@ def props():
     register("Bonus_RepairCrate", "Props", {
         "name": "Bonus_RepairCrate", "components": [
             {"type": "RestoreKit", "range": 1.2}, floating("./Model", 1.5, (-1.5, 2.5))],
-        "children": [node("Model", components=model("Crate"))]},
+        "children": [node("Model", components=model("Crate")), marks.bonus_mark()]},
         {"kind": "bonus", "side": None})
     # The booby trap: the crate's look, darker; its body is a barrel anyone can shoot.
     barrel_body("Bonus_BoobyTrap", FOE, ("Structure", 2), "CrateTrap", (0.35, 0.25),
@@ -893,15 +938,65 @@ def props():
                 frag=("Other", 5), extra_components=[{"type": "StandOnGround",
                                                        "halfLength": 0.22}])
     barrel_body("Tutorial_Balloon", FOE, ("Aircraft", 6), "Balloon", (0.45, 0),
-                blast("Explosion1"), frag=("Other", 10))
+                blast("Explosion1"), frag=("Other", 10),
+                children=[marks.target_mark("Enemy", offset=(0, 1.4, 0))])
     # The home field: repairs and rearms a plane of its side that comes within 3.5, every 4 s.
     # Its object floats one unit over the ground; the windsock and tent stand below it.
     register("Support_HomeField", "Props", {
         "name": "Support_HomeField", "tag": FRIEND, "components": [
             {"type": "PlayerSupport", "range": 3.5, "cooldown": 4}],
         "children": [node("Windsock", (0.3, -1, 1.6), components=model("Windsock")),
-                     node("Tent", (-0.4, -1, -1.2), components=model("Tent"))]},
+                     node("Tent", (-0.4, -1, -1.2), components=model("Tent")),
+                     marks.support_mark()]},
         {"kind": "support", "side": FRIEND})
+
+
+def mission_props():
+    """The pieces of the missions' own objects: the cargo crate a warehouse puts out, the flag
+    a defence holds, the town gate a convoy drives into, and the demo plane of the menus."""
+    register("Cargo_Crate", "Props", {
+        "name": "Cargo_Crate", "tag": FRIEND, "components": [
+            {"type": "LineRenderer", "sharedMaterial": UNLIT, "startWidth": 0.03,
+             "endWidth": 0.03, "startColor": hexcolor("#C9B27C"),
+             "endColor": hexcolor("#C9B27C")},
+            {"type": "SupportBox", "lineRenderer": ".:LineRenderer", "radius": 1.2,
+             "hookHeight": 0.5, "robeLength": 1.6, "health": 10, "hitDamage": 1,
+             "progressBar": "./Bar:DynamicLinearBar"}],
+        "children": [
+            node("Model", components=model("CargoCrate")),
+            node("Bar", (0, 1.0, 0), rotation=[0, 270, 0], components=[
+                {"type": "MeshFilter"}, {"type": "MeshRenderer", "sharedMaterial": UNLIT},
+                {"type": "DynamicLinearBar", "barSize": [0.7, 0.1],
+                 "firstColor": hexcolor("#2E7F7A"), "secondColor": hexcolor("#B8322A")}])]},
+        {"kind": "cargo", "side": FRIEND})
+    # Its armor is a formality (the flag is taken, not shot); its hit volume is a sliver at the
+    # foot of the pole, so shots fly past the cloth.
+    register("Flag_Friend", "Props", {
+        "name": "Flag_Friend", "tag": FRIEND, "layer": HITTABLE, "components": [
+            {"type": "SphereCollider", "radius": 0.1, "center": [0, 0.1, 0], "isTrigger": True},
+            {"type": "Flag", "armor": armor("Structure", 1), "radius": 2,
+             "unitMask": STRUCTURE | INFANTRY | VEHICLES, "flagRenderer": "./Cloth:MeshRenderer",
+             "defeatFlagMaterial": "materials/world/FlagTaken"},
+            {"type": "StandOnGround", "halfLength": 0.05}],
+        "children": [node("Pole", components=model("FlagPole")),
+                     node("Cloth", components=model("FlagCloth", "materials/world/Flag"))]},
+        {"kind": "flag", "side": FRIEND, "armor": "Structure"})
+    register("UnitBox_Town", "Props", {
+        "name": "UnitBox_Town", "tag": FRIEND, "components": [
+            {"type": "UnitBox", "range": 1.5}, {"type": "StandOnGround", "halfLength": 1.1}],
+        "children": [node("Model", components=model("TownGate"))]},
+        {"kind": "unitbox", "side": FRIEND})
+    # The caption plane of the menus and the credits: flown straight at 3 units a second, its
+    # banner in tow.
+    register("Demo_BannerPlane", "Props", {
+        "name": "Demo_BannerPlane", "components": [
+            {"type": "PlaneMovement", "plane": ".", "speed": 3, "rotateRadius": 3,
+             "rotateAngle": 57},
+            {"type": "DemoAirplane", "lifeTime": 16},
+            sound("EnemyEngine", loop=True, volume=0.25, near=2, far=20, play=True)],
+        "children": [node("Model", scale=[1.4, 1.4, 1.4], components=model("Magpie")),
+                     node("Banner", (0, -0.1, -0.9), components=model("Banner", UNLIT))]},
+        {"kind": "demo", "side": None})
 
 
 # --- all of it ------------------------------------------------------------------------------
@@ -920,14 +1015,20 @@ def build():
     turrets()
     structures()
     props()
+    mission_props()
     return plane_list
 
 
 def write_all():
     """Writes every template, the plane list, the effects and the materials."""
     plane_list = build()
+    effects.write_assets()
+    marks.write_shared()
+    # Each effect file names the script that describes it, whichever generator runs last.
+    shared = set(effects.templates())
     for name, effect in EFFECTS.items():
-        write(f"data/resources/templates/Effects/{name}.json", effect)
+        write(f"data/resources/templates/Effects/{name}.json", effect,
+              header=effects.HEADER if name in shared else HEADER)
     for name, (folder, tmpl) in TEMPLATES.items():
         tmpl = copy.deepcopy(tmpl)
         for decorate in DECORATORS:
@@ -944,6 +1045,11 @@ def write_all():
           {"shader": "Unlit", "blend": "Opaque", "cull": "Off", "color": [1, 1, 1, 1]})
     write("data/resources/materials/world/Glow.material",
           {"shader": "Unlit", "blend": "Transparent", "cull": "Off", "color": [1, 1, 1, 1]})
+    # A flag's cloth: the Valley's teal, and the Legion's grey once the flag is taken.
+    write("data/resources/materials/world/Flag.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#2E7F7A")})
+    write("data/resources/materials/world/FlagTaken.material",
+          {"shader": "FlatLit", "blend": "Opaque", "cull": "Off", "color": hexcolor("#6C6F73")})
 
 
 if __name__ == "__main__":

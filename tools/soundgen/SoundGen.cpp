@@ -2,16 +2,12 @@
 // every sound when no name is given.
 // skyreel_soundgen --stats [NAME ...]: prints each sound's level table instead (peak, RMS and
 // loudness in dB, DC offset, samples at the peak, energy share above the band limit).
+#include "tools/common/GeneratorMain.h"
 #include "tools/soundgen/SoundStats.h"
 #include "tools/soundgen/Synth.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <cstring>
-#include <exception>
-#include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,52 +25,27 @@ void PrintStats(const std::vector<std::string>& names) {
     }
 }
 
-// Each sound stands alone, so they are built side by side; the files are the same whatever the
-// order. Four threads at most: the build runs other jobs beside this one.
-void WriteAll(const std::vector<std::string>& names, const std::string& dir) {
-    std::atomic<size_t> next{0};
-    std::mutex failed;
-    std::string error;
-    auto work = [&] {
-        for (size_t i; (i = next++) < names.size();) {
-            try {
-                soundgen::WriteWav(soundgen::BuildSound(names[i]), dir, names[i]);
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> lock(failed);
-                if (error.empty()) error = e.what();
-            }
-        }
-    };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < count; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-    if (!error.empty()) throw std::runtime_error(error);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: skyreel_soundgen OUT_DIR [NAME ...] | --stats [NAME ...]\n");
-        return 2;
-    }
-    try {
-        std::vector<std::string> names(argv + 2, argv + argc);
-        if (names.empty())
-            for (const soundgen::SoundEntry& e : soundgen::AllSounds())
-                names.push_back(e.name);
-        if (std::strcmp(argv[1], "--stats") == 0) {
-            PrintStats(names);
-            return 0;
+    tools::Generator g;
+    g.tool = "skyreel_soundgen";
+    g.what = "sound";
+    for (const soundgen::SoundEntry& e : soundgen::AllSounds())
+        g.names.push_back(e.name);
+    g.write = [](const std::string& name, const std::filesystem::path& dir) {
+        soundgen::WriteWav(soundgen::BuildSound(name), dir, name);
+    };
+    g.modeUsage = "--stats [NAME ...]";
+    g.mode = [](const std::string& mode, const std::vector<std::string>& names) {
+        if (mode != "--stats") {
+            std::fprintf(stderr, "skyreel_soundgen: unknown option %s\n", mode.c_str());
+            return 2;
         }
-        WriteAll(names, argv[1]);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "skyreel_soundgen: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        PrintStats(names);
+        return 0;
+    };
+    // Four threads at most: the build runs other jobs beside this one.
+    g.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return tools::RunGenerator(g, argc, argv);
 }

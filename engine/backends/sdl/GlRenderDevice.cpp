@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/GlRenderDevice.h"
 
+#include <algorithm>
 #include <array>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -37,10 +38,16 @@ uniform sampler2D uTex0;
 uniform vec4 uST0;
 uniform vec4 uColor;
 uniform float uOpaque;
+uniform float uTone;
 out vec4 fragColor;
+// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
+vec3 tone(vec3 c) {
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
+}
 void main() {
     vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
-    fragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
+    fragColor = vec4(tone(c.rgb), mix(c.a, 1.0, uOpaque));
 }
 )";
 
@@ -57,13 +64,19 @@ uniform vec4 uColor;
 uniform float uOpaque;
 uniform vec3 uLightView;
 uniform float uAmbient;
+uniform float uTone;
 out vec4 fragColor;
+// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
+vec3 tone(vec3 c) {
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
+}
 void main() {
     vec3 n = normalize(cross(dFdx(vViewPos), dFdy(vViewPos)));
     if (n.z > 0.0) n = -n;
     float light = uAmbient + (1.0 - uAmbient) * max(dot(n, uLightView), 0.0);
     vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
-    fragColor = vec4(c.rgb * light, mix(c.a, 1.0, uOpaque));
+    fragColor = vec4(tone(c.rgb * light), mix(c.a, 1.0, uOpaque));
 }
 )";
 
@@ -83,7 +96,13 @@ uniform vec4 uST3;
 uniform int uSlotCount;
 uniform vec4 uColor;
 uniform float uOpaque;
+uniform float uTone;
 out vec4 fragColor;
+// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
+vec3 tone(vec3 c) {
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
+}
 vec4 over(vec4 base, vec4 top) {
     return vec4(mix(base.rgb, top.rgb, top.a), max(base.a, top.a));
 }
@@ -93,14 +112,14 @@ void main() {
     if (uSlotCount > 1) c = over(c, texture(uTex2, vUV * uST2.xy + uST2.zw));
     if (uSlotCount > 2) c = over(c, texture(uTex3, vUV * uST3.xy + uST3.zw));
     c = c * uColor * vColor;
-    fragColor = vec4(c.rgb, mix(c.a, 1.0, uOpaque));
+    fragColor = vec4(tone(c.rgb), mix(c.a, 1.0, uOpaque));
 }
 )";
 
 struct Program {
     GLuint id = 0;
     GLint modelView = -1, projection = -1, color = -1, opaque = -1;
-    GLint lightView = -1, ambient = -1, slotCount = -1;
+    GLint lightView = -1, ambient = -1, slotCount = -1, tone = -1;
     std::array<GLint, 4> tex{-1, -1, -1, -1};
     std::array<GLint, 4> st{-1, -1, -1, -1};
 };
@@ -150,6 +169,7 @@ bool Link(Program& p, const char* fragment, std::string& error) {
     p.lightView = glGetUniformLocation(p.id, "uLightView");
     p.ambient = glGetUniformLocation(p.id, "uAmbient");
     p.slotCount = glGetUniformLocation(p.id, "uSlotCount");
+    p.tone = glGetUniformLocation(p.id, "uTone");
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i);
         p.tex[i] = glGetUniformLocation(p.id, ("uTex" + n).c_str());
@@ -406,6 +426,7 @@ void GlRenderDevice::Draw(const DrawItem& item) {
     glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(item.projection));
     glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1f(p.opaque, m.transparent() ? 0.0f : 1.0f);
+    glUniform1f(p.tone, std::clamp(item.tone, 0.0f, 1.0f));
     if (p.lightView >= 0) {
         Vec3 l = Vec3(item.view * Vec4(lightDirection, 0.0f));
         float len = glm::length(l);

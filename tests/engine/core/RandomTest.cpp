@@ -49,6 +49,36 @@ TEST_F(RandomTest, SeedRestartsTheSequenceAndEveryDrawAdvancesIt) {
     EXPECT_EQ(Random::NextBits(), first[1]);
 }
 
+// Cosmetic draws (a sound's variant, a wandering pitch) come from a generator of their own: the
+// game's sequence is the same with or without them, and a seed repeats both.
+TEST_F(RandomTest, CosmeticDrawsLeaveTheMainSequenceAlone) {
+    auto cosmetic = [] {
+        std::vector<float> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(Random::CosmeticValue());
+        return out;
+    };
+    Random::Seed(7);
+    const uint32_t plain[] = {Random::NextBits(), Random::NextBits(), Random::NextBits()};
+    Random::Seed(7);
+    const std::vector<float> first = cosmetic();
+    EXPECT_EQ(Random::NextBits(), plain[0]);
+    Random::CosmeticRange(0, 3);
+    Random::CosmeticRange(0.9f, 1.05f);
+    EXPECT_EQ(Random::NextBits(), plain[1]);
+    EXPECT_EQ(Random::NextBits(), plain[2]);
+    Random::Seed(7, 99); // the other form seeds it too
+    EXPECT_EQ(cosmetic(), first);
+    Random::Seed(8);
+    EXPECT_NE(cosmetic(), first);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = Random::CosmeticRange(0.9f, 1.05f);
+        ASSERT_TRUE(f >= 0.9f && f <= 1.05f) << f;
+        const int k = Random::CosmeticRange(0, 3);
+        ASSERT_TRUE(k >= 0 && k < 3) << k;
+    }
+}
+
 TEST_F(RandomTest, ForcedExtremeOutputs) {
     EXPECT_EQ(Random::ValueFromBits(0), 0.0f);
     EXPECT_EQ(Random::ValueFromBits(0xffffffffu), 1.0f);

@@ -204,6 +204,73 @@ TEST_F(SceneLoaderTest, ReportsInvalidJsonWithLineAndColumn) {
         << errors[0];
 }
 
+struct HostileScene {
+    const char* name;
+    const char* text;
+    const char* error; // the one error it gives, file and pointer included
+};
+
+class SceneLoaderHostileTest : public SceneLoaderTest,
+                               public testing::WithParamInterface<HostileScene> {};
+
+TEST_P(SceneLoaderHostileTest, IsADataErrorNeverAnException) {
+    Write("resources/templates/T.json",
+          R"({ "name": "T", "components": [ { "type": "LoaderTarget" } ] })");
+    std::vector<std::string> errors;
+    ASSERT_NO_THROW(errors = Load(GetParam().text, true));
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SceneLoaderHostileTest,
+    testing::Values(
+        HostileScene{"NumberPastADouble", R"({ "objects": [ { "layer": 1e309 } ] })",
+                     "scenes/Test.json: /: invalid JSON at line 1, column 27: number overflow "
+                     "parsing '1e309'"},
+        HostileScene{"NameNotAString", R"({ "objects": [ { "name": 5 } ] })",
+                     "scenes/Test.json: /objects/0/name: expected a string"},
+        HostileScene{"OverridePathNotAString",
+                     R"({ "objects": [ { "template": "templates/T", "overrides": [
+                          { "path": ["x"], "active": false } ] } ] })",
+                     "scenes/Test.json: /objects/0/overrides/0/path: expected a string"},
+        HostileScene{"OverrideTypeNotAString",
+                     R"({ "objects": [ { "template": "templates/T", "overrides": [
+                          { "type": 3, "fields": {} } ] } ] })",
+                     "scenes/Test.json: /objects/0/overrides/0/type: expected a string"},
+        HostileScene{"OverrideIndexPastAnInt",
+                     R"({ "objects": [ { "template": "templates/T", "overrides": [
+                          { "type": "LoaderTarget", "index": 1e308, "fields": {} } ] } ] })",
+                     "scenes/Test.json: /objects/0/overrides/0/index: expected a whole number "
+                     "from -2147483648 to 2147483647, got 1e+308"},
+        HostileScene{"OverrideIndexTrue",
+                     R"({ "objects": [ { "template": "templates/T", "overrides": [
+                          { "type": "LoaderTarget", "index": true, "fields": {} } ] } ] })",
+                     "scenes/Test.json: /objects/0/overrides/0/index: expected an integer"},
+        HostileScene{"OverrideIndexNegative",
+                     R"({ "objects": [ { "template": "templates/T", "overrides": [
+                          { "type": "LoaderTarget", "index": -1, "fields": {} } ] } ] })",
+                     "scenes/Test.json: /objects/0/overrides/0/index: an index counts from 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, TheGameLoadsOnlyScenesOfTheBuildList) {
+    Write("build.json", R"({ "scenes": ["A"] })");
+    Write("scenes/A.json", R"({ "objects": [ { "name": "InA" } ] })");
+    Write("scenes/Unlisted.json", R"({ "objects": [] })");
+    Write("Outside.json", R"({ "objects": [] })");
+    SceneLoader::Install(rt, root);
+    // Names reach the loader from data too, a scene button's target among them.
+    for (const std::string& name :
+         std::vector<std::string>{"Unlisted", "../Outside", std::string(5000, 'x')}) {
+        Resources::ClearErrors();
+        EXPECT_FALSE(rt.LoadFirstScene(name)) << name.substr(0, 20);
+        ASSERT_FALSE(Resources::errors().empty());
+        EXPECT_NE(Resources::errors().back().message.find("in the list"), std::string::npos);
+    }
+    EXPECT_TRUE(rt.LoadFirstScene("A"));
+    EXPECT_EQ(rt.activeScene().roots.at(0)->name(), "InA");
+}
+
 TEST_F(SceneLoaderTest, ValidatorsReportAtTheComponent) {
     auto errors = Load(R"({"objects": [{"name": "A",
         "components": [{"type": "LoaderProbe", "count": -2}]}]})");

@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/FieldCodecs.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace physics_test {
@@ -337,6 +338,70 @@ TEST_F(PhysicsTest, DestroyedColliderLeavesAtTheFrameEndAndItsPairGoes) {
     EXPECT_EQ(Take(), (Log{"A<-C", "C<-A"}));
     EXPECT_GT(c->GetComponent<Collider>()->colliderId(),
               rt.Find("A")->GetComponent<Collider>()->colliderId());
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// The broad phase misses nothing and invents nothing, however full the field: in a crowd of
+// spheres and boxes of many sizes (touching pairs, one ground-long box, far strays), the pairs
+// entered are exactly those whose shapes overlap, each once, in id order.
+TEST_F(PhysicsTest, CrowdedFieldEntersExactlyTheOverlappingPairs) {
+    std::vector<Collider*> colliders;
+    uint32_t seed = 12345;
+    auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = Object("S" + std::to_string(i), {0, next(-6, 6), next(-40, 40)});
+        colliders.push_back(Sphere(o, next(0.05f, i % 10 == 0 ? 3.0f : 0.6f)));
+    }
+    for (int i = 0; i < 60; ++i) {
+        GameObject* o = Object("B" + std::to_string(i), {0, next(-6, 6), next(-40, 40)});
+        colliders.push_back(Box(o, {1, next(0.1f, 2), next(0.1f, 4)}));
+    }
+    colliders.push_back(Box(Object("Ground", {0, -5, 0}), {1, 0.5f, 100}));
+    colliders.push_back(Sphere(Object("Stray", {0, 500, 9000}), 1));
+    // Two that exactly touch.
+    colliders.push_back(Sphere(Object("T1", {0, 20, 0}), 1));
+    colliders.push_back(Sphere(Object("T2", {0, 20, 2}), 1));
+    for (Collider* c : colliders)
+        c->gameObject().AddComponent<ContactLog>();
+    Step();
+
+    std::vector<std::pair<uint64_t, uint64_t>> expected;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            physics::ColliderShape a, b;
+            colliders[i]->WriteShape(a);
+            colliders[j]->WriteShape(b);
+            if (physics::Overlaps(a, b))
+                expected.emplace_back(
+                    std::min(colliders[i]->colliderId(), colliders[j]->colliderId()),
+                    std::max(colliders[i]->colliderId(), colliders[j]->colliderId()));
+        }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_GT(expected.size(), 100u) << "the field is crowded";
+    auto nameOf = [&](uint64_t id) {
+        for (Collider* c : colliders)
+            if (c->colliderId() == id) return c->gameObject().name();
+        return std::string("?");
+    };
+    Log log;
+    for (auto [lo, hi] : expected) {
+        log.push_back(nameOf(lo) + "<-" + nameOf(hi));
+        log.push_back(nameOf(hi) + "<-" + nameOf(lo));
+    }
+    EXPECT_EQ(Take(), log);
+    EXPECT_EQ(world().overlapCount(), expected.size());
+    // A second test finds the same set again and enters nothing new.
+    Step();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(world().overlapCount(), expected.size());
 }
 
 } // namespace

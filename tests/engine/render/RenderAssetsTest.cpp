@@ -95,6 +95,8 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedWithThePlace) {
         {"Meshes/G.mesh", R"({"vertices": [[0, 0, 0]], "uv": [[0, 0], [1, 1]]})",
          "one entry per vertex"},
         {"Meshes/H.mesh", R"({"vertices": [[0, 0, 0]],)", "parse"},
+        {"Meshes/I.mesh", R"({"vertices": [[0, 0, 1e309]]})", "number overflow"},
+        {"Materials/J.material", R"({"color": [1, 1, -1e400]})", "number overflow"},
     };
     for (const Case& c : cases) {
         Write(c.file, c.text);

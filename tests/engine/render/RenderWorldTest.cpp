@@ -95,6 +95,23 @@ TEST_F(RenderWorldTest, CullingByViewBoxTouchingIncluded) {
         EXPECT_EQ(rs[i]->isVisible(), cases[i].visible) << cases[i].name;
 }
 
+TEST_F(RenderWorldTest, EachDrawCarriesTheFilmToneOfItsCamera) {
+    Camera* side = SideCamera();
+    side->filmTone = 0.4f;
+    side->cullingMask = 1;
+    Camera* ui = MakeCamera("UI", {0, 0, -10}, {0, 0, 0});
+    ui->cullingMask = 1 << 8;
+    ui->depth = 1;
+    Quad("World", {0, 0, 0});
+    MeshRenderer* label = Quad("Label", {0, 0, 0});
+    label->gameObject().setLayer(8);
+    Frame();
+    const auto& draws = platform.nullRenderer().draws;
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_FLOAT_EQ(draws[0].tone, 0.4f); // the side camera's, drawn first
+    EXPECT_FLOAT_EQ(draws[1].tone, 0);    // the UI's camera leaves its own untoned
+}
+
 TEST_F(RenderWorldTest, LayerMaskAndDisabledRenderers) {
     Camera* cam = SideCamera();
     cam->cullingMask = ~(1 << 8);

@@ -230,17 +230,17 @@ TEST_F(SqliteStoreTest, SaveWithAForeignLogIsMovedAsideExactlyAsItWas) {
     }
     fs::copy_file(other.native() + "-wal", File().native() + "-wal");
     fs::copy_file(other.native() + "-shm", File().native() + "-shm");
-    const std::string save = ReadFile(File()), wal = ReadFile(File().native() + "-wal"),
-                      shm = ReadFile(File().native() + "-shm");
+    const std::string save = ReadFile(File()), wal = ReadFile(File().native() + "-wal");
 
     std::string errors = OpenCapturingErrors();
 
     std::vector<fs::path> copies = CorruptCopies(folder.path);
     ASSERT_EQ(copies.size(), 1u) << errors;
-    // (Compared as booleans: the bytes would flood the log.)
+    // (Compared as booleans: the bytes would flood the log.) The -shm is only the log's
+    // index, which any reader may rebuild: it goes along, whatever a reader left in it.
     EXPECT_TRUE(ReadFile(copies[0]) == save);
     EXPECT_TRUE(ReadFile(copies[0].native() + "-wal") == wal);
-    EXPECT_TRUE(ReadFile(copies[0].native() + "-shm") == shm);
+    EXPECT_TRUE(fs::exists(copies[0].native() + "-shm"));
     // Without the foreign log the moved file is still the player's save.
     fs::create_directory(folder.path / "alone");
     fs::copy_file(copies[0], folder.path / "alone" / "save.db");
@@ -280,6 +280,41 @@ TEST_F(SqliteStoreTest, WriteCutShortInRollbackModeIsRolledBackAndTheSaveKept) {
     EXPECT_EQ(store->GetString("key0"), std::string(100, 'v'));
     EXPECT_EQ(store->GetString("key199"), std::string(100, 'v'));
     EXPECT_TRUE(CorruptCopies(folder.path).empty());
+}
+
+TEST_F(SqliteStoreTest, EmptyDatabaseWithADamagedHeaderIsMovedAsideBeforeAnythingIsSaved) {
+    // No tables, but a freelist that points past the file: only a full check sees it, and
+    // unseen it would surface after the game had saved progress into the file.
+    Exec(File(), "CREATE TABLE t (x); DROP TABLE t;");
+    std::string bytes = ReadFile(File());
+    ASSERT_GT(bytes.size(), 40u);
+    bytes.replace(32, 4, std::string("\x05\x00\x00\x00", 4)); // first freelist trunk page
+    WriteFile(File(), bytes);
+
+    std::string errors = OpenCapturingErrors();
+
+    ASSERT_EQ(CorruptCopies(folder.path).size(), 1u) << errors;
+    EXPECT_TRUE(ReadFile(CorruptCopies(folder.path)[0]) == bytes);
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("Mission", 2);
+    store = SqliteStore::Open(folder.path);
+    EXPECT_EQ(store->GetInt("Mission"), 2);
+    EXPECT_EQ(CorruptCopies(folder.path).size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, SaveInAFormatThisGameCannotReadIsMovedAsideNotKeptForever) {
+    MakeSave();
+    std::string bytes = ReadFile(File());
+    bytes.replace(44, 4, std::string("\x00\x00\x00\x05", 4)); // a schema format from the future
+    WriteFile(File(), bytes);
+
+    std::string errors = OpenCapturingErrors();
+
+    // Left in place, it would refuse every later start the same way.
+    ASSERT_EQ(CorruptCopies(folder.path).size(), 1u) << errors;
+    EXPECT_TRUE(ReadFile(CorruptCopies(folder.path)[0]) == bytes);
+    EXPECT_NE(errors.find("a form this game cannot read"), std::string::npos) << errors;
+    EXPECT_TRUE(store->IsPersistent());
 }
 
 TEST_F(SqliteStoreTest, TruncatedSaveIsMovedAside) {

@@ -169,7 +169,7 @@ TEST(ModelSizes, MatchTheWorldScale) {
         {"RadioTower", 1.0f, 2.1f, 5.1f, 5.3f, 1.0f, true},
         {"Searchlight", 0.9f, 1.2f, 0.74f, 0.76f, 0.9f, true},
         {"SearchlightBeam", 2.1f, 2.2f, 9.0f, 9.0f, 2.1f, false},
-        {"ThunderGun", 5.4f, 6.5f, 4.0f, 4.5f, 2.0f, true}, // the 6-long barrel, raised
+        {"ThunderGun", 5.4f, 6.5f, 4.0f, 4.5f, 2.0f, true},   // the 6-long barrel, raised
         {"GrandTheatre", 3.2f, 3.4f, 2.7f, 2.8f, 2.1f, true}, // the portico faces the camera
         {"HouseOldTown", 1.2f, 1.4f, 2.5f, 2.6f, 1.0f, true},
         {"Wreck", 1.0f, 1.0f, 0.3f, 0.45f, 0.9f, true},

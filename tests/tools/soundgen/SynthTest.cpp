@@ -81,6 +81,10 @@ const Expected kSounds[] = {
     {"Defeat", 6.0, false, Kind::Theme},
 };
 
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << e.name;
+}
+
 // Each sound built once for all the checks on it.
 const Sound& Built(const std::string& name) {
     static std::map<std::string, Sound> built;
