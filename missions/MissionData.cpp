@@ -17,6 +17,7 @@ SKY_REFLECT(MissionData) {
     SKY_FIELD(mission);
     SKY_FIELD(alwaysOpen);
     SKY_FIELD(hidden);
+    SKY_FIELD(earnsMedals);
 }
 
 const std::vector<std::pair<const char*, int>>& engine::EnumNames<MissionData::Status>::Get() {

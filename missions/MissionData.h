@@ -25,6 +25,9 @@ public:
     Scenario::Campaign mission = Scenario::Campaign::Mission1; // also the index in the campaign
     bool alwaysOpen = false;
     bool hidden = false; // not shown and not counted
+    // False for a mission whose result never raises the status (the tutorial): it earns no
+    // medal, so its three are left out of the campaign's maximum.
+    bool earnsMedals = true;
 
     static int GetMedalCountFromStatus(Status status);
 
