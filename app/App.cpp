@@ -13,6 +13,7 @@
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "ui/UIStatesController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -90,6 +91,20 @@ bool StoreMission(int mission) {
     return true;
 }
 
+// --state NAME: the scene's states controller shows the state, as the screen's button would.
+bool ShowState(const std::string& name) {
+    UIStatesController* states = UIStatesController::Find();
+    const bool known = states && std::any_of(states->states.begin(), states->states.end(),
+                                             [&](const auto& s) { return s.name == name; });
+    if (!known) {
+        std::fprintf(stderr, "skyreel: --state %s: the scene's screens have no such state\n",
+                     QuoteArg(name).c_str());
+        return false;
+    }
+    states->Show(name);
+    return true;
+}
+
 // The frame loop, then the screenshot and the report; returns the exit code.
 int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -99,6 +114,10 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObse
         if (observer) observer->BeforeFrame(rt, frames);
         if (!RunFrame(rt, platform)) break;
         ++frames;
+        if (frames == 1 && !options.state.empty() && !ShowState(options.state)) {
+            exitCode = 1;
+            break;
+        }
         if (observer && !observer->AfterFrame(rt, platform, frames - 1)) break;
     }
     if (!options.screenshot.empty()) {

@@ -78,7 +78,8 @@ const char* UsageText() {
            "  --check-data        load and validate every scene and resource, exit 1 on errors\n"
            "  --autoplay          an autopilot flies the player's plane\n"
            "  --mission N         store mission N (0 = the first) as the campaign screen would,\n"
-           "                      then start from the mission scene\n";
+           "                      then start from the mission scene\n"
+           "  --state NAME        after the first frame, show this state of the scene's screens\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -151,6 +152,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.mission = n;
+        } else if (a == "--state") {
+            auto v = value("a state name");
+            if (!v) return std::nullopt;
+            o.state = *v;
         } else if (a == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;

@@ -23,6 +23,9 @@ struct Options {
     // A mission number, stored as the campaign screen stores it; the run starts in the mission
     // scene (or in --scene).
     std::optional<int> mission;
+    // A state of the first scene's states controller, shown after its first frame (a screen
+    // for a screenshot: the achievements screen's "AchievementPages", say); empty: none.
+    std::string state;
     bool help = false;
 };
 

@@ -53,14 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"MissionNotANumber", {"--mission", "first"}, "--mission needs a mission number"},
         BadLine{"MissionNegative", {"--mission", "-2"}, "from 0, not \"-2\""},
         BadLine{"MissionMissing", {"--mission"}, "--mission needs a mission number"},
+        BadLine{"StateMissing", {"--state"}, "--state needs a state name"},
         BadLine{"HeadlessAndOffscreen", {"--headless", "--offscreen"}, "exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     std::string error;
-    auto o = ParseOptions({"--offscreen", "--frames", "0", "--scene", "Dogfight", "--data", "d",
-                           "--save", "s", "--seed", "18446744073709551615", "--screenshot", "a.png",
-                           "--report", "--check-data", "--autoplay", "--mission", "4"},
+    auto o = ParseOptions({"--offscreen",
+                           "--frames",
+                           "0",
+                           "--scene",
+                           "Dogfight",
+                           "--data",
+                           "d",
+                           "--save",
+                           "s",
+                           "--seed",
+                           "18446744073709551615",
+                           "--screenshot",
+                           "a.png",
+                           "--report",
+                           "--check-data",
+                           "--autoplay",
+                           "--mission",
+                           "4",
+                           "--state",
+                           "AchievementPages"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->offscreen);
@@ -74,6 +92,7 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_TRUE(o->report && o->checkData && o->autoplay);
     EXPECT_EQ(o->mission, 4);
+    EXPECT_EQ(o->state, "AchievementPages");
 }
 
 TEST(OptionsTest, AnyNameWithoutPathOrControlBytesMayNameAScene) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes data/scenes/MainMenu.json: for now a title and the ways into the playable scenes,
-until the campaign screens take its place. Edit this script and run it again:
+until the campaign screens take its place, and the achievements screen (its state
+"AchievementPages" of the states controller) with the information dialog it opens. Edit this
+script and run it again:
 
     python3 tools/scenes/make_main_menu.py
 """
@@ -11,6 +13,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_gallery import UI_LAYER, obj, text, text_button  # noqa: E402
 from sound import button_clicks, sound_manager  # noqa: E402
+import achievement_pages  # noqa: E402
+from mission_ui import info_dialog  # noqa: E402
 
 
 def scene_button(name, pos, label, scene, keys, pad):
@@ -22,9 +26,15 @@ def scene_button(name, pos, label, scene, keys, pad):
     return b
 
 
+achievements_button = text_button("Achievements", (0, -160, 0), (360, 64), "Achievements  (A)",
+                                  keys=["A"], label_size=26)
+achievements_button["components"].append({"type": "StateButton", "button": ".:UIButton",
+                                          "screen": "..:UIController",
+                                          "state": achievement_pages.STATE})
+
 menu = obj("Menu", (0, 0, 10), [{"type": "UILayer", "size": [1136, 640], "clear": True},
-                                  {"type": "ShowAtStart"},
-                                  button_clicks(["./Dogfight", "./Gallery"])], [
+                                  {"type": "UIController", "view": ".:UILayer"},
+                                  button_clicks(["./Dogfight", "./Gallery", "./Achievements"])], [
     text("Title", (0, 190, -0.5), "Skyreel", 72, font="fonts/Title",
          color=(0.94, 0.89, 0.76, 1)),
     text("Subtitle", (0, 120, -0.5), "Valley Flying Corps newsreel", 24,
@@ -32,7 +42,8 @@ menu = obj("Menu", (0, 0, 10), [{"type": "UILayer", "size": [1136, 640], "clear"
     scene_button("Dogfight", (0, 20, 0), "Fly a dogfight  (Return)", "Dogfight", ["Return"],
                  ["A", "Start"]),
     scene_button("Gallery", (0, -70, 0), "UI gallery  (G)", "UIGallery", ["G"], ["Y"]),
-    text("Keys", (0, -200, -0.5),
+    achievements_button,
+    text("Keys", (0, -250, -0.5),
          "Climb: Up / W     Dive: Down / S     Fire: Space     Bomb: B / Ctrl", 20,
          color=(0.78, 0.82, 0.9, 1)),
 ])
@@ -45,8 +56,15 @@ scene = {"objects": [
          "farClipPlane": 100, "cullingMask": 1 << UI_LAYER, "clearFlags": "Color",
          "backgroundColor": [0.18, 0.30, 0.30, 1]},
         {"type": "UIManager", "uiCamera": ".:Camera"}],
-     "children": [menu]},
+     "children": [menu, achievement_pages.screen(), info_dialog(),
+                  {"name": "Screens", "components": [
+                      {"type": "UIStatesController",
+                       "controllers": ["/UI/Menu", "/UI/" + achievement_pages.STATE],
+                       "states": [{"name": "Main", "indexes": [0]},
+                                  {"name": achievement_pages.STATE, "indexes": [1]}],
+                       "defaultStateIndex": 0}]}]},
 ]}
+achievement_pages.write_materials()
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 out = os.path.join(root, "data", "scenes", "MainMenu.json")
