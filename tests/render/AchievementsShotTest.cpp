@@ -1,7 +1,8 @@
 // The achievements screen drawn by the real executable in an offscreen window, over a save that
 // holds some progress: a screenshot kept for people to look at, and probes where the screen
 // puts a completed card's brass badge, title and tick, an unfinished card's dull badge, its
-// percentage and its part-filled bar.
+// percentage and its part-filled bar. The screen is opened as a player opens it: the main
+// menu's achievements button, by its key.
 #include "engine/render/Texture.h"
 #include "engine/store/SqliteStore.h"
 #include "support/GameRunner.h"
@@ -67,7 +68,7 @@ TEST(AchievementsShot, CompletedAndUnfinishedCardsLookTheirPart) {
     std::filesystem::create_directories(shot.parent_path());
     std::filesystem::remove(shot);
     const skyreel_test::RunResult run = skyreel_test::RunGame(
-        {"--offscreen", "--scene", "MainMenu", "--frames", "10", "--state", "AchievementPages",
+        {"--offscreen", "--scene", "MainMenu", "--frames", "20", "--press", "2:T",
          "--screenshot", shot.string(), "--save", (folder / "save").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto t = engine::Texture::LoadFile(shot.string());
