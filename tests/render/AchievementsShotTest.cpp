@@ -68,8 +68,8 @@ TEST(AchievementsShot, CompletedAndUnfinishedCardsLookTheirPart) {
     std::filesystem::create_directories(shot.parent_path());
     std::filesystem::remove(shot);
     const skyreel_test::RunResult run = skyreel_test::RunGame(
-        {"--offscreen", "--scene", "MainMenu", "--frames", "20", "--press", "2:T",
-         "--screenshot", shot.string(), "--save", (folder / "save").string()});
+        {"--offscreen", "--scene", "MainMenu", "--frames", "20", "--press", "2:T", "--screenshot",
+         shot.string(), "--save", (folder / "save").string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto t = engine::Texture::LoadFile(shot.string());
     ASSERT_TRUE(t && t->valid());
