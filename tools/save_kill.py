@@ -323,7 +323,7 @@ def kill_worker(game, count, seed, scratch, totals, run_seconds, run_writes, fra
         else:
             ended = not run.read_until(start + 60, writes=rng.randint(1, max(1, run_writes)))
             if not ended:
-                time.sleep(rng.uniform(0, 0.002))
+                time.sleep(rng.uniform(0, 0.0005))
         if ended or run.proc.poll() is not None:
             code = run.finish()  # it ended first: a whole run, no kill
             expected.absorb(run.log)
