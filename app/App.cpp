@@ -9,10 +9,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/DataChecker.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "ui/UIKeyBinding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -97,6 +99,22 @@ bool StoreMission(int mission) {
     return true;
 }
 
+// The taps of --press due before `frame`: each key goes down before its frame and up two
+// frames later, so the press and the release fall in frames of their own.
+void InjectPresses(const Options& options, long frame) {
+    for (const Options::Press& p : options.presses) {
+        InputEvent e;
+        if (p.frame == frame)
+            e.type = InputEvent::Type::KeyDown;
+        else if (p.frame + 2 == frame)
+            e.type = InputEvent::Type::KeyUp;
+        else
+            continue;
+        e.key = UIKeyBinding::KeysNamed(p.key).front();
+        Input::state().Push(e);
+    }
+}
+
 // The frame loop, then the screenshot and the report; returns the exit code.
 int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -104,6 +122,7 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObse
     int exitCode = 0;
     while (!options.frames || frames < *options.frames) {
         if (observer) observer->BeforeFrame(rt, frames);
+        InjectPresses(options, frames);
         if (!RunFrame(rt, platform)) break;
         ++frames;
         if (observer && !observer->AfterFrame(rt, platform, frames - 1)) break;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/data/SceneLoader.h"
+#include "ui/UIKeyBinding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,6 +37,37 @@ Parsed ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (ec == std::errc::result_out_of_range) return Parsed::OutOfRange;
     return ec == std::errc() && p == s.data() + s.size() ? Parsed::Ok : Parsed::NotANumber;
+}
+
+// "30:C,90:Right" into taps; false with the reason on the first bad piece. A frame is a
+// number from 0; a key is a name the key bindings know.
+bool ParsePresses(const std::string& value, std::vector<Options::Press>& out,
+                  std::string& problem) {
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t comma = value.find(',', start);
+        const std::string piece =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t colon = piece.find(':');
+        if (colon == std::string::npos) {
+            problem = "each tap is FRAME:KEY, not " + QuoteArg(piece);
+            return false;
+        }
+        Options::Press press;
+        if (ParseNumber(piece.substr(0, colon), press.frame) != Parsed::Ok || press.frame < 0) {
+            problem = "a tap's frame is a number from 0, not " + QuoteArg(piece.substr(0, colon));
+            return false;
+        }
+        press.key = piece.substr(colon + 1);
+        if (UIKeyBinding::KeysNamed(press.key).empty()) {
+            problem = "no key is named " + QuoteArg(press.key);
+            return false;
+        }
+        out.push_back(press);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -85,6 +117,7 @@ constexpr OptionInfo kOptions[] = {
     {"--mission", "N",
      "store mission N (0 = the first) as the campaign screen would,\n"
      "then start from the mission scene"},
+    {"--press", "F:KEY,...", "tap KEY (Return, Escape, Left, C, 1 ...) before frame F"},
     {"--help", "", "print this list and exit (also -h)"},
 };
 
@@ -196,6 +229,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.mission = n;
+        } else if (name == "--press") {
+            auto v = value("taps as FRAME:KEY,...");
+            if (!v) return std::nullopt;
+            std::string problem;
+            if (!ParsePresses(*v, o.presses, problem)) {
+                error = "--press " + QuoteArg(*v) + ": " + problem;
+                return std::nullopt;
+            }
         } else if (name == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;

@@ -25,6 +25,14 @@ struct Options {
     // A mission number, stored as the campaign screen stores it; the run starts in the mission
     // scene (or in --scene).
     std::optional<int> mission;
+    // Keys tapped by the run itself (--press): down before frame `frame`, up two frames later,
+    // as a player's quick tap; for screenshots of screens a key opens, and for scripted runs.
+    struct Press {
+        long frame = 0;
+        std::string key; // a key binding's name ("Return", "C", "Left")
+        bool operator==(const Press&) const = default;
+    };
+    std::vector<Press> presses;
     bool help = false;
 
     bool operator==(const Options&) const = default;

@@ -20,7 +20,9 @@ void MissionStatistics::UIScoresPanel::Reflect(engine::StructReflector<UIScoresP
 
 SKY_REFLECT(MissionStatistics) {
     SKY_FIELD(title).Required("says VICTORY or DEFEAT");
-    SKY_FIELD(type);
+    // "type" names a component's class in scene data, so the indicator is given under
+    // "typeIndicator".
+    r.Field("typeIndicator", &MissionStatistics::type);
     SKY_FIELD(medals);
     SKY_FIELD(scores);
     SKY_FIELD(missionsButton);

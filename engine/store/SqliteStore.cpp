@@ -257,6 +257,13 @@ std::string PercentEncoded(const std::string& bytes) {
     return out.empty() ? "%" : out; // "%" alone: the empty string, still a token
 }
 
+// A float as the log writes it: its bit pattern in hex, so -0 and NaNs are told exactly.
+std::string FloatBits(float value) {
+    char bits[16];
+    std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<uint32_t>(value));
+    return bits;
+}
+
 // One write(2) for the whole line where the kernel takes it so (it does for small writes to a
 // file or pipe); the rest, if any, after.
 void WholeLine(int fd, const std::string& line) {
@@ -590,9 +597,7 @@ void SqliteStore::SetInt(const std::string& key, int value) {
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
     cache.SetFloat(key, value);
-    char bits[16];
-    std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<uint32_t>(value));
-    const uint64_t write = LogIntent("float", key, bits);
+    const uint64_t write = LogIntent("float", key, FloatBits(value));
     if (!db) return LogOutcome(write, "memory");
     sqlite3_bind_int(upsert, 2, kFloat);
     LogOutcome(write,
@@ -641,20 +646,84 @@ bool SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int va
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        // A full disk fails every write from then on: one line for each kind of failure, not
-        // thousands a second.
-        if (reportedFailures.insert(FailureKind(db, rc)).second) {
-            std::cerr << "skyreel: could not save \"" << key << "\" to " << path << ": "
-                      << InPlainWords(db, rc)
-                      << "; it is kept for this run only, and later saves that fail this way "
-                         "are not reported\n";
-        }
-    }
+    if (rc != SQLITE_DONE) ReportFailure(key, rc);
     // The bound buffers are the caller's; drop them before they go out of scope.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
+}
+
+void SqliteStore::ReportFailure(const std::string& key, int rc) {
+    // A full disk fails every write from then on: one line for each kind of failure, not
+    // thousands a second.
+    if (reportedFailures.insert(FailureKind(db, rc)).second) {
+        std::cerr << "skyreel: could not save \"" << key << "\" to " << path << ": "
+                  << InPlainWords(db, rc)
+                  << "; it is kept for this run only, and later saves that fail this way "
+                     "are not reported\n";
+    }
+}
+
+int SqliteStore::Step(const StoreWrite& w) {
+    sqlite3_stmt* statement = std::holds_alternative<std::monostate>(w.value) ? erase : upsert;
+    int rc = SQLITE_OK;
+    if (const int* i = std::get_if<int>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kInt);
+        rc = sqlite3_bind_int(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kFloat);
+        rc = sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*f));
+    } else if (const std::string* text = std::get_if<std::string>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kString);
+        rc = sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text64(statement, 1, w.key.data(), w.key.size(), SQLITE_STATIC,
+                                 SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteStore::Write(const std::vector<StoreWrite>& writes) {
+    // The cache takes every value whatever the file does, as the single writes do.
+    cache.Write(writes);
+    // The log tells every row before the transaction and the batch's one outcome for each
+    // after it.
+    std::vector<uint64_t> logged;
+    for (const StoreWrite& w : writes)
+        logged.push_back(LogIntent(w));
+    auto outcome = [&](const char* what) {
+        for (uint64_t n : logged)
+            LogOutcome(n, what);
+    };
+    if (!db || writes.empty()) return outcome("memory");
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string failedKey = writes.front().key;
+    for (size_t i = 0; rc == SQLITE_OK && i < writes.size(); ++i) {
+        failedKey = writes[i].key;
+        rc = Step(writes[i]);
+        if (rc == SQLITE_OK && onBatchRowWritten) onBatchRowWritten(writes[i].key);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ReportFailure(failedKey, rc);
+        // Nothing of the batch stays in the file; SQLite may have rolled back already.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    outcome(rc == SQLITE_OK ? "saved" : "failed");
+}
+
+uint64_t SqliteStore::LogIntent(const StoreWrite& w) {
+    if (logFd < 0) return 0;
+    if (const int* i = std::get_if<int>(&w.value))
+        return LogIntent("int", w.key, std::to_string(*i));
+    if (const float* f = std::get_if<float>(&w.value))
+        return LogIntent("float", w.key, FloatBits(*f));
+    if (const std::string* text = std::get_if<std::string>(&w.value))
+        return LogIntent("string", w.key, PercentEncoded(*text));
+    return LogIntent("delete", w.key);
 }
 
 } // namespace engine

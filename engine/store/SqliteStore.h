@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,6 +41,12 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    // One transaction: a process killed anywhere in it leaves the file as it was before.
+    void Write(const std::vector<StoreWrite>& writes) override;
+
+    // Called after each row of a Write reaches the file and before the commit: a seam for
+    // tests that stop the process in the middle of one.
+    std::function<void(const std::string& key)> onBatchRowWritten;
 
     // False when this store fell back to memory and the run's progress will not be saved.
     bool IsPersistent() const { return db != nullptr; }
@@ -51,7 +58,8 @@ public:
     // "write <n> delete <key>") and one after it: "saved <n>", "failed <n>", or "memory <n>" when
     // this run saves nothing. Keys and strings are percent-encoded (every byte outside '!'..'~',
     // and '%'). Each line is one write(2), made after SQLite returned, so a "saved" line is only
-    // ever seen for a commit that is done. -1 stops it; the descriptor stays the caller's.
+    // ever seen for a commit that is done. A Write batch tells all its rows first, then its one
+    // outcome for each. -1 stops it; the descriptor stays the caller's.
     void LogWritesTo(int fd) { logFd = fd; }
 
 private:
@@ -74,10 +82,16 @@ private:
     // the value (0 = SQLITE_OK). Reports a failure on stderr.
     // Returns whether the file took it.
     bool Commit(sqlite3_stmt* statement, const std::string& key, int valueBound = 0);
-    // The write log's two lines; Intent returns the write's number, 0 when nothing is logged.
+    // The write log's two lines; LogIntent returns the write's number, 0 when nothing is
+    // logged.
     uint64_t LogIntent(const std::string& what, const std::string& key,
                        const std::string& value = {});
+    uint64_t LogIntent(const StoreWrite& write);
     void LogOutcome(uint64_t write, const char* outcome);
+    // Binds and steps one change (not committed on its own inside a transaction); SQLite's code.
+    int Step(const StoreWrite& write);
+    // Says once per kind of failure that `key` could not be saved.
+    void ReportFailure(const std::string& key, int rc);
 
     std::filesystem::path path;
     sqlite3* db = nullptr;

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"MissionNotANumber", {"--mission", "first"}, "--mission needs a mission number"},
         BadLine{"MissionNegative", {"--mission", "-2"}, "from 0, not \"-2\""},
         BadLine{"MissionMissing", {"--mission"}, "--mission needs a mission number"},
+        BadLine{"PressWithoutFrame", {"--press", "Return"}, "each tap is FRAME:KEY"},
+        BadLine{"PressBadFrame", {"--press", "x:Return"}, "a tap's frame is a number from 0"},
+        BadLine{"PressNegativeFrame", {"--press", "-3:Return"}, "not \"-3\""},
+        BadLine{"PressUnknownKey", {"--press", "4:Return,9:Hyper"}, "no key is named \"Hyper\""},
+        BadLine{"PressEmptyPiece", {"--press", "4:Return,"}, "each tap is FRAME:KEY, not \"\""},
         BadLine{"HeadlessAndOffscreen", {"--headless", "--offscreen"}, "exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -80,6 +85,14 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_TRUE(o->report && o->checkData && o->autoplay);
     EXPECT_EQ(o->mission, 4);
+}
+
+TEST(OptionsTest, PressReadsEachTapInOrder) {
+    std::string error;
+    auto o = ParseOptions({"--press", "0:Return,30:C,30:Left"}, error);
+    ASSERT_TRUE(o) << error;
+    const std::vector<Options::Press> want = {{0, "Return"}, {30, "C"}, {30, "Left"}};
+    EXPECT_EQ(o->presses, want);
 }
 
 TEST(OptionsTest, AnyNameWithoutPathOrControlBytesMayNameAScene) {
@@ -117,6 +130,7 @@ TEST(OptionsTest, QuotedValuesKeepTextAndEscapeTheRest) {
 // A value each kind of option takes.
 std::string SampleValue(const std::string& kind) {
     if (kind == "N") return "3";
+    if (kind == "F:KEY,...") return "5:Return";
     if (kind == "NAME") return "Dogfight";
     if (kind == "DIR") return "/tmp/folder";
     if (kind == "FILE") return "shot.png";

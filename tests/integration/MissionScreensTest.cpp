@@ -161,16 +161,17 @@ TEST_F(MissionScreensTest, MissionsLeavesForTheCampaignScreen) {
     Start();
     Tap(engine::KeyCode::Escape);
     Tap(engine::KeyCode::M);
-    Frame();
+    Frames(2);
     EXPECT_EQ(loads.back(), "MainMenu");
-    EXPECT_TRUE(MainMenu::showCampaignAtStart()) << "the menu opens on the campaign screen";
+    EXPECT_EQ(State(), "Campaign") << "the menu opens on the campaign screen";
+    EXPECT_FALSE(MainMenu::showCampaignAtStart()) << "and only this once";
 }
 
 TEST_F(MissionScreensTest, TheObjectiveCardsBackKeyLeavesTheMissionUnstarted) {
     Tap(engine::KeyCode::Escape);
-    Frame();
+    Frames(2);
     EXPECT_EQ(loads.back(), "MainMenu");
-    EXPECT_TRUE(MainMenu::showCampaignAtStart());
+    EXPECT_EQ(State(), "Campaign");
 }
 
 TEST_F(MissionScreensTest, KeysFadeTheFlightButtonsAndAClickBringsThemBack) {

@@ -158,6 +158,7 @@ TEST_F(SqliteStoreTest, WriteLogTellsEachWriteBeforeItAndItsOutcomeAfter) {
     store->SetString("Name[1]", std::string("a b%\0\xff", 6));
     store->SetString("Empty", "");
     store->DeleteKey("Mission");
+    store->Write({{"Best", 7}, {"Empty", {}}});
     store->LogWritesTo(-1);
     store->SetInt("NotLogged", 1);
     close(fd);
@@ -165,7 +166,9 @@ TEST_F(SqliteStoreTest, WriteLogTellsEachWriteBeforeItAndItsOutcomeAfter) {
               (std::vector<std::string>{
                   "write 1 int Mission -3", "saved 1", "write 2 float GameTime 80000000", "saved 2",
                   "write 3 string Name[1] a%20b%25%00%FF", "saved 3", "write 4 string Empty %",
-                  "saved 4", "write 5 delete Mission", "saved 5"}));
+                  "saved 4", "write 5 delete Mission", "saved 5",
+                  // a batch: every row, then the transaction's outcome for each
+                  "write 6 int Best 7", "write 7 delete Empty", "saved 6", "saved 7"}));
 }
 
 TEST_F(SqliteStoreTest, WriteLogSaysMemoryWhenTheRunSavesNothing) {
