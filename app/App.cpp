@@ -1,18 +1,20 @@
 #include "app/App.h"
 
+#include "app/ContentFolders.h"
 #include "core/Game.h"
 #include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
-#include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataChecker.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "ui/UIKeyBinding.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,15 +25,18 @@ using namespace engine;
 
 namespace {
 
-int CheckData(const std::filesystem::path& root) {
-    std::vector<DataError> errors = DataChecker::Check(root, {SKYREEL_GEN_DIR});
+int CheckData(const ContentFolders& content) {
+    const std::filesystem::path& root = content.data;
+    std::vector<DataError> errors = DataChecker::Check(root, {content.generated});
     for (auto& e : errors)
         std::printf("%s\n", e.Format().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu data error%s\n", errors.size(), errors.size() == 1 ? "" : "s");
         return 1;
     }
-    std::fprintf(stderr, "data OK: %s\n", root.string().c_str());
+    // Names both folders, so a run can tell an installed copy from the build tree's.
+    std::fprintf(stderr, "data OK: %s (generated art: %s)\n", root.string().c_str(),
+                 content.generated.string().c_str());
     return 0;
 }
 
@@ -90,6 +95,22 @@ bool StoreMission(int mission) {
     return true;
 }
 
+// The taps of --press due before `frame`: each key goes down before its frame and up two
+// frames later, so the press and the release fall in frames of their own.
+void InjectPresses(const Options& options, long frame) {
+    for (const Options::Press& p : options.presses) {
+        InputEvent e;
+        if (p.frame == frame)
+            e.type = InputEvent::Type::KeyDown;
+        else if (p.frame + 2 == frame)
+            e.type = InputEvent::Type::KeyUp;
+        else
+            continue;
+        e.key = UIKeyBinding::KeysNamed(p.key).front();
+        Input::state().Push(e);
+    }
+}
+
 // The frame loop, then the screenshot and the report; returns the exit code.
 int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObserver* observer) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -97,6 +118,7 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObse
     int exitCode = 0;
     while (!options.frames || frames < *options.frames) {
         if (observer) observer->BeforeFrame(rt, frames);
+        InjectPresses(options, frames);
         if (!RunFrame(rt, platform)) break;
         ++frames;
         if (observer && !observer->AfterFrame(rt, platform, frames - 1)) break;
@@ -124,17 +146,23 @@ int RunFrames(Runtime& rt, Platform& platform, const Options& options, FrameObse
 } // namespace
 
 int RunApp(const Options& options, FrameObserver* observer) {
-    const std::filesystem::path dataRoot = options.dataDir.empty()
-                                               ? std::filesystem::path(SKYREEL_DATA_DIR)
-                                               : std::filesystem::path(options.dataDir);
+    const ContentFolders content = ContentFolders::ForThisGame(options.dataDir);
+    const std::filesystem::path& dataRoot = content.data;
     std::error_code ec;
     if (!std::filesystem::is_directory(dataRoot, ec)) {
         std::fprintf(stderr, "skyreel: the data folder %s is not a folder%s%s\n",
                      QuoteArg(dataRoot.string()).c_str(), ec ? ": " : "",
                      ec ? ec.message().c_str() : "");
+        // Without --data that is the build tree's folder: this copy was neither installed
+        // with its content nor started from the build it was made in.
+        if (options.dataDir.empty())
+            std::fprintf(stderr,
+                         "skyreel: no installed content beside the game either (share/skyreel "
+                         "next to its bin folder); install it with cmake --install, or give "
+                         "--data\n");
         return 1;
     }
-    if (options.checkData) return CheckData(dataRoot);
+    if (options.checkData) return CheckData(content);
     const std::string first = FirstScene(options, dataRoot);
     if (first.empty()) return 1;
 
@@ -160,7 +188,7 @@ int RunApp(const Options& options, FrameObserver* observer) {
         }
     }
 
-    Resources::SetRoots({dataRoot, SKYREEL_GEN_DIR});
+    Resources::SetRoots({dataRoot, content.generated});
     SetStore(SqliteStore::Open(options.saveDir.empty() ? DefaultSaveFolder()
                                                        : std::filesystem::path(options.saveDir)));
     Random::Seed(options.seed);

@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include "engine/data/SceneLoader.h"
+#include "ui/UIKeyBinding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -37,6 +39,37 @@ Parsed ParseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size() ? Parsed::Ok : Parsed::NotANumber;
 }
 
+// "30:C,90:Right" into taps; false with the reason on the first bad piece. A frame is a
+// number from 0; a key is a name the key bindings know.
+bool ParsePresses(const std::string& value, std::vector<Options::Press>& out,
+                  std::string& problem) {
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t comma = value.find(',', start);
+        const std::string piece =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t colon = piece.find(':');
+        if (colon == std::string::npos) {
+            problem = "each tap is FRAME:KEY, not " + QuoteArg(piece);
+            return false;
+        }
+        Options::Press press;
+        if (ParseNumber(piece.substr(0, colon), press.frame) != Parsed::Ok || press.frame < 0) {
+            problem = "a tap's frame is a number from 0, not " + QuoteArg(piece.substr(0, colon));
+            return false;
+        }
+        press.key = piece.substr(colon + 1);
+        if (UIKeyBinding::KeysNamed(press.key).empty()) {
+            problem = "no key is named " + QuoteArg(press.key);
+            return false;
+        }
+        out.push_back(press);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string QuoteArg(const std::string& value) {
@@ -64,21 +97,57 @@ std::string QuoteArg(const std::string& value) {
     return out;
 }
 
+namespace {
+
+constexpr OptionInfo kOptions[] = {
+    {"--headless", "", "no window, no GL, null audio, fixed frame time"},
+    {"--offscreen", "", "real GL in a hidden window (screenshots without a screen)"},
+    {"--frames", "N", "stop after N frames"},
+    {"--scene", "NAME", "start from this scene of the build list instead of the first"},
+    {"--data", "DIR", "content root (default: the installed content, else the build's)"},
+    {"--save", "DIR", "save-store folder (default: $XDG_DATA_HOME/skyreel)"},
+    {"--seed", "N", "random seed"},
+    {"--screenshot", "FILE", "write a PNG of the last frame"},
+    {"--report", "", "at exit print one JSON line: scene, frames, game time, ..."},
+    {"--check-data", "", "load and validate every scene and resource, exit 1 on errors"},
+    {"--autoplay", "", "an autopilot flies the player's plane"},
+    {"--mission", "N",
+     "store mission N (0 = the first) as the campaign screen would,\n"
+     "then start from the mission scene"},
+    {"--press", "F:KEY,...", "tap KEY (Return, Escape, Left, C, 1 ...) before frame F"},
+    {"--help", "", "print this list and exit (also -h)"},
+};
+
+const OptionInfo* FindOption(const std::string& name) {
+    const std::string& wanted = name == "-h" ? std::string("--help") : name;
+    for (const OptionInfo& o : kOptions)
+        if (wanted == o.name) return &o;
+    return nullptr;
+}
+
+std::string MakeUsage() {
+    constexpr size_t kColumn = 22; // where the texts start
+    std::string out = "usage: skyreel [options]\n";
+    for (const OptionInfo& o : kOptions) {
+        std::string left = std::string("  ") + o.name + (*o.value ? " " : "") + o.value;
+        left.resize(std::max(kColumn, left.size() + 2), ' ');
+        std::string help = o.help;
+        for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, kColumn, ' ');
+        out += left + help + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::span<const OptionInfo> OptionTable() {
+    return kOptions;
+}
+
 const char* UsageText() {
-    return "usage: skyreel [options]\n"
-           "  --headless          no window, no GL, null audio, fixed frame time\n"
-           "  --offscreen         real GL in a hidden window (screenshots without a screen)\n"
-           "  --frames N          stop after N frames\n"
-           "  --scene NAME        start from this scene of the build list instead of the first\n"
-           "  --data DIR          content root (default: the game's data folder)\n"
-           "  --save DIR          save-store folder (default: $XDG_DATA_HOME/skyreel)\n"
-           "  --seed N            random seed\n"
-           "  --screenshot FILE   write a PNG of the last frame\n"
-           "  --report            at exit print one JSON line: scene, frames, game time, ...\n"
-           "  --check-data        load and validate every scene and resource, exit 1 on errors\n"
-           "  --autoplay          an autopilot flies the player's plane\n"
-           "  --mission N         store mission N (0 = the first) as the campaign screen would,\n"
-           "                      then start from the mission scene\n";
+    static const std::string usage = MakeUsage();
+    return usage.c_str();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -103,19 +172,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             return &args[++i];
         };
-        if (a == "--headless")
+        const OptionInfo* known = FindOption(a);
+        if (!known) {
+            error = "unknown option " + QuoteArg(a) + " (see --help)";
+            return std::nullopt;
+        }
+        const std::string name = known->name;
+        if (name == "--headless")
             o.headless = true;
-        else if (a == "--offscreen")
+        else if (name == "--offscreen")
             o.offscreen = true;
-        else if (a == "--report")
+        else if (name == "--report")
             o.report = true;
-        else if (a == "--check-data")
+        else if (name == "--check-data")
             o.checkData = true;
-        else if (a == "--autoplay")
+        else if (name == "--autoplay")
             o.autoplay = true;
-        else if (a == "--help" || a == "-h")
+        else if (name == "--help")
             o.help = true;
-        else if (a == "--frames") {
+        else if (name == "--frames") {
             auto v = value("a number of frames");
             if (!v) return std::nullopt;
             long n = 0;
@@ -130,7 +205,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = n;
-        } else if (a == "--seed") {
+        } else if (name == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;
             Parsed p = ParseNumber(*v, o.seed);
@@ -141,7 +216,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seedGiven = true;
-        } else if (a == "--mission") {
+        } else if (name == "--mission") {
             auto v = value("a mission number");
             if (!v) return std::nullopt;
             int n = 0;
@@ -151,7 +226,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.mission = n;
-        } else if (a == "--scene") {
+        } else if (name == "--press") {
+            auto v = value("taps as FRAME:KEY,...");
+            if (!v) return std::nullopt;
+            std::string problem;
+            if (!ParsePresses(*v, o.presses, problem)) {
+                error = "--press " + QuoteArg(*v) + ": " + problem;
+                return std::nullopt;
+            }
+        } else if (name == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;
             if (std::string problem = engine::SceneLoader::SceneNameProblem(*v); !problem.empty()) {
@@ -159,20 +242,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.scene = *v;
-        } else if (a == "--data") {
+        } else if (name == "--data") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
             o.dataDir = *v;
-        } else if (a == "--save") {
+        } else if (name == "--save") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
             o.saveDir = *v;
-        } else if (a == "--screenshot") {
+        } else if (name == "--screenshot") {
             auto v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
         } else {
-            error = "unknown option " + QuoteArg(a) + " (see --help)";
+            // In the table but not read here: a mistake in this file, caught by its tests.
+            error = "option " + name + " is listed but not read";
             return std::nullopt;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,28 @@ struct Options {
     // A mission number, stored as the campaign screen stores it; the run starts in the mission
     // scene (or in --scene).
     std::optional<int> mission;
+    // Keys tapped by the run itself (--press): down before frame `frame`, up two frames later,
+    // as a player's quick tap; for screenshots of screens a key opens, and for scripted runs.
+    struct Press {
+        long frame = 0;
+        std::string key; // a key binding's name ("Return", "C", "Left")
+        bool operator==(const Press&) const = default;
+    };
+    std::vector<Press> presses;
     bool help = false;
+
+    bool operator==(const Options&) const = default;
 };
+
+// One option of the command line: its name, the kind of value it takes (empty for none) and what
+// it does, as --help prints it (a '\n' continues the text on the next line).
+struct OptionInfo {
+    const char* name;
+    const char* value;
+    const char* help;
+};
+// Every option, in --help's order; the parser accepts exactly these (and -h for --help).
+std::span<const OptionInfo> OptionTable();
 
 // Parses argv; on a bad option returns nullopt and sets `error` to one line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,6 +1,9 @@
 // What one picture of the Dogfight costs in software GL (run under xvfb-run: Mesa's llvmpipe)
-// at 1136 × 640: the scene as shipped, a few seconds into the flight, with 8 blasts kept
-// going in view (each one re-taken from the pool as soon as it has given itself back). The
+// at 1136 × 640, a few seconds into the flight. Argument 1: the scene as shipped, fully
+// dressed, with 8 blasts and their debris kept going in view (each one re-taken from the pool
+// as soon as it has given itself back). Argument 0: the same scene undressed, the way it
+// looked before it had a look: no sky gradient, film overlay or toning, no background layers,
+// clouds, road or scenery, and no blasts; the difference is what the dressing costs. The
 // whole frame (simulation and picture) and the picture alone are reported, each waited for
 // on the GPU, as the median of the repetitions.
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -11,6 +14,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "world/Cloud.h"
 #include "world/Effect.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +33,10 @@ struct DogfightGl {
     Effect* blast = nullptr;
     std::vector<Ref<Effect>> shown;
 
+    bool dressed = true;
+
     bool Open(benchmark::State& state) {
+        dressed = state.range(0) != 0;
         PlatformOptions o;
         o.offscreen = true;
         o.sound = false;
@@ -49,13 +56,28 @@ struct DogfightGl {
             state.SkipWithError("templates/Effects/Explosion1 not found");
             return false;
         }
+        if (!dressed) Undress();
         for (int i = 0; i < 240; ++i) // four seconds in: planes up, uploads done
             RunFrame(rt, *platform);
         shown.resize(BLASTS);
         return true;
     }
+    // Takes the look's objects out of the scene: the dressing's roots, the camera's sky and
+    // film, the clouds already streaming, the toning.
+    void Undress() {
+        for (const char* name : {"Backdrop", "Clouds", "Road", "Scenery"})
+            if (GameObject* o = rt.Find(name)) o->SetActive(false);
+        for (Cloud* cloud : rt.FindObjectsOfType<Cloud>())
+            cloud->Remove();
+        if (Camera* cam = Camera::main()) {
+            cam->filmTone = 0;
+            for (const char* name : {"Sky", "FilmOverlay"})
+                if (Transform* t = cam->transform().Find(name)) t->gameObject().SetActive(false);
+        }
+    }
     // Every blast that has gone back to the pool is taken again, spread across the view.
     void KeepBlastsGoing() {
+        if (!dressed) return;
         Camera* cam = Camera::main();
         Vec3 c = cam ? cam->transform().position() : Vec3(0);
         for (int i = 0; i < BLASTS; ++i) {
@@ -103,10 +125,18 @@ void BM_DogfightPictureGl(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DogfightFrameGl)
+    ->ArgName("dressed")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(60) // a fixed count: the aggregates need equal repetitions
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DogfightPictureGl)
+    ->ArgName("dressed")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(60) // a fixed count: the aggregates need equal repetitions
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

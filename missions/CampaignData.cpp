@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
+#include "missions/TutorialMissionResult.h"
 #include "player/Player.h"
 
 #include <set>
@@ -69,7 +70,11 @@ int CampaignData::GetMedalCount() const {
 }
 
 int CampaignData::GetMaxMedalCount() const {
-    return 3 * missionCount();
+    int sum = 0;
+    for (const MissionData* m : shownMissions())
+        if (m->earnsMedals)
+            sum += MissionData::GetMedalCountFromStatus(MissionData::Status::Awesome);
+    return sum;
 }
 
 void CampaignData::ResetData() {
@@ -82,7 +87,8 @@ std::string At(size_t i) {
     return "missionData/" + std::to_string(i);
 }
 
-void CheckResources(size_t i, bool required, std::vector<std::string>& problems) {
+void CheckResources(size_t i, const MissionData& record, bool last, bool required,
+                    std::vector<std::string>& problems) {
     const std::string path =
         MissionLoader::Path(MissionLoader::MISSION_PATH_FORMAT, static_cast<int>(i));
     if (engine::Resources::Locate(path, {".json"}).empty()) {
@@ -94,6 +100,16 @@ void CheckResources(size_t i, bool required, std::vector<std::string>& problems)
         problems.push_back(At(i) + ": " + path + " holds no MissionScenario on its root");
         return;
     }
+    // The campaign's maximum counts a record's medals by its flag; the flag must say what the
+    // mission's result can give (the last record, the credits, is never counted).
+    const bool tutorial = dynamic_cast<const TutorialMissionResult*>(scenario->missionResult.get());
+    if (!last && tutorial && record.earnsMedals)
+        problems.push_back(At(i) + ": " + path +
+                           " is scored by a TutorialMissionResult, which earns no medal; set "
+                           "earnsMedals false, or the medal maximum counts three nobody can win");
+    else if (!last && !tutorial && !record.earnsMedals)
+        problems.push_back(At(i) + ": earnsMedals is false, but " + path +
+                           " is a scored mission; its medals would be missing from the maximum");
     const std::string map =
         MissionLoader::Path(MissionLoader::MAP_PATH_FORMAT, static_cast<int>(scenario->map));
     const engine::GameObject* mapRoot = engine::Resources::Load(map);
@@ -135,17 +151,21 @@ void CampaignData::CheckRecords(const CampaignData& c, bool requireResources,
         if (m->hidden)
             problems.push_back(At(i) + ": hidden; a hidden record cannot be played or counted");
         anyOpen = anyOpen || m->alwaysOpen;
-        CheckResources(i, requireResources, problems);
+        CheckResources(i, *m, last, requireResources, problems);
     }
     if (!records.empty() && !anyOpen)
         problems.push_back("missionData: no record is alwaysOpen, so no mission can be played");
 }
 
 namespace {
-// The campaign's term of the player's medal count.
+// The campaign's terms of the player's medal count and of the medals there are to win.
 const bool registeredMedals = (Player::AddMedalSource([] {
                                    const CampaignData* c = CampaignData::Find();
                                    return c ? c->GetMedalCount() : 0;
+                               }),
+                               Player::AddMaxMedalSource([] {
+                                   const CampaignData* c = CampaignData::Find();
+                                   return c ? c->GetMaxMedalCount() : 0;
                                }),
                                true);
 } // namespace

@@ -35,6 +35,8 @@ public:
     int highscore() const;
     // Medals of the shown records.
     int GetMedalCount() const;
+    // Three for each shown record that can earn medals: what the player can still win, so a
+    // full campaign reads as full (the tutorial, which earns none, adds nothing).
     int GetMaxMedalCount() const;
     void ResetData();
 

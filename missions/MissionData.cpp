@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/store/KeyValueStore.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "player/Player.h"
 
@@ -17,6 +18,7 @@ SKY_REFLECT(MissionData) {
     SKY_FIELD(mission);
     SKY_FIELD(alwaysOpen);
     SKY_FIELD(hidden);
+    SKY_FIELD(earnsMedals);
 }
 
 const std::vector<std::pair<const char*, int>>& engine::EnumNames<MissionData::Status>::Get() {
@@ -110,9 +112,41 @@ void MissionData::Open() {
     if (status() == Status::Close) setStatus(Status::Open);
 }
 
+std::optional<GhostTrack> MissionData::ghostTrack() const {
+    engine::KeyValueStore& store = engine::Store();
+    const std::string key = Key(GHOST_KEY);
+    if (!store.HasKey(key)) return std::nullopt;
+    std::string why;
+    std::optional<GhostTrack> track = GhostTrack::Decode(store.GetString(key), why);
+    if (track && track->mission != static_cast<int>(mission)) {
+        why = "it is the track of mission " + std::to_string(track->mission) + ", not of " +
+              std::to_string(static_cast<int>(mission));
+        track.reset();
+    } else if (track && track->score != highscore()) {
+        why = "it is of a run that scored " + std::to_string(track->score) +
+              ", not of the best score " + std::to_string(highscore());
+        track.reset();
+    }
+    if (!track) ReportOnce(key, "holds no ghost track this game can fly: " + why + "; ignored");
+    return track;
+}
+
 bool MissionData::UpdateHighscore(int value) {
+    return UpdateHighscore(value, MissionGhost::FinishedRun(static_cast<int>(mission)));
+}
+
+bool MissionData::UpdateHighscore(int value, const GhostTrack* run) {
     if (highscore() >= value) return false;
-    setHighscore(value);
+    std::vector<engine::StoreWrite> writes = {{Key(BEST_SCORE_KEY), value}};
+    if (run) {
+        GhostTrack track = *run;
+        track.mission = static_cast<int>(mission);
+        track.score = value;
+        writes.push_back({Key(GHOST_KEY), track.Encode()});
+    } else {
+        writes.push_back({Key(GHOST_KEY), std::monostate{}});
+    }
+    engine::Store().Write(writes);
     return true;
 }
 
@@ -125,4 +159,5 @@ void MissionData::Reset() {
     store.DeleteKey(Key(BEST_TIME_KEY));
     store.DeleteKey(Key(STATUS_KEY));
     store.DeleteKey(Key(BEST_SCORE_KEY));
+    store.DeleteKey(Key(GHOST_KEY));
 }

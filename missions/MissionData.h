@@ -1,13 +1,15 @@
 // One mission of the campaign: which mission it is, which one winning it opens, and the
 // mission's progress in the key-value store under keys named after the record's object
-// ("Status[Mission03]", "BestScore[...]", "BestTime[...]"). Holds nothing in memory: every
-// property reads the store when asked.
+// ("Status[Mission03]", "BestScore[...]", "BestTime[...]", and the best run's ghost track
+// "Ghost[...]"). Holds nothing in memory: every property reads the store when asked.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "missions/GhostTrack.h"
 #include "missions/Scenario.h"
 
+#include <optional>
 #include <string>
 
 class MissionData : public engine::Behaviour {
@@ -20,11 +22,15 @@ public:
     static constexpr const char* STATUS_KEY = "Status[{0}]";
     static constexpr const char* BEST_SCORE_KEY = "BestScore[{0}]";
     static constexpr const char* BEST_TIME_KEY = "BestTime[{0}]";
+    static constexpr const char* GHOST_KEY = "Ghost[{0}]";
 
     engine::Ref<MissionData> nextMission; // opened by winning this one; none for the last
     Scenario::Campaign mission = Scenario::Campaign::Mission1; // also the index in the campaign
     bool alwaysOpen = false;
     bool hidden = false; // not shown and not counted
+    // False for a mission whose result never raises the status (the tutorial): it earns no
+    // medal, so its three are left out of the campaign's maximum.
+    bool earnsMedals = true;
 
     static int GetMedalCountFromStatus(Status status);
 
@@ -50,8 +56,17 @@ public:
     // count may have changed), then opens the next mission either way.
     void UpdateStatus(Status value);
     void Open();
-    // True and stored when `value` beats the best score; an equal score is no new best.
+    // The track of the best run, for the ghost. None when there is none, or (said in one line
+    // on the terminal, once) when the stored one cannot be used: cut short, altered, of
+    // another version, or another mission's or another score's than the stored best.
+    std::optional<GhostTrack> ghostTrack() const;
+
+    // True and stored when `value` beats the best score; an equal score is no new best. The
+    // new best and the track of the run that set it (MissionGhost::FinishedRun; none when no
+    // run was recorded, which drops the old one) are one write, so the save never pairs a best
+    // with another run's ghost.
     bool UpdateHighscore(int value);
+    bool UpdateHighscore(int value, const GhostTrack* run);
     void SetComplete();
     void Reset();
 

@@ -8,6 +8,7 @@
 #include "engine/core/RunReport.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Texture.h"
+#include "missions/MissionGhost.h"
 #include "missions/ScenarioHud.h"
 #include "missions/ScenarioObjectiveScreen.h"
 #include "missions/ScenarioPauseMenu.h"
@@ -63,6 +64,8 @@ void MissionScenario::CheckMissionTree(const MissionScenario& s,
 }
 
 void MissionScenario::Start() {
+    // Every mission records its run and flies its best one's ghost.
+    if (!GetComponent<MissionGhost>()) gameObject().AddComponent<MissionGhost>();
     ScenarioPauseMenu* pauseMenu = ScenarioPauseMenu::Find();
     if (pauseMenu) {
         pauseMenu->Setup(*this);

@@ -120,7 +120,7 @@ void SupportBox::Delivered() {
 void SupportBox::Explode() {
     onExploded.Raise(*this);
     Drop();
-    if (FalldownAnimation* fall = falldownAnimation.get())
+    if (BoxFalldownAnimation* fall = falldownAnimation.get())
         fall->Instantiate(position(), rotation());
     Remove();
 }

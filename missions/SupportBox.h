@@ -17,7 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/LineRenderer.h"
-#include "world/FalldownAnimation.h"
+#include "world/BoxFalldownAnimation.h"
 
 class Landscape;
 class Player;
@@ -40,9 +40,10 @@ public:
     float hookHeight = 0; // the rope's hook above the box, along its up direction
     float robeLength = 1.6f;
     float health = 10;
-    float hitDamage = 1;                              // wear per hit on the carrying plane
-    engine::Ref<ProgressBar> progressBar;             // the box's health over it
-    engine::Ref<FalldownAnimation> falldownAnimation; // optional: played when it explodes
+    float hitDamage = 1;                  // wear per hit on the carrying plane
+    engine::Ref<ProgressBar> progressBar; // the box's health over it
+    // Optional: the falling box (a template) dropped where it explodes.
+    engine::Ref<BoxFalldownAnimation> falldownAnimation;
 
     // Called on the template: an instance from the pool at the pose, active and reset (no
     // wear, no carrier, no rope, a full bar).

@@ -18,6 +18,10 @@ std::vector<Player::MedalSource>& MedalSources() {
     static std::vector<Player::MedalSource> sources; // filled while the program starts
     return sources;
 }
+std::vector<Player::MedalSource>& MaxMedalSources() {
+    static std::vector<Player::MedalSource> sources; // filled while the program starts
+    return sources;
+}
 } // namespace
 
 SKY_REFLECT(Player) {
@@ -60,6 +64,17 @@ void Player::UpdateMedalCount() {
 
 void Player::AddMedalSource(MedalSource source) {
     if (source) MedalSources().push_back(source);
+}
+
+int Player::maxMedalCount() {
+    int sum = 0;
+    for (MedalSource source : MaxMedalSources())
+        sum += source();
+    return sum;
+}
+
+void Player::AddMaxMedalSource(MedalSource source) {
+    if (source) MaxMedalSources().push_back(source);
 }
 
 PlayerHud* Player::playerHud() const {

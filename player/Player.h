@@ -48,6 +48,10 @@ public:
     // records, the achievements) when the program starts.
     using MedalSource = int (*)();
     static void AddMedalSource(MedalSource source);
+    // The medals there are to win, campaign and achievements, each term registered the same
+    // way by its layer (the menus show the count "of" this).
+    static int maxMedalCount();
+    static void AddMaxMedalSource(MedalSource source);
 
     int score() const { return score_; }
     void AddPoints(int points);

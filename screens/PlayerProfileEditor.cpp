@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
+#include "player/Player.h"
 
 SKY_REFLECT(PlayerProfileEditor) {
     SKY_FIELD(soundButton);
@@ -9,9 +10,7 @@ SKY_REFLECT(PlayerProfileEditor) {
 }
 
 std::pair<int, int> PlayerProfileEditor::MedalCount() {
-    // SEAM: the campaign data's GetMedalCount / GetMaxMedalCount and the achievements
-    // controller's medal counts join here when those exist; a missing one counts 0.
-    return {0, 0};
+    return {Player::medalCount(), Player::maxMedalCount()};
 }
 
 void PlayerProfileEditor::Start() {

@@ -22,8 +22,9 @@ class PlayerProfileEditor : public engine::Behaviour {
     static bool sound() { return Game::soundSetting(); }
     static void setSound(bool value) { Game::setSoundSetting(value); }
 
-    // The medal total as (earned, reachable). The campaign's records and the achievements
-    // controller add to both once they are in the scene; without them each part counts 0.
+    // The medal total as (earned, there to win): the player's medals and the maximum, each the
+    // campaign's and the achievements' terms (Player's medal sources); a term whose object is
+    // not found counts 0.
     static std::pair<int, int> MedalCount();
 
     void Start() override;

@@ -11,6 +11,7 @@ PACKAGES=(
   librsvg2-bin fonts-oldstandard fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
   python3 valgrind
+  desktop-file-utils appstream
 )
 
 if [ "${1:-}" = fuzz ]; then

@@ -55,7 +55,14 @@ void PageController::ViewWillAppear() {
 }
 
 void PageController::ViewDidAppear() {
-    if (pageCount <= 0) return;
+    if (pageCount <= 0) {
+        // No entries at all: every button is past the end of the list.
+        for (auto& ref : buttons)
+            if (UIButton* b = ref.get()) b->setShow(false);
+        if (UIButton* l = leftButton.get()) l->setShow(false);
+        if (UIButton* r = rightButton.get()) r->setShow(false);
+        return;
+    }
     SetPage(std::clamp(page(), 0, pageCount - 1));
 }
 
@@ -81,19 +88,28 @@ void PageController::SetPage(int p) {
     onPageSet.Raise(this, p);
 }
 
+UIStatesController* PageController::States() const {
+    // Before its first showing no states controller has shown it yet: the scene's own then.
+    if (auto* root = dynamic_cast<UIStatesController*>(rootControler.get())) return root;
+    return rootControler.get() ? nullptr : UIStatesController::Find();
+}
+
 void PageController::Show() {
-    if (auto* root = dynamic_cast<UIStatesController*>(rootControler.get())) root->Show(id);
+    if (UIStatesController* root = States()) root->Show(id);
 }
 
 void PageController::Back() {
-    if (auto* root = dynamic_cast<UIStatesController*>(rootControler.get())) root->Back();
+    if (UIStatesController* root = States()) root->Back();
 }
 
 void PageController::Update() {
     if (!show()) return;
+    // The back key: Escape, or a game controller's Back.
     const engine::InputState& in = engine::Input::state();
-    if (in.GetKeyDown(engine::KeyCode::Escape)) isFocused = true;
-    if (in.GetKeyUp(engine::KeyCode::Escape) && isFocused) {
+    if (in.GetKeyDown(engine::KeyCode::Escape) || in.GetPadButtonDown(engine::PadButton::Back))
+        isFocused = true;
+    if ((in.GetKeyUp(engine::KeyCode::Escape) || in.GetPadButtonUp(engine::PadButton::Back)) &&
+        isFocused) {
         isFocused = false;
         Back();
     }

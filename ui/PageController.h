@@ -14,6 +14,8 @@
 #include "ui/UIButton.h"
 #include "ui/UIController.h"
 
+class UIStatesController;
+
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ class PageController : public UIController {
 
     void SetPage(int page);
     void OnButtonClicked(UIButton* button);
-    // Asks the root states controller to show the state named `id`.
+    // Asks the root states controller (before any showing, the scene's first one) to show the
+    // state named `id`.
     void Show();
     void Back();
 
@@ -50,6 +53,8 @@ class PageController : public UIController {
 
 private:
     int EntryCount() const;
+    // The controller that showed it; before that, the scene's first states controller.
+    UIStatesController* States() const;
     void OnBack(UIButton*) { Back(); }
     void OnLeft(UIButton*) { SetPage(page() - 1); }
     void OnRight(UIButton*) { SetPage(page() + 1); }

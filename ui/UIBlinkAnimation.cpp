@@ -28,7 +28,12 @@ void UIBlinkAnimation::Stop() {
 void UIBlinkAnimation::Update() {
     if (pause || !isPlaying) return;
     UIElement* e = element.get();
-    if (e && !e->show()) return;
+    if (e && !e->show()) {
+        // The light goes out with what it points at: a ring left lit over a hidden button
+        // would stay on over the next screen.
+        if (UIElement* h = highlight.get(); h && h->show()) h->setShow(false);
+        return;
+    }
     const float now = engine::Time::realtimeSinceStartup();
     timer += now - lastTime;
     lastTime = now;

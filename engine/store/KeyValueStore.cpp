@@ -17,6 +17,19 @@ std::unique_ptr<KeyValueStore>& GameStore() {
 
 } // namespace
 
+void KeyValueStore::Write(const std::vector<StoreWrite>& writes) {
+    for (const StoreWrite& w : writes) {
+        if (const int* i = std::get_if<int>(&w.value))
+            SetInt(w.key, *i);
+        else if (const float* f = std::get_if<float>(&w.value))
+            SetFloat(w.key, *f);
+        else if (const std::string* s = std::get_if<std::string>(&w.value))
+            SetString(w.key, *s);
+        else
+            DeleteKey(w.key);
+    }
+}
+
 KeyValueStore& Store() {
     return *GameStore();
 }

@@ -7,8 +7,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+// One change of a batch (KeyValueStore::Write): the value the key takes, or none to delete it.
+struct StoreWrite {
+    std::string key;
+    std::variant<std::monostate, int, float, std::string> value;
+};
 
 // A key holds one type: a set of another type replaces it; a get of another type returns the
 // default; HasKey ignores the type. Not thread-safe: the game touches the store from its main
@@ -24,6 +32,10 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Values that only make sense together (a best score and the run that set it): in the file
+    // they are all kept or none is, whenever the process stops. The reads see all of them at
+    // once. Here each is applied in turn, which a store that lives in memory needs no more.
+    virtual void Write(const std::vector<StoreWrite>& writes);
 };
 
 // The store the game talks to. Until the app sets one at start-up this is a MemoryStore, so

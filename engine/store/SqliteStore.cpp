@@ -584,19 +584,62 @@ void SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int va
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        // A full disk fails every write from then on: one line for each kind of failure, not
-        // thousands a second.
-        if (reportedFailures.insert(FailureKind(db, rc)).second) {
-            std::cerr << "skyreel: could not save \"" << key << "\" to " << path << ": "
-                      << InPlainWords(db, rc)
-                      << "; it is kept for this run only, and later saves that fail this way "
-                         "are not reported\n";
-        }
-    }
+    if (rc != SQLITE_DONE) ReportFailure(key, rc);
     // The bound buffers are the caller's; drop them before they go out of scope.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+}
+
+void SqliteStore::ReportFailure(const std::string& key, int rc) {
+    // A full disk fails every write from then on: one line for each kind of failure, not
+    // thousands a second.
+    if (reportedFailures.insert(FailureKind(db, rc)).second) {
+        std::cerr << "skyreel: could not save \"" << key << "\" to " << path << ": "
+                  << InPlainWords(db, rc)
+                  << "; it is kept for this run only, and later saves that fail this way "
+                     "are not reported\n";
+    }
+}
+
+int SqliteStore::Step(const StoreWrite& w) {
+    sqlite3_stmt* statement = std::holds_alternative<std::monostate>(w.value) ? erase : upsert;
+    int rc = SQLITE_OK;
+    if (const int* i = std::get_if<int>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kInt);
+        rc = sqlite3_bind_int(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kFloat);
+        rc = sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*f));
+    } else if (const std::string* text = std::get_if<std::string>(&w.value)) {
+        sqlite3_bind_int(upsert, 2, kString);
+        rc = sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text64(statement, 1, w.key.data(), w.key.size(), SQLITE_STATIC,
+                                 SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteStore::Write(const std::vector<StoreWrite>& writes) {
+    // The cache takes every value whatever the file does, as the single writes do.
+    cache.Write(writes);
+    if (!db || writes.empty()) return;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string failedKey = writes.front().key;
+    for (size_t i = 0; rc == SQLITE_OK && i < writes.size(); ++i) {
+        failedKey = writes[i].key;
+        rc = Step(writes[i]);
+        if (rc == SQLITE_OK && onBatchRowWritten) onBatchRowWritten(writes[i].key);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ReportFailure(failedKey, rc);
+        // Nothing of the batch stays in the file; SQLite may have rolled back already.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +40,12 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    // One transaction: a process killed anywhere in it leaves the file as it was before.
+    void Write(const std::vector<StoreWrite>& writes) override;
+
+    // Called after each row of a Write reaches the file and before the commit: a seam for
+    // tests that stop the process in the middle of one.
+    std::function<void(const std::string& key)> onBatchRowWritten;
 
     // False when this store fell back to memory and the run's progress will not be saved.
     bool IsPersistent() const { return db != nullptr; }
@@ -63,6 +70,10 @@ private:
     // Binds the key and runs the prepared upsert or delete; valueBound is the result of binding
     // the value (0 = SQLITE_OK). Reports a failure on stderr.
     void Commit(sqlite3_stmt* statement, const std::string& key, int valueBound = 0);
+    // Binds and steps one change (not committed on its own inside a transaction); SQLite's code.
+    int Step(const StoreWrite& write);
+    // Says once per kind of failure that `key` could not be saved.
+    void ReportFailure(const std::string& key, int rc);
 
     std::filesystem::path path;
     sqlite3* db = nullptr;

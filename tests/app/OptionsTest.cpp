@@ -2,7 +2,13 @@
 // the value, and nothing odd in a value reaches the message raw.
 #include "app/Options.h"
 
+#include "tests/support/TestPaths.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"MissionNotANumber", {"--mission", "first"}, "--mission needs a mission number"},
         BadLine{"MissionNegative", {"--mission", "-2"}, "from 0, not \"-2\""},
         BadLine{"MissionMissing", {"--mission"}, "--mission needs a mission number"},
+        BadLine{"PressWithoutFrame", {"--press", "Return"}, "each tap is FRAME:KEY"},
+        BadLine{"PressBadFrame", {"--press", "x:Return"}, "a tap's frame is a number from 0"},
+        BadLine{"PressNegativeFrame", {"--press", "-3:Return"}, "not \"-3\""},
+        BadLine{"PressUnknownKey", {"--press", "4:Return,9:Hyper"}, "no key is named \"Hyper\""},
+        BadLine{"PressEmptyPiece", {"--press", "4:Return,"}, "each tap is FRAME:KEY, not \"\""},
         BadLine{"HeadlessAndOffscreen", {"--headless", "--offscreen"}, "exclude each other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -74,6 +85,14 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_TRUE(o->report && o->checkData && o->autoplay);
     EXPECT_EQ(o->mission, 4);
+}
+
+TEST(OptionsTest, PressReadsEachTapInOrder) {
+    std::string error;
+    auto o = ParseOptions({"--press", "0:Return,30:C,30:Left"}, error);
+    ASSERT_TRUE(o) << error;
+    const std::vector<Options::Press> want = {{0, "Return"}, {30, "C"}, {30, "Left"}};
+    EXPECT_EQ(o->presses, want);
 }
 
 TEST(OptionsTest, AnyNameWithoutPathOrControlBytesMayNameAScene) {
@@ -104,6 +123,84 @@ TEST(OptionsTest, QuotedValuesKeepTextAndEscapeTheRest) {
              {std::string(61, 'b'), "\"" + std::string(60, 'b') + "\"... (61 bytes)"},
          })
         EXPECT_EQ(QuoteArg(q.value), q.shown) << q.value;
+}
+
+// --- the option table, --help, the manual page and the README say the same -------------------
+
+// A value each kind of option takes.
+std::string SampleValue(const std::string& kind) {
+    if (kind == "N") return "3";
+    if (kind == "F:KEY,...") return "5:Return";
+    if (kind == "NAME") return "Dogfight";
+    if (kind == "DIR") return "/tmp/folder";
+    if (kind == "FILE") return "shot.png";
+    ADD_FAILURE() << "no sample for a value of kind " << kind;
+    return "x";
+}
+
+TEST(OptionTableTest, ParserReadsEveryOptionOfTheTableIntoTheOptions) {
+    for (const OptionInfo& option : OptionTable()) {
+        std::vector<std::string> args{option.name};
+        if (*option.value) args.push_back(SampleValue(option.value));
+        std::string error;
+        auto parsed = ParseOptions(args, error);
+        ASSERT_TRUE(parsed) << option.name << ": " << error;
+        EXPECT_NE(*parsed, Options{}) << option.name << " is accepted but changes nothing";
+        if (*option.value) {
+            // An option that takes a value refuses to go without one.
+            EXPECT_FALSE(ParseOptions({option.name}, error)) << option.name;
+        }
+    }
+}
+
+// The names of the form --word in a text.
+std::set<std::string> OptionNames(const std::string& text) {
+    static const std::regex name(R"(--[a-z][a-z-]*[a-z])");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), name);
+         it != std::sregex_iterator(); ++it)
+        names.insert(it->str());
+    return names;
+}
+
+std::set<std::string> TableNames() {
+    std::set<std::string> names;
+    for (const OptionInfo& option : OptionTable())
+        names.insert(option.name);
+    return names;
+}
+
+std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::string(SKYREEL_TESTS_SOURCE_DIR) + "/../" + relative);
+    EXPECT_TRUE(in) << relative;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(OptionTableTest, HelpListsEveryOptionWithItsValueAndNothingElse) {
+    const std::string help = UsageText();
+    EXPECT_EQ(OptionNames(help), TableNames()) << help;
+    for (const OptionInfo& option : OptionTable()) {
+        const std::string line =
+            std::string("  ") + option.name + (*option.value ? " " : "") + option.value + " ";
+        EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
+    }
+}
+
+TEST(OptionTableTest, ManualPageAndReadmeListTheSameOptionsAsTheTable) {
+    // The manual page writes each dash as \-.
+    std::string page = ReadSource("packaging/skyreel.6");
+    page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+    const size_t options = page.find(".SH OPTIONS"), files = page.find(".SH FILES");
+    ASSERT_TRUE(options != std::string::npos && files != std::string::npos);
+    EXPECT_EQ(OptionNames(page.substr(options, files - options)), TableNames());
+
+    const std::string readme = ReadSource("README.md");
+    const size_t section = readme.find("## Engine options");
+    ASSERT_NE(section, std::string::npos);
+    const size_t block = readme.find("```", section);
+    const size_t blockEnd = readme.find("```", block + 3);
+    ASSERT_TRUE(block != std::string::npos && blockEnd != std::string::npos);
+    EXPECT_EQ(OptionNames(readme.substr(block, blockEnd - block)), TableNames());
 }
 
 } // namespace

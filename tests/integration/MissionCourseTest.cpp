@@ -48,6 +48,10 @@ protected:
 TEST_F(MissionCourseTest, TheStoredMissionIsLoadedStartedWonAndScored) {
     MissionLoader::setMission(0);
     ASSERT_TRUE(rt.LoadFirstScene("Campaign"));
+    // The scene's own statistics screen stands aside for the double that logs the call (the
+    // real one is driven by the flow's tests).
+    while (engine::GameObject* o = rt.FindWithTag(ScenarioStatistics::TAG))
+        o->setTag("Untagged");
     engine::GameObject* screen = rt.CreateObject("Statistics");
     screen->setTag(ScenarioStatistics::TAG);
     screen->AddComponent<LoggedStatistics>();

@@ -48,13 +48,13 @@ protected:
 
 TEST_F(SceneSoundTest, MenuButtonsClickOnPress) {
     rt.LoadFirstScene("MainMenu");
-    Frames(2);
+    Frames(10); // the backdrop's first demo plane has started its engine
     SoundManager* sound = SoundManager::Find();
     ASSERT_NE(sound, nullptr);
     ASSERT_NE(sound->buttonClick, nullptr);
     engine::InputEvent e;
     e.type = engine::InputEvent::Type::MouseDown;
-    e.position = Vec2(0, 20) + Vec2(568, 320); // the Dogfight button
+    e.position = Vec2(0, 30) + Vec2(568, 320); // the Campaign button
     platform.Inject(e);
     const uint64_t before = audio().starts();
     Frames(1);

@@ -301,6 +301,33 @@ TEST_F(MissionLoaderTest, RecordRulesCheckTheResourcesThatExist) {
     EXPECT_EQ(Problems(*c, true).size(), 6u) << "required, a missing mission is a problem too";
 }
 
+TEST_F(MissionLoaderTest, AMedalFlagThatDisagreesWithTheMissionsResultIsAProblem) {
+    CampaignData* c = CampaignData::Find();
+    WriteMap(0);
+    auto mission = [&](int n, const char* result) {
+        Write("Missions/Mission" + std::to_string(n),
+              std::string(R"({"name": "Mission", "components": [{"type": "MissionScenario",
+                  "map": "Map1", "missionResult": "./Result"}], "children": [{"name": "Result",
+                  "components": [{"type": ")") +
+                  result + R"("}]}]})");
+    };
+    mission(0, "TutorialMissionResult");
+    mission(1, "ScoreMissionResult");
+    mission(5, "TutorialMissionResult"); // the last record, the credits: never counted
+    c->missionData[0]->earnsMedals = false;
+    EXPECT_TRUE(Problems(*c).empty()) << Problems(*c).front();
+    c->missionData[0]->earnsMedals = true;
+    c->missionData[1]->earnsMedals = false;
+    const auto problems = Problems(*c);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].rfind("missionData/0: Missions/Mission0 is scored by a "
+                                "TutorialMissionResult",
+                                0),
+              0u)
+        << problems[0];
+    EXPECT_EQ(problems[1].rfind("missionData/1: earnsMedals is false", 0), 0u) << problems[1];
+}
+
 } // namespace
 
 namespace {
@@ -312,7 +339,7 @@ TEST_F(CampaignTest, TheShippedCampaignHoldsTwentyNineChainedRecords) {
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->missionData.size(), 29u);
     EXPECT_EQ(c->missionCount(), 28);
-    EXPECT_EQ(c->GetMaxMedalCount(), 84);
+    EXPECT_EQ(c->GetMaxMedalCount(), 81) << "the tutorial earns none";
     EXPECT_EQ(c->record(0)->name(), "Mission01");
     EXPECT_EQ(c->record(27)->name(), "Mission28");
     EXPECT_EQ(c->record(28)->name(), "MissionFinal");

@@ -13,6 +13,8 @@
 #include "missions/Warehouse.h"
 #include "missions/WarehouseTrigger.h"
 #include "spawning/UnitSpawnerDelegate.h"
+#include "world/BoxFalldownAnimation.h"
+#include "world/Effect.h"
 #include "world/Landscape.h"
 
 namespace {
@@ -124,6 +126,33 @@ TEST_F(CargoTest, HitsOnTheCarrierWearTheBoxUntilItExplodes) {
     EXPECT_FALSE(plane->bombLauncher->blocked()) << "dropped: bombs again";
     EXPECT_FALSE(box->gameObject().activeSelf());
     EXPECT_TRUE(plane->onHit.empty());
+}
+
+// The lost box drops a falling crate where it was; the crate falls and bursts on the ground.
+TEST_F(CargoTest, ALostBoxDropsAFallingCrateThatBurstsOnTheGround) {
+    auto* fallT = rt.CreateTemplateObject("FallingCrate")->AddComponent<BoxFalldownAnimation>();
+    fallT->gravity = 5;
+    fallT->explosionEffect = rt.CreateTemplateObject("Burst")->AddComponent<Effect>();
+    warehouse->boxPrefab->falldownAnimation = fallT;
+    warehouse->MissionStarted();
+    PickUp();
+    CarryTo({0, 5, -20});
+    for (int i = 0; i < 10; ++i)
+        plane->Hit(Damage(0.001f), {});
+    auto falling = rt.FindObjectsOfType<BoxFalldownAnimation>();
+    ASSERT_EQ(falling.size(), 1u);
+    const engine::Vec3 start = falling[0]->position();
+    EXPECT_NEAR(start.z, -20, 0.5f) << "from under the plane, not from the yard";
+    EXPECT_GT(start.y, 2);
+    Frames(2, 0.1);
+    EXPECT_LT(falling[0]->position().y, start.y);
+    for (int i = 0; i < 100 && falling[0]->gameObject().activeSelf(); ++i)
+        Frames(1, 0.05);
+    EXPECT_FALSE(falling[0]->gameObject().activeSelf());
+    auto bursts = rt.FindObjectsOfType<Effect>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts[0]->position().z, start.z, 1e-4f);
+    EXPECT_LE(bursts[0]->position().y, 0.3f);
 }
 
 TEST_F(CargoTest, ACarriedBoxHangsBelowThePlaneButNeverBelowTheGround) {

@@ -57,7 +57,8 @@ TEST_F(PlayerProfileEditorTest, ClickFlipsTheSettingThePictureAndTheVolume) {
 TEST_F(PlayerProfileEditorTest, FreshInstallShowsSoundOnAndTheMedalsItCanCount) {
     MakeEditor();
     EXPECT_TRUE(view->onState);
-    EXPECT_EQ(label->text(), "0/0");
+    // None earned of the shipped campaign's 81 (the scene holds no campaign: its resource).
+    EXPECT_EQ(label->text(), "0/81");
 }
 
 TEST(MedalsInfoFormat, FillsCountAndMaximum) {

@@ -53,6 +53,30 @@ TEST_F(UIAnimationsTest, BlinkFlipsTwiceASecondOfRealTimeEvenWhenTheGameIsPaused
     engine::Time::setTimeScale(1);
 }
 
+TEST_F(UIAnimationsTest, BlinkGoesDarkWhileItsElementIsHiddenAndResumesWithIt) {
+    UIElement* element = Add<UIElement>(Make("Element"));
+    UIElement* light = Add<UIElement>(Make("Light"));
+    Add<UIBlinkAnimation>(Make("Blink"), [&](UIBlinkAnimation& b) {
+        b.element = element;
+        b.highlight = light;
+    });
+    Frame();
+    while (!light->show())
+        Frame();
+    element->setShow(false); // the screen with the button went away, the light lit
+    Frame();
+    EXPECT_FALSE(light->show());
+    FramesFor(2);
+    EXPECT_FALSE(light->show()) << "no blinking over the next screen";
+    element->setShow(true);
+    bool lit = false;
+    for (int i = 0; i < 60 && !lit; ++i) {
+        Frame();
+        lit = light->show();
+    }
+    EXPECT_TRUE(lit) << "back with its element";
+}
+
 TEST_F(UIAnimationsTest, BlinkCountsAPausedSpanAtTheNextRunningFrame) {
     UIElement* light = Add<UIElement>(Make("Light"));
     auto* blink = Add<UIBlinkAnimation>(Make("Blink"), [&](UIBlinkAnimation& b) {

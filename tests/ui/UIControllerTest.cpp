@@ -228,6 +228,10 @@ TEST_F(PageControllerTest, NoEntriesMeansSetPageDoesNothing) {
     pc->SetPage(0);
     EXPECT_TRUE(provider->filled.empty());
     EXPECT_FALSE(engine::Store().HasKey("Campaign"));
+    for (auto& b : pc->buttons)
+        EXPECT_FALSE(b->show()) << "every entry button is past the end";
+    EXPECT_FALSE(pc->leftButton->show());
+    EXPECT_FALSE(pc->rightButton->show());
 }
 
 TEST_F(PageControllerTest, ArrowsFollowThePage) {
@@ -323,6 +327,26 @@ TEST_F(PageControllerTest, EscapePressedAndReleasedInOneFrameGoesBackOnce) {
     EXPECT_TRUE(home->show());
     EXPECT_FALSE(pc->show());
     EXPECT_EQ(states->stackStates.size(), 1u);
+}
+
+TEST_F(PageControllerTest, TheControllersBackGoesBackAndShowNeedsNoEarlierShowing) {
+    UIStatesController* states = Add<UIStatesController>(Make("Root"), [](UIStatesController&) {});
+    PageController* pc = Pages(13);
+    auto* home = Screen("Home");
+    states->controllers = {home, pc};
+    states->states = {{"Home", {0}}, {"Campaign", {1}}};
+    states->ShowDefault();
+    // Never shown by the states controller yet: Show finds the scene's.
+    ASSERT_EQ(pc->rootControler.get(), nullptr);
+    pc->Show();
+    ASSERT_TRUE(pc->show());
+    Pad(engine::PadButton::Back, true);
+    Frame();
+    EXPECT_TRUE(pc->show()) << "acts on the release";
+    Pad(engine::PadButton::Back, false);
+    Frame();
+    EXPECT_TRUE(home->show());
+    EXPECT_FALSE(pc->show());
 }
 
 TEST_F(PageControllerTest, IndicatorSelectsTheCurrentPage) {

@@ -563,6 +563,110 @@ def plane_picture(s, index):
     s.rrect(3, 3, w - 6, h - 6, 10, "none", INK, 6)
 
 
+# --- the menus' pieces: film frames, medal slots, page reels, the result's emblems ----------
+
+def film_frame(s, state):
+    """A mission button: a frame of film (240 x 180 for 120 x 90 units), sprocket holes along
+    the top and bottom, a pale picture window; pressed is darker and sunk."""
+    w, h = s.w, s.h
+    edge = "#2C2018" if state != "pressed" else "#1A120C"
+    s.rrect(4, 4, w - 8, h - 8, 10, edge, INK, 6)
+    for y in (14, h - 26):
+        for k in range(9):
+            x = 16 + k * (w - 32) / 8.6
+            s.rrect(x, y, 12, 12, 3, "#E8DCC0" if state != "pressed" else "#B8A888", "none", 0)
+    window = s.linear("window", [(0, "#F4EAD0", 1), (1, "#D8C59A", 1)]) if state != "pressed" \
+        else s.linear("window", [(0, "#CDB88C", 1), (1, "#A88E60", 1)])
+    s.rrect(18, 34, w - 36, h - 68, 6, window, INK, 3)
+
+
+def medal_slot(s, won):
+    """One of a mission's three medal slots: a brass medal when won, an ink ring when not."""
+    c = s.w / 2
+    if won:
+        s.circle(c, c + 2, c - 6, "#000000", "none", 0, extra='fill-opacity="0.25"')
+        s.circle(c, c, c - 8, s.radial("m", [(0, BRASS_LIGHT, 1), (0.7, BRASS, 1),
+                                             (1, BRASS_DARK, 1)], fx=0.4, fy=0.35), INK, 5)
+        star(s, c, c, c * 0.45, c * 0.19, INK)
+    else:
+        s.circle(c, c, c - 10, "#000000", INK, 4, extra='fill-opacity="0.12" stroke-opacity="0.55"')
+
+
+def page_dot(s, current):
+    """A page dot: a small reel, teal for the page on show, ink-grey for the others."""
+    c = s.w / 2
+    fill = TEAL if current else "#9C8E74"
+    s.circle(c, c, c - 5, fill, INK, 4)
+    for k in range(6):
+        a = k * math.pi / 3
+        s.circle(c + c * 0.42 * math.cos(a), c + c * 0.42 * math.sin(a), c * 0.15,
+                 "#F6F0E0" if current else "#D9CCAE", "none", 0)
+    s.circle(c, c, c * 0.1, INK, "none", 0)
+
+
+def segment(s, lit):
+    """One segment of a rating bar: brass when lit, an empty ink outline when not."""
+    if lit:
+        fill = s.linear("seg", [(0, BRASS_LIGHT, 1), (1, BRASS_DARK, 1)])
+        s.rrect(4, 4, s.w - 8, s.h - 8, 6, fill, INK, 4)
+    else:
+        s.rrect(4, 4, s.w - 8, s.h - 8, 6, "#000000", INK, 3,
+                'fill-opacity="0.1" stroke-opacity="0.5"')
+
+
+def ribbon(s):
+    """The title's parchment ribbon: a band with folded, notched tails."""
+    w, h = s.w, s.h
+    tail = PARCHMENT_DARK
+    for side in (1, -1):
+        x0 = 0 if side == 1 else w
+        pts = [(x0 + side * 6, 34), (x0 + side * 110, 34), (x0 + side * 110, h - 10),
+               (x0 + side * 6, h - 10), (x0 + side * 40, (34 + h - 10) / 2)]
+        s.path(pts, tail, INK, 5, 1.0)
+        s.path([(x0 + side * 80, h - 10), (x0 + side * 110, h - 10), (x0 + side * 110, h - 30)],
+               "#A8875A", INK, 4, 0.6)
+    body = s.linear("band", [(0, "#F6ECCF", 1), (1, PARCHMENT_DARK, 1)])
+    s.path([(80, 10), (w - 80, 10), (w - 80, h - 30), (80, h - 30)], body, INK, 6, 1.2)
+    s.line([(96, 22), (w - 96, 22)], INK, 1.6, 0.6)
+    s.line([(96, h - 42), (w - 96, h - 42)], INK, 1.6, 0.6)
+
+
+def laurel(s):
+    """VICTORY: a wide brass laurel open at the top, two branches meeting at a red bow, with
+    room inside for the word."""
+    w, h = s.w, s.h
+    cx, cy, rx, ry = w / 2, h * 0.42, w * 0.45, h * 0.40
+    for side in (-1, 1):
+        for k in range(11):
+            a = math.radians(90 + side * (12 + k * 8.2))
+            x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+            # Along the branch's tangent, tipped outwards.
+            tx, ty = -rx * math.sin(a), ry * math.cos(a)
+            ang = math.degrees(math.atan2(ty, tx)) + side * 28
+            size = 1.0 - k * 0.035
+            s.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{22 * size:.1f}" ry="{9 * size:.1f}" '
+                  f'transform="rotate({ang:.1f} {x:.1f} {y:.1f})" fill="{BRASS}" '
+                  f'stroke="{INK}" stroke-width="3"/>')
+    by = cy + ry
+    s.path([(cx - 18, by - 4), (cx + 18, by - 4), (cx + 30, by + 20), (cx, by + 6),
+            (cx - 30, by + 20)], ALARM, INK, 3, 0.4)
+    s.circle(cx, by - 2, 8, ALARM, INK, 3)
+
+
+def broken_propeller(s):
+    """DEFEAT: a two-bladed propeller, one blade snapped off and fallen, a crack in the hub."""
+    w, h = s.w, s.h
+    cx, cy = w / 2 - 20, h / 2
+    s.path([(cx - 10, cy - 6), (cx - 150, cy - 26), (cx - 168, cy - 4), (cx - 150, cy + 14),
+            (cx - 10, cy + 8)], "#7C5F3C", INK, 5, 1.2)
+    s.path([(cx + 10, cy - 6), (cx + 70, cy - 16), (cx + 60, cy - 2), (cx + 78, cy + 8),
+            (cx + 10, cy + 8)], "#7C5F3C", INK, 5, 1.2)
+    s.path([(cx + 100, cy + 40), (cx + 170, cy + 30), (cx + 190, cy + 50), (cx + 172, cy + 70),
+            (cx + 110, cy + 62), (cx + 96, cy + 54)], "#7C5F3C", INK, 5, 1.2)
+    s.circle(cx, cy + 1, 22, GREY, INK, 5)
+    s.line([(cx - 6, cy - 14), (cx + 4, cy - 2), (cx - 4, cy + 12)], INK, 3, 0.3)
+
+
 # --- the list --------------------------------------------------------------------------------
 
 def icon(fn, *args):
@@ -608,6 +712,17 @@ ART_TABLE = [
     ("ui/MarkChevron", 128, 96, mark_chevron),
     ("ui/HintRing", 256, 256, hint_ring),
     ("ui/Parchment", 568, 320, parchment),
+    ("ui/FilmFrame", 240, 180, icon(film_frame, "normal")),
+    ("ui/FilmFramePressed", 240, 180, icon(film_frame, "pressed")),
+    ("ui/MedalOn", 96, 96, icon(medal_slot, True)),
+    ("ui/MedalOff", 96, 96, icon(medal_slot, False)),
+    ("ui/DotOn", 64, 64, icon(page_dot, True)),
+    ("ui/DotOff", 64, 64, icon(page_dot, False)),
+    ("ui/SegmentOn", 64, 40, icon(segment, True)),
+    ("ui/SegmentOff", 64, 40, icon(segment, False)),
+    ("ui/Ribbon", 1040, 176, ribbon),
+    ("ui/Laurel", 520, 220, laurel),
+    ("ui/Propeller", 520, 240, broken_propeller),
 ] + [(f"ui/Loading{k}", 192, 192, icon(loading_reel, k)) for k in range(4)] + [
     (f"Objectives/{name}", 512, 256, icon(sepia_scene, fn)) for name, fn in VIGNETTES.items()
 ] + [(f"Hangar/Plane{k}", 512, 256, icon(plane_picture, k)) for k in range(len(PLANES))]

@@ -13,6 +13,9 @@ calls it; it writes the map's own meshes and returns the scene objects.
     camera["children"] += dressing.camera_children(look)   # sky quad and film overlay
     camera_component.update(dressing.camera_fields(look))  # background and sepia toning
 
+A map loaded into the mission scene brings dress(look) + [map_sky(look)]; the mission scene's
+camera carries film_overlay() and filmTone FILM_TONE.
+
 Side view: the play plane is x = 0 and the main camera looks along -x from x > 0, so a smaller
 x is farther away. Depth order, near to far: the film overlay (in front of the camera), the
 road (x 0.3) over the ground strip (x 0), the scenery (x -0.8), the clouds (x -7 .. -1), the
@@ -350,21 +353,42 @@ def camera_fields(look):
     return {"backgroundColor": hexcolor(look.sky_top), "filmTone": FILM_TONE}
 
 
-def camera_children(look):
-    """The sky's gradient at the far plane, and the film overlay just past the near plane.
-    The main camera of the dressing: orthographic size 7.5, near 1, far 60, 1136 x 640."""
+def film_overlay():
+    """The film overlay, a child of the main camera just past its near plane (orthographic
+    size 7.5, near 1, 1136 x 640): scratch, dust and vignette over everything it draws. With
+    FILM_TONE as the camera's filmTone, the old-film look of a scene whose map comes later
+    (the mission scene): its maps bring their sky with map_sky."""
     height = 15.2
     width = round(height * 1136 / 640 + 0.2, 3)
+    return {"name": "FilmOverlay", "position": [0, 0, 1.5], "components": [
+        {"type": "MeshFilter"},
+        {"type": "MeshRenderer", "sharedMaterial": "materials/world/FilmOverlay"},
+        {"type": "PlaneEditor", "sizeSource": [width, height]},
+        {"type": "NoiseEffect", "material": "materials/world/FilmOverlay"}]}
+
+
+def camera_children(look):
+    """The sky's gradient at the far plane, and the film overlay just past the near plane."""
     return [
         {"name": "Sky", "position": [0, 0, 55], "components": [
             {"type": "MeshFilter", "sharedMesh": f"meshes/Maps/{look.name}_Sky"},
             {"type": "MeshRenderer", "sharedMaterial": "materials/world/Sky"}]},
-        {"name": "FilmOverlay", "position": [0, 0, 1.5], "components": [
-            {"type": "MeshFilter"},
-            {"type": "MeshRenderer", "sharedMaterial": "materials/world/FilmOverlay"},
-            {"type": "PlaneEditor", "sizeSource": [width, height]},
-            {"type": "NoiseEffect", "material": "materials/world/FilmOverlay"}]},
+        film_overlay(),
     ]
+
+
+def map_sky(look):
+    """For a map loaded into a scene whose camera it does not own: the sky's gradient as a
+    still object behind everything, as wide as any camera place along the map (its colours
+    change only with height, so it need not follow the camera)."""
+    mesh = sky_mesh(look)
+    wide = look.length / 2 + 60
+    for v in mesh["vertices"]:
+        v[0] = wide if v[0] > 0 else -wide
+    write(f"data/resources/meshes/Maps/{look.name}_WideSky.mesh", mesh)
+    return {"name": "Sky", "position": [-38, 0, 0], "rotation": [0, 270, 0], "components": [
+        {"type": "MeshFilter", "sharedMesh": f"meshes/Maps/{look.name}_WideSky"},
+        {"type": "MeshRenderer", "sharedMaterial": "materials/world/Sky"}]}
 
 
 def layers(look):

@@ -310,7 +310,7 @@ def wreck(name, model, scale=1.4, explosion="Explosion2", material="materials/wo
                 "endColor": [0.9, 0.3, 0.1, 0], "gravity": [0, 1, 0], "maxParticles": 20}]}]}
 
 
-def box_fall(name="Box_Falldown", model="models/Crate"):
+def box_fall(name="Box_Falldown", model="models/CargoCrate"):
     """A cargo box dropped from its rope: falls straight down and bursts on the ground."""
     return {"name": name, "components": [
         {"type": "BoxFalldownAnimation", "gravity": 5, "centerOffset": [0, -0.3, 0],

@@ -73,7 +73,9 @@ def scene():
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
               "nearClipPlane": 1, "farClipPlane": 60, "clearFlags": "Color",
               **dressing.camera_fields(dressed)}],
-         "children": dressing.camera_children(dressed)},
+         # Dressed the way a mission's map is: the sky comes with the map, the film with the
+         # camera.
+         "children": [dressing.film_overlay()]},
         {"name": "World", "tag": "GameWorldSpace", "components": [
             {"type": "GameWorldSpace", "area": [L / 2, 7], "portalBorder": L / 2 + 4,
              "landscape": "/Landscape:Landscape"}]},
@@ -82,6 +84,7 @@ def scene():
          "children": [{"name": f"P{i}", "position": [0, y, z]}
                       for i, (z, y) in enumerate(dressed.profile)]},
         *dressing.dress(dressed),
+        dressing.map_sky(dressed),
         *[show(name, z, y, burst, delay) for name, (z, y, burst, delay) in SHOWS.items()],
         fireworks(),
         {"template": "templates/Effects/Wreck_Gallery", "name": "Wreck",

@@ -8,7 +8,7 @@ Dogfight and Battlefield test scenes share it:
     player_children += mission_ui.player_listeners()   # the HUD's plane feed, the marks
 
 States of the screens' controller ("Screens"): None (nothing, the default), ObjectiveScreen,
-HUD, PauseMenu, Spawn, LoadingScreen, NewPlaneDialog, Credits. A statistics screen adds its own.
+HUD, PauseMenu, Spawn, LoadingScreen, NewPlaneDialog, Credits, Statistics.
 """
 import ui_kit as kit
 from ui_kit import (ALARM, BRASS, DIGITS, HIGHLIGHT, INK, PARCHMENT, TEAL, TEXT, TITLE,  # noqa
@@ -16,15 +16,17 @@ from ui_kit import (ALARM, BRASS, DIGITS, HIGHLIGHT, INK, PARCHMENT, TEAL, TEXT,
                     round_button, screen, text)
 
 # The states of the screens' controller, in order; each lists the screens it shows.
-SCREENS = ["Objective", "HUD", "PauseMenu", "Spawn", "Loading", "NewPlaneDialog", "Credits"]
+SCREENS = ["Objective", "HUD", "PauseMenu", "Spawn", "Loading", "NewPlaneDialog", "Credits",
+           "Statistics"]
 STATES = [("None", []), ("ObjectiveScreen", ["Objective"]), ("HUD", ["HUD"]),
           ("PauseMenu", ["PauseMenu"]), ("Spawn", ["Spawn"]), ("LoadingScreen", ["Loading"]),
-          ("NewPlaneDialog", ["NewPlaneDialog"]), ("Credits", ["Credits"])]
+          ("NewPlaneDialog", ["NewPlaneDialog"]), ("Credits", ["Credits"]),
+          ("Statistics", ["Statistics"])]
 
 # How far each screen stands in front of the UI camera: a nearer one (smaller z) is drawn over
 # and offered touches before the ones behind it.
 Z = {"Loading": 4, "Achievement": 8, "InfoDialog": 12, "NewPlaneDialog": 16, "Credits": 20,
-     "Objective": 24, "PauseMenu": 26, "Spawn": 28, "Messenger": 32, "Tutorial": 34, "HUD": 40}
+     "Objective": 24, "Statistics": 25, "PauseMenu": 26, "Spawn": 28, "Messenger": 32, "Tutorial": 34, "HUD": 40}
 
 # The HUD's layout, UI units from the safe area's corners (CAMPAIGN §7a).
 MENU = (52, 44)          # menu button centre from the top-left
@@ -212,6 +214,66 @@ def loading_screen():
     ])
 
 
+def score_field(name, pos, title, bold=False):
+    """A score line: its name on the left, its zero-padded value on the right (UIParamField)."""
+    return obj(name, pos, [
+        {"type": "UIContainer"},
+        {"type": "UIParamField", "titleLabel": "./Title:UIText", "valueLabel": "./Value:UIText"}],
+        [text("Title", (-120, 0, 0), title, TITLE if bold else TEXT, 32 if bold else 28, INK,
+              alignment="Left"),
+         text("Value", (120, 0, 0), "00000", TITLE, 32 if bold else 30, INK, alignment="Right")])
+
+
+def statistics():
+    """The end of a mission: the laurel of a victory (or the broken propeller of a defeat)
+    behind VICTORY or DEFEAT, the three medals stamped in one by one, the score lines with the
+    best score and the time beside them, the hint to the next medal, and missions, restart and
+    next (the default for Return and a pad's A)."""
+    medal_x = (-84, 0, 84)
+    groups = []
+    for n, name in enumerate(("None", "One", "Two", "Three")):
+        groups.append(obj(name, (0, 0, 0), [{"type": "UIContainer"}], [
+            quad(f"M{k}", (medal_x[k], 0, -0.1), (72, 72), "MedalOn") for k in range(n)]))
+    slots = [quad(f"Slot{k}", (medal_x[k], 0, 0), (72, 72), "MedalOff") for k in range(3)]
+    return screen("Statistics", {
+        "type": "MissionStatistics", "title": "./Title:UIText", "typeIndicator": "./Emblem",
+        "medals": "./Medals", "missionsButton": "./Missions", "replayButton": "./Replay",
+        "nextButton": "./Next", "scoresView": "./Best:ScoresView", "timeLabel": "./Time/Value:UIText",
+        "medalsStamp": "./Stamp:MedalsStamp",
+        "scores": {"numbers": 4, "playersScore": "./Points", "allysLosses": "./Losses",
+                   "totalScore": "./Total", "infoLabel": "./Hint:UIText"}},
+        tag="Statistics", z=Z["Statistics"], children=[
+        dim(),
+        panel("Card", (0, -14, 1), (760, 560)),
+        kit.indicator("Emblem", (0, 196, 0.5), ["./Defeat", "./Victory"], children=[
+            quad("Defeat", (0, 0, 0), (300, 138), "Propeller"),
+            quad("Victory", (0, 0, 0), (400, 170), "Laurel")]),
+        text("Title", (0, 206, 0), "", TITLE, 56, INK),
+        obj("Slots", (0, 98, 0.2), [{"type": "UIContainer"}], slots),
+        kit.indicator("Medals", (0, 98, 0), [f"./{g['name']}" for g in groups],
+                      children=groups),
+        obj("Stamp", components=[{"type": "MedalsStamp", "indicator": "../Medals",
+                                  "stamps": ["../Medals/One/M0", "../Medals/Two/M1",
+                                             "../Medals/Three/M2"], "delay": 0.25}]),
+        score_field("Points", (-150, 26, 0), "Points"),
+        score_field("Losses", (-150, -10, 0), "Allies lost"),
+        score_field("Total", (-150, -50, 0), "Total", bold=True),
+        obj("Best", (190, 26, 0), [{"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
+            text("Title", (-90, 0, 0), "Best", TEXT, 28, INK, alignment="Left"),
+            text("Value", (90, 0, 0), "0", TITLE, 30, INK, alignment="Right")]),
+        obj("Time", (190, -10, 0), [{"type": "UIContainer"}], [
+            text("Title", (-90, 0, 0), "Time", TEXT, 28, INK, alignment="Left"),
+            text("Value", (90, 0, 0), "", TITLE, 30, INK, alignment="Right")]),
+        text("Hint", (0, -96, 0), "", TEXT, 28, "#8A5E22"),
+        round_button("Missions", (-210, -176, 0), 96, "Missions", keys=["M"], pad=["B"]),
+        caption("MissionsCaption", (-210, -242, 0), "Missions"),
+        round_button("Replay", (-60, -176, 0), 96, "Restart", keys=["R"], pad=["Y"]),
+        caption("ReplayCaption", (-60, -242, 0), "Restart"),
+        round_button("Next", (170, -170, 0), 128, "Next", keys=["Return", "Enter"], pad=["A"]),
+        caption("NextCaption", (170, -250, 0), "Next mission", 28),
+    ])
+
+
 # --- dialogs ---------------------------------------------------------------------------------
 
 PLANE_NAMES = ["Kestrel", "Magpie", "Bulldog", "Hornet", "Osprey", "Sovereign"]
@@ -325,7 +387,7 @@ def ui_root():
          "farClipPlane": 100, "cullingMask": 1 << kit.UI, "clearFlags": "Depth", "depth": 1},
         {"type": "UIManager", "uiCamera": ".:Camera", "multitouch": True}],
         "children": [hud(), objective_screen(), pause_menu(), spawn_screen(), loading_screen(),
-                     new_plane_dialog(), credits(), tutorial_screen(), info_dialog(),
+                     new_plane_dialog(), credits(), statistics(), tutorial_screen(), info_dialog(),
                      achievement_dialog(), messenger(), states()]}
 
 

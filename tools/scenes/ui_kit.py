@@ -42,6 +42,9 @@ PICTURES = [
     "Panel", "Frame", "GlowHealth", "GlowHeat", "Plate", "PlatePressed", "PlateDisabled", "Round", "RoundPressed",
     "RoundDisabled", "BarHealth", "BarOverheat", "Reel", "HintRing", "Parchment", "MarkChevron",
     "Loading0", "Loading1", "Loading2", "Loading3",
+    # The menus' and the statistics' pieces.
+    "FilmFrame", "FilmFramePressed", "MedalOn", "MedalOff", "DotOn", "DotOff", "SegmentOn",
+    "SegmentOff", "Ribbon", "Laurel", "Propeller",
 ]
 # The pictograms (textures/ui/Icon<name>), drawn ink on brass.
 ICONS = ["Up", "Down", "Fire", "Bomb", "Pause", "Play", "Restart", "Missions", "Back", "Next",
@@ -172,9 +175,11 @@ def round_button(name, pos, diameter, icon, keys=(), pad=(), kind="UIButton", hi
               "icon": "./Icon"}]
     if keys or pad:
         comps.append({"type": "UIKeyBinding", "keys": list(keys), "gamepadButtons": list(pad)})
+    # The pressed and disabled pictures start hidden: a screen shown from the first frame
+    # (whose view was never hidden) must not draw all three at once.
     children = [quad("Normal", (0, 0, 0), size, "Round"),
-                quad("Pressed", (0, 0, 0), size, "RoundPressed"),
-                quad("Disabled", (0, 0, 0), size, "RoundDisabled"),
+                hidden(quad("Pressed", (0, 0, 0), size, "RoundPressed")),
+                hidden(quad("Disabled", (0, 0, 0), size, "RoundDisabled")),
                 quad("Icon", (0, 0, -0.1), icon_size, "Icon" + icon)]
     if hint and (keys or pad):
         children.append(key_hint(diameter, key_text, pad_text, kind))
@@ -191,8 +196,8 @@ def plate_button(name, pos, size, label, keys=(), pad=(), kind="UIButton", hint=
     if keys or pad:
         comps.append({"type": "UIKeyBinding", "keys": list(keys), "gamepadButtons": list(pad)})
     children = [nine("Normal", (0, 0, 0), size, "Plate", 16),
-                nine("Pressed", (0, 0, 0), size, "PlatePressed", 16),
-                nine("Disabled", (0, 0, 0), size, "PlateDisabled", 16),
+                hidden(nine("Pressed", (0, 0, 0), size, "PlatePressed", 16)),
+                hidden(nine("Disabled", (0, 0, 0), size, "PlateDisabled", 16)),
                 text("Label", (0, 2, -0.1), label, font, label_size, INK)]
     if hint and (keys or pad):
         h = key_hint(size[1], key_text, pad_text, kind)

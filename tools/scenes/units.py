@@ -961,7 +961,8 @@ def mission_props():
              "endColor": hexcolor("#C9B27C")},
             {"type": "SupportBox", "lineRenderer": ".:LineRenderer", "radius": 1.2,
              "hookHeight": 0.5, "robeLength": 1.6, "health": 10, "hitDamage": 1,
-             "progressBar": "./Bar:DynamicLinearBar"}],
+             "progressBar": "./Bar:DynamicLinearBar",
+             "falldownAnimation": "res:templates/Effects/Box_Falldown"}],
         "children": [
             node("Model", components=model("CargoCrate")),
             node("Bar", (0, 1.0, 0), rotation=[0, 270, 0], components=[

@@ -197,3 +197,24 @@ TYPED_TEST(KeyValueStoreTest, StringsAndKeysRoundTripByteForByte) {
 }
 
 } // namespace
+
+namespace {
+
+TYPED_TEST(KeyValueStoreTest, ABatchSetsAndDeletesEveryKindOfValue) {
+    KeyValueStore& s = *this->store;
+    s.SetInt("gone", 4);
+    s.SetString("kept", "as it was");
+    const std::string bytes("with\0nul", 8);
+    s.Write({{"i", -7}, {"f", -0.0f}, {"s", bytes}, {"gone", std::monostate{}}, {"i", 8}});
+    this->CheckNowAndAfterReopen([&](KeyValueStore& s) {
+        EXPECT_EQ(s.GetInt("i"), 8) << "a key written twice keeps the later value";
+        EXPECT_TRUE(std::signbit(s.GetFloat("f", 1)));
+        EXPECT_EQ(s.GetString("s"), bytes);
+        EXPECT_FALSE(s.HasKey("gone"));
+        EXPECT_EQ(s.GetString("kept"), "as it was");
+    });
+    this->store->Write({}); // the store reopened above
+    this->CheckNowAndAfterReopen([](KeyValueStore& s) { EXPECT_EQ(s.GetInt("i"), 8); });
+}
+
+} // namespace
