@@ -23,6 +23,7 @@ SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(height);
     SKY_FIELD(cruiseHeight);
     SKY_FIELD(attackRange);
+    SKY_FIELD(pressesStart);
     SKY_FIELD(attackAngle);
     r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
         if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
@@ -177,7 +178,7 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
-    if (!inCharge_ || plane_.get()) return;
+    if (!inCharge_ || !pressesStart || plane_.get()) return;
     // Asked every frame until the plane comes, so from the list of prompts, not by a scan of
     // the scene; with two waiting at once, the first in hierarchy order is the one a scan finds.
     StartPrompt* waiting = nullptr;

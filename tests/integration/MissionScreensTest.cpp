@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "missions/MissionLoader.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
@@ -109,6 +110,22 @@ TEST_F(MissionScreensTest, TheObjectiveCardStartsTheMissionAndTheHUDComesUp) {
     EXPECT_FALSE(Card()->waitingForStart());
     EXPECT_NE(Player::Find()->plane.get(), nullptr);
     EXPECT_EQ(Hud()->infoBar->textLabel->text(), "000000") << "six digits from the start";
+}
+
+TEST_F(MissionScreensTest, InFlightNothingOfTheOtherScreensIsDrawn) {
+    Start();
+    UIStatesController* states = UIStatesController::Find();
+    ASSERT_NE(states, nullptr);
+    const std::vector<int>& shown = states->stackStates.back().indexes;
+    for (size_t k = 0; k < states->controllers.size(); ++k) {
+        UIController* c = states->controllers[k].get();
+        if (!c || !c->view.get() || std::count(shown.begin(), shown.end(), int(k))) continue;
+        SCOPED_TRACE(c->gameObject().name());
+        for (engine::Renderer* r :
+             c->view->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_NE(r->gameObject().layer(), UIElement::UI_LAYER)
+                << r->gameObject().name() << " is drawn over the flight";
+    }
 }
 
 TEST_F(MissionScreensTest, TheStartButtonTakesAClick) {

@@ -138,8 +138,8 @@ def pause_menu():
         panel("Card", (0, 0, 1), (640, 400)),
         text("Caption", (0, 160, 0), "Paused", TEXT, 24, kit.hexcolor(INK, 0.65)),
         text("Title", (0, 118, 0), "", TITLE, 56, INK),
-        text("Objectives", (0, 66, 0), "Objectives", TITLE, 28, kit.hexcolor(BRASS)),
-        text("Description", (0, 40, 0), "", TEXT, 28, INK, anchor="Top", wrap=560),
+        text("Objectives", (0, 72, 0), "Objectives", TITLE, 28, kit.hexcolor("#8A5E22")),
+        text("Description", (0, 16, 0), "", TEXT, 28, INK, anchor="Top", wrap=560),
         round_button("Missions", (-190, -100, 0), 96, "Missions", keys=["M"]),
         caption("MissionsCaption", (-190, -166, 0), "Missions"),
         round_button("Restart", (-40, -100, 0), 96, "Restart", keys=["R"]),
@@ -258,7 +258,8 @@ def statistics():
         score_field("Points", (-150, 26, 0), "Points"),
         score_field("Losses", (-150, -10, 0), "Allies lost"),
         score_field("Total", (-150, -50, 0), "Total", bold=True),
-        obj("Best", (190, 26, 0), [{"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
+        obj("Best", (190, 26, 0), [{"type": "UIContainer"},
+                                   {"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
             text("Title", (-90, 0, 0), "Best", TEXT, 28, INK, alignment="Left"),
             text("Value", (90, 0, 0), "0", TITLE, 30, INK, alignment="Right")]),
         obj("Time", (190, -10, 0), [{"type": "UIContainer"}], [
