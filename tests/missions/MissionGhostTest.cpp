@@ -198,7 +198,7 @@ TEST_F(MissionGhostTest, TheNextRunFliesTheBestRunsGhostAsAPuppet) {
     EXPECT_EQ(g.flashes(), 2) << "one gun flash, one bomb flash";
 }
 
-TEST_F(MissionGhostTest, SwitchedOffOrWithoutARecordNoGhostFlies) {
+TEST_F(MissionGhostTest, SwitchedOffNoGhostFliesUntilSwitchedOn) {
     MissionData& record = LoadedMission(Scenario::Campaign::Mission2);
     GhostTrack best;
     best.samples.resize(10);
@@ -210,6 +210,15 @@ TEST_F(MissionGhostTest, SwitchedOffOrWithoutARecordNoGhostFlies) {
     EXPECT_EQ(ghost().ghost(), nullptr);
     EXPECT_EQ(engine::RunReport::fields()["ghost"], false);
     EXPECT_TRUE(ghost().recording()) << "the run is recorded all the same";
+
+    // Switched on in the pause menu: the ghost joins the run where its track is now.
+    Frames(30);
+    MissionGhost::setEnabled(true);
+    ASSERT_NE(ghost().ghost(), nullptr);
+    EXPECT_EQ(ghost().ghostScore(), 50);
+    MissionGhost::setEnabled(false);
+    EXPECT_FALSE(ghost().ghost()->gameObject().activeSelf());
+    EXPECT_EQ(ghost().ghostScore(), std::nullopt) << "no ghost to beat on the statistics";
 }
 
 TEST_F(MissionGhostTest, AForeignSwitchValueReadsOnWithOneLine) {
