@@ -8,11 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
 #include "screens/ObjectiveScreen.h"
 #include "screens/PauseMenu.h"
+#include "screens/Statistics.h"
 #include "tests/support/TestPaths.h"
 #include "ui/UIStatesController.h"
 
@@ -143,6 +146,33 @@ TEST_F(MissionScreensTest, PauseFreezesTheFlightAndResumeGivesItBack) {
     Tap(engine::PadButton::Back); // the controller's Back closes it, as Escape does
     EXPECT_FALSE(Pause()->shown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(MissionScreensTest, GInThePauseMenuSwitchesTheGhostOffAndOn) {
+    Start();
+    Tap(engine::KeyCode::Escape);
+    ASSERT_EQ(State(), PauseMenu::STATE);
+    ASSERT_NE(Pause()->ghostLabel.get(), nullptr);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_ON);
+    Tap(engine::KeyCode::G);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_OFF);
+    EXPECT_FALSE(MissionGhost::enabled());
+    EXPECT_EQ(State(), PauseMenu::STATE) << "the switch leaves the menu open";
+    Tap(engine::KeyCode::G);
+    EXPECT_TRUE(MissionGhost::enabled());
+}
+
+TEST_F(MissionScreensTest, NothingOfTheHiddenScreensIsDrawnInFlight) {
+    Start();
+    Frames(2);
+    for (const char* tag : {Statistics::TAG, PauseMenu::TAG}) {
+        engine::GameObject* screen = rt.FindWithTag(tag);
+        ASSERT_NE(screen, nullptr) << tag;
+        for (engine::Renderer* r : screen->GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_FALSE(r->isActiveAndEnabled() && r->isVisible())
+                << tag << ": " << r->gameObject().name() << " under "
+                << r->transform().parent()->gameObject().name();
+    }
 }
 
 TEST_F(MissionScreensTest, RestartReloadsTheSameMissionOnItsObjectiveCard) {

@@ -261,7 +261,8 @@ def statistics():
         score_field("Points", (-150, 26, 0), "Points"),
         score_field("Losses", (-150, -10, 0), "Allies lost"),
         score_field("Total", (-150, -50, 0), "Total", bold=True),
-        obj("Best", (190, 26, 0), [{"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
+        obj("Best", (190, 26, 0), [{"type": "UIContainer"},
+                                   {"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
             text("Title", (-90, 0, 0), "Best", TEXT, 28, INK, alignment="Left"),
             text("Value", (90, 0, 0), "0", TITLE, 30, INK, alignment="Right")]),
         obj("Time", (190, -10, 0), [{"type": "UIContainer"}], [
