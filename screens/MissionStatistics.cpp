@@ -1,5 +1,7 @@
 #include "screens/MissionStatistics.h"
 
+#include "achievements/HighscoresLeaderboard.h"
+#include "achievements/MedalsLeaderboard.h"
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "missions/CampaignData.h"
@@ -150,9 +152,12 @@ void MissionStatistics::Show(MissionScenario& scenario) {
 }
 
 void MissionStatistics::ReportLeaderboards() {
-    // SEAM: the achievements' medals leaderboard is offered Player::medalCount(), the high-scores
-    // leaderboard the campaign's summed best scores (CampaignData::highscore()), each when the
-    // scene has one; every leaderboard keeps only a value above its stored best.
+    // Each leaderboard keeps only a value above its stored best; the medal count already holds
+    // this win's medals and any achievement they completed.
+    if (MedalsLeaderboard* m = MedalsLeaderboard::Find())
+        m->UpdateScoreIfNeed(Player::medalCount());
+    if (HighscoresLeaderboard* h = HighscoresLeaderboard::Find())
+        if (const CampaignData* c = CampaignData::Find()) h->UpdateScoreIfNeed(c->highscore());
 }
 
 void MissionStatistics::OfferNewPlane() {

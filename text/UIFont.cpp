@@ -1,8 +1,12 @@
 #include "text/UIFont.h"
 
-#include <fstream>
+#include "engine/data/DataFile.h"
+
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -13,13 +17,20 @@ namespace {
 
 int ReadInt(const nlohmann::json& value, const std::string& source, const std::string& pointer) {
     if (!value.is_number_integer()) Fail(source, pointer, "expected a whole number");
-    return value.get<int>();
+    // Read wide, then checked: a narrowing read of 2^40 would wrap round to some other number.
+    if (value.is_number_unsigned() ? !std::in_range<int>(value.get<unsigned long long>())
+                                   : !std::in_range<int>(value.get<long long>()))
+        Fail(source, pointer, "a whole number beyond an int's range: " + value.dump());
+    return static_cast<int>(value.get<long long>());
 }
 
 float ReadFloat(const nlohmann::json& value, const std::string& source,
                 const std::string& pointer) {
     if (!value.is_number()) Fail(source, pointer, "expected a number");
-    return value.get<float>();
+    const double d = value.get<double>();
+    if (std::abs(d) > std::numeric_limits<float>::max())
+        Fail(source, pointer, "a number beyond a float's range: " + value.dump());
+    return static_cast<float>(d);
 }
 
 } // namespace
@@ -66,13 +77,10 @@ UIFont UIFont::FromJson(const nlohmann::json& json, const std::string& source) {
 }
 
 UIFont UIFont::Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + ": cannot open the font description");
+    std::string text, error;
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
+    if (!engine::DataFile::ReadRegular(path, text, error) ||
+        !engine::DataFile::ParseJson(text, json, error))
+        throw std::runtime_error(path.string() + ": " + error);
     return FromJson(json, path.string());
 }

@@ -1,12 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/data/DataFile.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -129,15 +128,13 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const uint8_t* data, size_t size
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(error, file + ": cannot open");
+    // Read as a data file (a regular file, never a FIFO or device that could block).
+    std::string bytes, why;
+    if (!DataFile::ReadRegular(file, bytes, why)) {
+        Fail(error, file + ": " + why);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    std::string why;
-    auto clip = DecodeWav(bytes.data(), bytes.size(), &why);
+    auto clip = DecodeWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &why);
     if (!clip) {
         Fail(error, file + ": " + why);
         return nullptr;

@@ -1,21 +1,20 @@
 // Engine core: the JSON side of the reflection table. Each field type has a codec that reads it
 // from a scene file's JSON and copies it into a template's copy. Included by the source files that
-// hold reflection tables (SKY_REFLECT) and by the loader, never by headers, so that a class's
-// header does not pull in the JSON library.
+// hold reflection tables (SKY_REFLECT) and by the loader, not by headers. The codecs see JSON only
+// through JsonView, so not even those source files preprocess the JSON library.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
-#include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 // What a reference field asks the loader to find once every object of the file exists.
 struct RefRequest {
@@ -26,16 +25,67 @@ struct RefRequest {
     std::function<void(Object*)> assign;     // called with the resolved object or component
 };
 
+class PointerSegment;
+
 // Where field values come from while loading; knows the file and JSON pointer for errors.
 class ReadContext {
 public:
     virtual ~ReadContext() = default;
     virtual void Error(const std::string& message) = 0; // at the current pointer
-    virtual void Push(const std::string& segment) = 0;
-    virtual void Pop() = 0;
-    virtual void RequestRef(const Json& value, RefRequest request) = 0;
+    // An error one segment below the current pointer.
+    void ErrorAt(const std::string& segment, const std::string& message);
+    virtual void RequestRef(JsonView value, RefRequest request) = 0;
     // Loads an asset by resource path; null (after an error) when missing or of another kind.
     virtual std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type) = 0;
+
+protected:
+    // Only through PointerSegment, so that every segment entered is left again.
+    friend class PointerSegment;
+    virtual void Push(const std::string& segment) = 0;
+    virtual void Pop() = 0;
+};
+
+// One segment of the JSON pointer, entered for as long as it lives: errors meanwhile name it,
+// and every way out of the scope leaves it, so a forgotten pop can't shift later pointers.
+class PointerSegment {
+public:
+    PointerSegment(ReadContext& ctx, const std::string& segment) : ctx_(ctx) { ctx_.Push(segment); }
+    PointerSegment(ReadContext& ctx, size_t index) : PointerSegment(ctx, std::to_string(index)) {}
+    ~PointerSegment() { ctx_.Pop(); }
+    PointerSegment(const PointerSegment&) = delete;
+    PointerSegment& operator=(const PointerSegment&) = delete;
+
+private:
+    ReadContext& ctx_;
+};
+
+inline void ReadContext::ErrorAt(const std::string& segment, const std::string& message) {
+    PointerSegment at(*this, segment);
+    Error(message);
+}
+
+// A ReadContext that keeps the JSON pointer ("/objects/0/name") and collects the problems it is
+// told of; the readers of asset files use it as it is, the scene loader builds on it.
+class PointerReadContext : public ReadContext {
+public:
+    struct Problem {
+        std::string pointer; // "" for the whole document
+        std::string message;
+    };
+    void Error(const std::string& message) override { problems_.push_back({Pointer(), message}); }
+    // An asset file holds values only; the loader overrides this for scenes and templates.
+    void RequestRef(JsonView, RefRequest) override { Error("a reference can't be given here"); }
+    std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type) override;
+    std::string Pointer() const;
+    const std::vector<Problem>& problems() const { return problems_; }
+
+protected:
+    void Push(const std::string& segment) override { path_.push_back(segment); }
+    void Pop() override { path_.pop_back(); }
+
+private:
+    std::vector<std::string> path_;
+    std::vector<Problem> problems_;
 };
 
 // While copying a template: maps things inside the copied tree to their copies.
@@ -47,13 +97,17 @@ public:
 
 struct FieldCodec {
     virtual ~FieldCodec() = default;
-    virtual void Read(const Json& j, void* field, ReadContext& ctx) const = 0;
+    // Sets the field from j; false, after an error at the context's pointer, when j doesn't fit
+    // the field (it then keeps its value, or parts of it for a list or record).
+    virtual bool Read(JsonView j, void* field, ReadContext& ctx) const = 0;
     virtual void Copy(const void* src, void* dst, const CopyContext& ctx) const = 0;
     virtual std::string TypeName() const = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
-// Codecs: how one C++ field type reads from JSON and copies.
+// Codecs: how one C++ field type reads from JSON and copies. Each Read checks that the value
+// fits the field's type (kind, range, named values) and reports at the context's pointer
+// otherwise; nothing a data file holds makes one throw or convert out of range.
 
 template <class T, class Enable = void>
 struct Codec; // specialised below; a missing specialisation is a compile error on purpose
@@ -61,68 +115,88 @@ struct Codec; // specialised below; a missing specialisation is a compile error 
 template <class T>
 const FieldCodec* CodecOf();
 
+// The one way JSON becomes a field's value: T's codec, with its checks.
+template <class T>
+bool ReadField(JsonView j, T& v, ReadContext& ctx) {
+    return Codec<T>::Read(j, v, ctx);
+}
+
+namespace detail {
+Component* AsComponent(Object* o); // null when o is not a component
+bool ReadFloats(JsonView j, float* out, int n, int minCount, ReadContext& ctx, const char* what);
+// j as a whole number from lo to hi; false after an error otherwise.
+bool ReadWhole(JsonView j, long long lo, long long hi, long long& out, ReadContext& ctx);
+bool ReadWholeUnsigned(JsonView j, unsigned long long hi, unsigned long long& out,
+                       ReadContext& ctx);
+// A float from a JSON number (or "inf"/"-inf"); errors for numbers beyond a float's range.
+bool ReadFloat(JsonView j, float& out, ReadContext& ctx);
+bool ReadDouble(JsonView j, double& out, ReadContext& ctx);
+bool ReadBool(JsonView j, bool& out, ReadContext& ctx);
+bool ReadString(JsonView j, std::string& out, ReadContext& ctx);
+// A name of `names`, or a number: one of the named values, or with no names any from lo to hi.
+bool ReadEnum(JsonView j, const std::vector<std::pair<const char*, int>>& names, long long lo,
+              long long hi, long long& out, ReadContext& ctx);
+} // namespace detail
+
 template <>
 struct Codec<bool> {
     static std::string Name() { return "bool"; }
-    static void Read(const Json& j, bool& v, ReadContext& ctx) {
-        if (j.is_boolean())
-            v = j.get<bool>();
-        else if (j.is_number_integer())
-            v = j.get<long long>() != 0;
-        else
-            ctx.Error("expected true or false");
-    }
+    static bool Read(JsonView j, bool& v, ReadContext& ctx) { return detail::ReadBool(j, v, ctx); }
     static void Copy(const bool& s, bool& d, const CopyContext&) { d = s; }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Name() { return "integer"; }
-    static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_number()) return ctx.Error("expected an integer");
-        double d = j.get<double>();
-        if (d != std::floor(d)) return ctx.Error("expected an integer, got " + j.dump());
-        if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max()))
-            return ctx.Error("integer out of range: " + j.dump());
-        v = static_cast<T>(j.is_number_integer() ? j.get<long long>() : static_cast<long long>(d));
+    static bool Read(JsonView j, T& v, ReadContext& ctx) {
+        if constexpr (std::is_unsigned_v<T>) {
+            unsigned long long u = 0;
+            if (!detail::ReadWholeUnsigned(j, std::numeric_limits<T>::max(), u, ctx)) return false;
+            v = static_cast<T>(u);
+        } else {
+            long long s = 0;
+            if (!detail::ReadWhole(j, std::numeric_limits<T>::lowest(),
+                                   std::numeric_limits<T>::max(), s, ctx))
+                return false;
+            v = static_cast<T>(s);
+        }
+        return true;
     }
     static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <>
+struct Codec<float> {
     static std::string Name() { return "number"; }
-    static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (j.is_number())
-            v = j.get<T>();
-        else if (j.is_string() && j.get<std::string>() == "inf")
-            v = std::numeric_limits<T>::infinity();
-        else if (j.is_string() && j.get<std::string>() == "-inf")
-            v = -std::numeric_limits<T>::infinity();
-        else
-            ctx.Error("expected a number");
+    static bool Read(JsonView j, float& v, ReadContext& ctx) {
+        return detail::ReadFloat(j, v, ctx);
     }
-    static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
+    static void Copy(const float& s, float& d, const CopyContext&) { d = s; }
 };
 
+template <>
+struct Codec<double> {
+    static std::string Name() { return "number"; }
+    static bool Read(JsonView j, double& v, ReadContext& ctx) {
+        return detail::ReadDouble(j, v, ctx);
+    }
+    static void Copy(const double& s, double& d, const CopyContext&) { d = s; }
+};
+
+// An enum with named values (EnumNames) takes a name or the number of a named value; one
+// without names takes any number its underlying type holds.
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string Name() { return "enum"; }
-    static void Read(const Json& j, E& v, ReadContext& ctx) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
-            return;
-        }
-        if (j.is_string()) {
-            for (auto& [name, value] : EnumNames<E>::Get())
-                if (j.get<std::string>() == name) {
-                    v = static_cast<E>(value);
-                    return;
-                }
-            return ctx.Error("unknown value " + j.dump());
-        }
-        ctx.Error("expected an enum value (integer or name)");
+    static bool Read(JsonView j, E& v, ReadContext& ctx) {
+        using U = std::underlying_type_t<E>;
+        static_assert(sizeof(U) < sizeof(long long) || std::is_signed_v<U>);
+        long long n = 0;
+        if (!detail::ReadEnum(j, EnumNames<E>::Get(), std::numeric_limits<U>::lowest(),
+                              std::numeric_limits<U>::max(), n, ctx))
+            return false;
+        v = static_cast<E>(static_cast<U>(n));
+        return true;
     }
     static void Copy(const E& s, E& d, const CopyContext&) { d = s; }
 };
@@ -130,59 +204,57 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct Codec<std::string> {
     static std::string Name() { return "string"; }
-    static void Read(const Json& j, std::string& v, ReadContext& ctx) {
-        if (j.is_string())
-            v = j.get<std::string>();
-        else
-            ctx.Error("expected a string");
+    static bool Read(JsonView j, std::string& v, ReadContext& ctx) {
+        return detail::ReadString(j, v, ctx);
     }
     static void Copy(const std::string& s, std::string& d, const CopyContext&) { d = s; }
 };
-
-namespace detail {
-Component* AsComponent(Object* o); // null when o is not a component
-bool ReadFloats(const Json& j, float* out, int n, int minCount, ReadContext& ctx, const char* what);
-} // namespace detail
 
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static std::string Name() { return "vector" + std::to_string(N); }
-    static void Read(const Json& j, V& v, ReadContext& ctx) {
+    static bool Read(JsonView j, V& v, ReadContext& ctx) {
         float f[4] = {v[0], N > 1 ? v[1] : 0, N > 2 ? v[2] : 0, N > 3 ? v[3] : 0};
-        if (detail::ReadFloats(j, f, N, N, ctx, "vector"))
-            for (int i = 0; i < N; ++i)
-                v[i] = f[i];
+        if (!detail::ReadFloats(j, f, N, N, ctx, "vector")) return false;
+        for (int i = 0; i < N; ++i)
+            v[i] = f[i];
+        return true;
     }
     static void Copy(const V& s, V& d, const CopyContext&) { d = s; }
 };
 
+// [r, g, b(, a)] with every component in 0..1, or "#rrggbb(aa)".
 template <>
 struct Codec<Color> {
     static std::string Name() { return "colour"; }
-    static void Read(const Json& j, Color& v, ReadContext& ctx);
+    static bool Read(JsonView j, Color& v, ReadContext& ctx);
     static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }
 };
 
 template <>
 struct Codec<Quat> {
     static std::string Name() { return "rotation"; }
-    static void Read(const Json& j, Quat& v, ReadContext& ctx); // Euler degrees [x, y, z]
+    static bool Read(JsonView j, Quat& v, ReadContext& ctx); // Euler degrees [x, y, z]
     static void Copy(const Quat& s, Quat& d, const CopyContext&) { d = s; }
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
     static std::string Name() { return "list of " + Codec<T>::Name(); }
-    static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
-        if (!j.is_array()) return ctx.Error("expected a list");
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            ctx.Push(std::to_string(i));
-            ReadElement(j[i], v, i, ctx);
-            ctx.Pop();
+    static bool Read(JsonView j, std::vector<T>& v, ReadContext& ctx) {
+        if (!j.IsArray()) {
+            ctx.Error("expected a list");
+            return false;
         }
+        v.clear();
+        v.resize(j.Size());
+        bool ok = true;
+        for (size_t i = 0; i < j.Size(); ++i) {
+            PointerSegment at(ctx, i);
+            ok = ReadElement(j[i], v, i, ctx) && ok;
+        }
+        return ok;
     }
     static void Copy(const std::vector<T>& s, std::vector<T>& d, const CopyContext& ctx) {
         d.resize(s.size());
@@ -192,13 +264,14 @@ struct Codec<std::vector<T>> {
 
 private:
     // vector<bool> hands out proxies, not references.
-    static void ReadElement(const Json& j, std::vector<T>& v, size_t i, ReadContext& ctx) {
+    static bool ReadElement(JsonView j, std::vector<T>& v, size_t i, ReadContext& ctx) {
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
-            Codec<bool>::Read(j, b, ctx);
+            bool ok = Codec<bool>::Read(j, b, ctx);
             v[i] = b;
+            return ok;
         } else {
-            Codec<T>::Read(j, v[i], ctx);
+            return Codec<T>::Read(j, v[i], ctx);
         }
     }
     static void CopyElement(const std::vector<T>& s, std::vector<T>& d, size_t i,
@@ -213,9 +286,13 @@ private:
 template <class T>
 struct Codec<Ref<T>> {
     static std::string Name() { return std::string("reference"); }
-    static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
+    static bool Read(JsonView j, Ref<T>& v, ReadContext& ctx) {
         v.reset();
-        if (j.is_null()) return;
+        if (j.IsNull()) return true;
+        if (!j.IsString()) {
+            ctx.Error("expected a reference (a path string) or null");
+            return false;
+        }
         RefRequest req;
         Ref<T>* field = &v;
         if constexpr (std::is_same_v<T, GameObject>) {
@@ -236,6 +313,7 @@ struct Codec<Ref<T>> {
             }
         };
         ctx.RequestRef(j, std::move(req));
+        return true; // resolved, and reported when it names nothing, once the file is built
     }
     static void Copy(const Ref<T>& s, Ref<T>& d, const CopyContext& ctx) {
         Object* o = s.object();
@@ -246,13 +324,17 @@ struct Codec<Ref<T>> {
 template <class A>
 struct Codec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static std::string Name() { return "asset"; }
-    static void Read(const Json& j, std::shared_ptr<A>& v, ReadContext& ctx) {
-        if (j.is_null()) {
+    static bool Read(JsonView j, std::shared_ptr<A>& v, ReadContext& ctx) {
+        if (j.IsNull()) {
             v.reset();
-            return;
+            return true;
         }
-        if (!j.is_string()) return ctx.Error("expected a resource path");
-        v = std::dynamic_pointer_cast<A>(ctx.LoadAsset(j.get<std::string>(), typeid(A)));
+        if (!j.IsString()) {
+            ctx.Error("expected a resource path");
+            return false;
+        }
+        v = std::dynamic_pointer_cast<A>(ctx.LoadAsset(j.String(), typeid(A)));
+        return v != nullptr;
     }
     // Assets are shared between a template and its copies, never duplicated.
     static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, const CopyContext&) {
@@ -272,19 +354,25 @@ struct Codec<S, std::void_t<decltype(S::Reflect(std::declval<StructReflector<S>&
         return fields;
     }
     static std::string Name() { return "record"; }
-    static void Read(const Json& j, S& v, ReadContext& ctx) {
-        if (!j.is_object()) return ctx.Error("expected an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
+    static bool Read(JsonView j, S& v, ReadContext& ctx) {
+        if (!j.IsObject()) {
+            ctx.Error("expected an object");
+            return false;
+        }
+        bool ok = true;
+        for (const JsonView::Member& m : j.Members()) {
             const FieldInfo* f = nullptr;
             for (auto& fi : Fields())
-                if (fi.name == it.key()) f = &fi;
-            ctx.Push(it.key());
-            if (!f)
-                ctx.Error("unknown field \"" + it.key() + "\"");
-            else
-                f->codec->Read(it.value(), f->access(&v), ctx);
-            ctx.Pop();
+                if (fi.name == m.key) f = &fi;
+            PointerSegment at(ctx, m.key);
+            if (!f) {
+                ctx.Error("unknown field \"" + m.key + "\"");
+                ok = false;
+            } else {
+                ok = f->codec->Read(m.value, f->access(&v), ctx) && ok;
+            }
         }
+        return ok;
     }
     static void Copy(const S& s, S& d, const CopyContext& ctx) {
         for (auto& f : Fields())
@@ -295,8 +383,8 @@ struct Codec<S, std::void_t<decltype(S::Reflect(std::declval<StructReflector<S>&
 namespace detail {
 template <class T>
 struct CodecAdapter final : FieldCodec {
-    void Read(const Json& j, void* field, ReadContext& ctx) const override {
-        Codec<T>::Read(j, *static_cast<T*>(field), ctx);
+    bool Read(JsonView j, void* field, ReadContext& ctx) const override {
+        return Codec<T>::Read(j, *static_cast<T*>(field), ctx);
     }
     void Copy(const void* src, void* dst, const CopyContext& ctx) const override {
         Codec<T>::Copy(*static_cast<const T*>(src), *static_cast<T*>(dst), ctx);

@@ -1,6 +1,7 @@
 #include "engine/data/DataChecker.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/SceneLoader.h"
 
 #include <algorithm>
@@ -24,44 +25,39 @@ std::vector<DataError> DataChecker::Check(const std::filesystem::path& root,
         std::set<std::string> inBuild(build.begin(), build.end());
         for (size_t i = 0; i < build.size(); ++i) {
             const std::string where = "/scenes/" + std::to_string(i);
-            std::error_code missing; // a name longer than a file name is missing, not a throw
+            std::error_code ec; // a name longer than a file name is missing, not a throw
             if (std::string problem = SceneLoader::SceneNameProblem(build[i]); !problem.empty())
                 errors.push_back({"build.json", where, problem + ": \"" + build[i] + "\""});
-            else if (!std::filesystem::is_regular_file(SceneLoader::ScenePath(root, build[i]),
-                                                       missing))
+            else if (!std::filesystem::exists(std::filesystem::symlink_status(
+                         SceneLoader::ScenePath(root, build[i]), ec)))
+                // (A scene file that is there but no regular file is reported by the listing.)
                 errors.push_back(
                     {"build.json", where, "no scene file scenes/" + build[i] + ".json"});
         }
 
-        // Scenes, in a stable order.
-        std::vector<std::filesystem::path> scenes;
-        std::error_code ec;
-        if (std::filesystem::is_directory(root / "scenes", ec))
-            for (auto& e : std::filesystem::directory_iterator(root / "scenes"))
-                if (e.path().extension() == ".json") scenes.push_back(e.path());
-        std::sort(scenes.begin(), scenes.end());
-        for (auto& file : scenes) {
-            std::string name = file.stem().string();
-            std::string display = "scenes/" + file.filename().string();
+        // Scenes, then every template file under resources/, in a stable order. Only regular
+        // files inside the data folder are read; anything else in their place is an error.
+        for (const DataFile::Listed& scene : DataFile::List(root, "scenes", ".json", false)) {
+            if (!scene.problem.empty()) {
+                errors.push_back({scene.relative, "", scene.problem});
+                continue;
+            }
+            std::string name = scene.file.stem().string();
             if (!inBuild.count(name))
-                errors.push_back({display, "", "scene \"" + name + "\" is not in build.json"});
-            SceneLoader loader(rt, true);
-            loader.LoadScene(file, display);
+                errors.push_back(
+                    {scene.relative, "", "scene \"" + name + "\" is not in build.json"});
+            SceneLoader loader(rt, true, root);
+            loader.LoadScene(scene.file, scene.relative);
             loader.Validate();
             errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
         }
-
-        // Every template file under resources/.
-        std::vector<std::filesystem::path> templates;
-        if (std::filesystem::is_directory(root / "resources", ec))
-            for (auto& e : std::filesystem::recursive_directory_iterator(root / "resources"))
-                if (e.is_regular_file() && e.path().extension() == ".json")
-                    templates.push_back(e.path());
-        std::sort(templates.begin(), templates.end());
-        for (auto& file : templates) {
-            std::string rel = std::filesystem::relative(file, root).generic_string();
-            SceneLoader loader(rt, true);
-            loader.LoadTemplate(file, rel);
+        for (const DataFile::Listed& file : DataFile::List(root, "resources", ".json", true)) {
+            if (!file.problem.empty()) {
+                errors.push_back({file.relative, "", file.problem});
+                continue;
+            }
+            SceneLoader loader(rt, true, root);
+            loader.LoadTemplate(file.file, file.relative);
             loader.Validate();
             errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/SceneLoader.h"
 
 #include <cstdio>
@@ -61,19 +62,35 @@ std::string Resources::CheckPath(const std::string& path) {
     return "";
 }
 
-std::filesystem::path Resources::Locate(const std::string& path,
-                                        const std::vector<std::string>& extensions) {
+Resources::Found Resources::Find(const std::string& path,
+                                 const std::vector<std::string>& extensions) {
     if (!CheckPath(path).empty()) return {};
     for (auto& root : globals().roots)
         for (auto& ext : extensions) {
             std::filesystem::path file = root / "resources" / (path + ext);
             std::error_code ec;
-            if (std::filesystem::is_regular_file(file, ec)) return file;
+            // Something is there (a link counts, wherever it leads): it is the file, or an error.
+            if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) continue;
+            if (std::string why = DataFile::Resolve(root, file); !why.empty()) {
+                ReportError({"resources/" + path + ext, "", why});
+                return {};
+            }
+            return {root, file};
         }
     return {};
 }
 
+std::filesystem::path Resources::Locate(const std::string& path,
+                                        const std::vector<std::string>& extensions) {
+    return Find(path, extensions).file;
+}
+
 GameObject* Resources::Load(const std::string& path) {
+    return LoadNested(path, {}, 0);
+}
+
+GameObject* Resources::LoadNested(const std::string& path, const std::vector<std::string>& chain,
+                                  int depth) {
     Runtime& rt = Runtime::Current();
     ResourceCache& cache = rt.Service<ResourceCache>();
     if (auto it = cache.templates.find(path); it != cache.templates.end())
@@ -85,16 +102,22 @@ GameObject* Resources::Load(const std::string& path) {
         cache.missingTemplates.insert(path);
         return nullptr;
     }
-    std::filesystem::path file = Locate(path, {".json"});
-    if (file.empty() || cache.loading.count(path)) {
-        if (cache.loading.count(path))
-            ReportError({"resources/" + path + ".json", "", "the template includes itself"});
+    const std::string display = "resources/" + path + ".json";
+    if (cache.loading.count(path)) {
+        ReportError({display, "", "the template includes itself"});
+        cache.missingTemplates.insert(path);
+        return nullptr;
+    }
+    Found found = Find(path, {".json"});
+    if (found.file.empty()) {
         cache.missingTemplates.insert(path);
         return nullptr;
     }
     cache.loading.insert(path);
-    SceneLoader loader(rt, true);
-    GameObject* root = loader.LoadTemplate(file, "resources/" + path + ".json");
+    SceneLoader loader(rt, true, found.root);
+    loader.chain_ = chain;
+    loader.baseDepth_ = depth;
+    GameObject* root = loader.LoadTemplate(found.file, display);
     cache.loading.erase(path);
     for (auto& e : loader.errors())
         ReportError(e);
@@ -129,7 +152,14 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, std::type_i
                 asset->path = path;
                 break;
             }
-            if (!error.empty()) ReportError({"resources/" + path + ext, "", error});
+            if (error.empty()) continue;
+            // JSON asset readers start their message with the pointer: "/triangles/4: ...".
+            std::string pointer;
+            if (size_t colon = error.find(": "); error[0] == '/' && colon != std::string::npos) {
+                pointer = error.substr(0, colon);
+                error = error.substr(colon + 2);
+            }
+            ReportError({"resources/" + path + ext, pointer == "/" ? "" : pointer, error});
         }
     }
     cache.assets[key] = asset;

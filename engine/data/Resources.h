@@ -56,7 +56,9 @@ public:
 
     // Refuses absolute paths and "..": returns an error message, or "" when the path is fine.
     static std::string CheckPath(const std::string& path);
-    // The file behind a resource path with one of the extensions, or empty.
+    // The file behind a resource path with one of the extensions, or empty. Only a regular file
+    // inside its content root counts: one that is a link leaving the root or looping, a FIFO or
+    // a device is reported as an error and not returned.
     static std::filesystem::path Locate(const std::string& path,
                                         const std::vector<std::string>& extensions);
 
@@ -65,6 +67,17 @@ public:
     static void ReportError(const DataError& e);
     static void ClearErrors();
     static void SetQuiet(bool quiet); // the data checker prints errors itself
+
+private:
+    friend class SceneLoader;
+    struct Found {
+        std::filesystem::path root, file; // both empty when nothing usable was found
+    };
+    static Found Find(const std::string& path, const std::vector<std::string>& extensions);
+    // Load, for a template placed by the templates `chain` (their files, outermost first) at
+    // object depth `depth` of the whole nesting.
+    static GameObject* LoadNested(const std::string& path, const std::vector<std::string>& chain,
+                                  int depth);
 };
 
 } // namespace engine

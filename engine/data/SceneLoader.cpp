@@ -2,97 +2,68 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/RuntimeHooks.h"
+#include "engine/data/DataFile.h"
+#include "engine/data/DataReadContext.h"
 
 #include <algorithm>
-#include <climits>
-#include <fstream>
-#include <sstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
 
-std::string EscapePointer(const std::string& s) {
+using Json = nlohmann::json;
+
+const char* const kObjectKeys[] = {"name",     "tag",      "layer",    "active",
+                                   "position", "rotation", "scale",    "components",
+                                   "children", "template", "overrides"};
+const char* const kOverrideKeys[] = {"path",  "type",   "index",    "fields",   "name", "tag",
+                                     "layer", "active", "position", "rotation", "scale"};
+
+// "templates/A -> templates/B -> ...", the middle left out of a long chain.
+std::string ChainText(const std::vector<std::string>& chain) {
     std::string out;
-    for (char c : s) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (chain.size() > 8 && i == 3) {
+            out += " -> ... (" + std::to_string(chain.size() - 6) + " more)";
+            i = chain.size() - 4;
+            continue;
+        }
+        out += (out.empty() ? "" : " -> ") + chain[i];
     }
     return out;
 }
 
-// Line and column of a byte offset, for parse errors.
-std::string Where(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
+bool Parse(const std::filesystem::path& root, const std::filesystem::path& file,
+           const std::string& display, Json& out, std::vector<DataError>& errors) {
+    std::string text, error;
+    if (!DataFile::Read(root.empty() ? file.parent_path() : root, file, text, error) ||
+        !DataFile::ParseJson(text, out, error)) {
+        errors.push_back({display, "", error});
+        return false;
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
 }
 
 } // namespace
 
 // The state of one file's load: the pointer being read, and the references to resolve.
-class SceneLoader::Context final : public ReadContext {
+class SceneLoader::Context final : public DataReadContext {
 public:
     Context(SceneLoader& loader, std::string file) : loader_(loader), file_(std::move(file)) {}
 
     void Error(const std::string& message) override {
         loader_.errors_.push_back({file_, Pointer(), message});
     }
-    void ErrorAt(const std::string& pointer, const std::string& message) {
+    void ErrorAtPointer(const std::string& pointer, const std::string& message) {
         loader_.errors_.push_back({file_, pointer, message});
     }
-    void Push(const std::string& segment) override { path_.push_back(segment); }
-    void Pop() override { path_.pop_back(); }
-    std::string Pointer() const {
-        std::string p;
-        for (auto& s : path_)
-            p += "/" + EscapePointer(s);
-        return p;
-    }
 
-    void RequestRef(const Json& value, RefRequest request) override {
-        if (!value.is_string()) return Error("expected a reference (a path string) or null");
-        refs_.push_back({owner_, value.get<std::string>(), std::move(request), Pointer()});
+    void RequestRef(JsonView value, RefRequest request) override {
+        if (!value.IsString()) return Error("expected a reference (a path string) or null");
+        refs_.push_back({owner_, value.String(), std::move(request), Pointer()});
     }
-
-    std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type) override {
-        std::string bad = Resources::CheckPath(path);
-        if (!bad.empty()) {
-            Error(bad);
-            return nullptr;
-        }
-        size_t before = Resources::errors().size();
-        auto asset = Resources::LoadAsset(path, type);
-        if (!asset) {
-            if (Resources::errors().size() > before)
-                Error(Resources::errors().back().Format());
-            else
-                Error("no asset \"" + path + "\" of the expected kind");
-        }
-        return asset;
-    }
-
-    void SetOwner(GameObject* owner) { owner_ = owner; }
 
     // Resolves every queued reference now that all objects of the file exist.
     void ResolveRefs(const std::vector<GameObject*>& tops) {
@@ -100,11 +71,47 @@ public:
             std::string error;
             Object* target = Resolve(r, tops, error);
             if (!error.empty())
-                ErrorAt(r.pointer, error);
+                ErrorAtPointer(r.pointer, error);
             else
                 r.request.assign(target);
         }
         refs_.clear();
+    }
+
+    // --- building -------------------------------------------------------------------------------
+
+    // One object of the file with everything under it; null when there is nothing to make.
+    // `depth` counts the whole nesting, through the templates that led to this file.
+    GameObject* BuildObject(const Json& j, GameObject* parent, bool inert, int depth) {
+        if (!j.is_object()) {
+            Error("an object is a JSON object");
+            return nullptr;
+        }
+        if (depth >= kMaxDepth) {
+            Error(NestedTooDeeply());
+            return nullptr;
+        }
+        GameObject* o = j.contains("template") ? PlaceTemplate(j, parent, inert, depth)
+                                               : MakeObject(parent, inert);
+        if (!o) return nullptr;
+        owner_ = o;
+        ReadObjectFlags(j, *o);
+        ReadPose(j, *o);
+        if (j.contains("overrides")) {
+            PointerSegment at(*this, "overrides");
+            ApplyOverrides(j["overrides"], *o);
+            owner_ = o;
+        }
+        if (j.contains("components")) {
+            PointerSegment at(*this, "components");
+            ReadComponents(j["components"], *o);
+        }
+        if (j.contains("children")) {
+            PointerSegment at(*this, "children");
+            ReadChildren(j["children"], *o, inert, depth);
+        }
+        CheckKeys(j, kObjectKeys, "in an object");
+        return o;
     }
 
 private:
@@ -114,6 +121,224 @@ private:
         RefRequest request;
         std::string pointer;
     };
+
+    std::string NestedTooDeeply() const {
+        std::string msg = "objects nested more than " + std::to_string(kMaxDepth) + " deep";
+        if (loader_.chain_.empty()) return msg + " (a template that places itself?)";
+        return msg + ", placed by " + ChainText(loader_.chain_);
+    }
+
+    // --- the object itself
+
+    // A plain object; its name and the rest come from its keys.
+    GameObject* MakeObject(GameObject* parent, bool inert) {
+        if (!parent && inert) return loader_.runtime_.CreateTemplateObject("GameObject");
+        GameObject* o = loader_.runtime_.CreateObject("GameObject");
+        if (parent) o->transform().SetParent(&parent->transform(), false);
+        return o;
+    }
+
+    // A copy of a template; the instance's own keys then change the copy.
+    GameObject* PlaceTemplate(const Json& j, GameObject* parent, bool inert, int depth) {
+        GameObject* tmpl = nullptr;
+        {
+            PointerSegment at(*this, "template");
+            std::string path;
+            if (!ReadField(j["template"], path, *this)) return nullptr;
+            if (std::string bad = Resources::CheckPath(path); !bad.empty()) {
+                Error(bad);
+                return nullptr;
+            }
+            std::vector<std::string> chain = loader_.chain_;
+            chain.push_back(file_);
+            tmpl = Resources::LoadNested(path, chain, depth);
+            if (!tmpl) {
+                Error("no template \"" + path + "\"");
+                return nullptr;
+            }
+        }
+        GameObject* o =
+            loader_.runtime_.Instantiate(*tmpl, {}, {}, parent ? &parent->transform() : nullptr);
+        o->setName(tmpl->name());
+        // Instantiate places the copy in world space; an instance keeps the template's pose
+        // relative to its new parent.
+        o->transform().setLocalPosition(tmpl->transform().localPosition());
+        o->transform().setLocalRotation(tmpl->transform().localRotation());
+        o->transform().setLocalScale(tmpl->transform().localScale());
+        if (!parent && inert) loader_.runtime_.MoveRoot(o, loader_.runtime_.templateStore());
+        // The copy's components were read in the template's own file: validated there.
+        return o;
+    }
+
+    void ReadObjectFlags(const Json& j, GameObject& o) {
+        if (j.contains("name")) {
+            PointerSegment at(*this, "name");
+            std::string name;
+            if (ReadField(j["name"], name, *this)) o.setName(name);
+        }
+        if (j.contains("tag")) {
+            PointerSegment at(*this, "tag");
+            std::string tag;
+            if (ReadField(j["tag"], tag, *this)) o.setTag(tag);
+        }
+        if (j.contains("layer")) {
+            PointerSegment at(*this, "layer");
+            int layer = o.layer();
+            if (!ReadField(j["layer"], layer, *this)) {
+            } else if (layer < 0 || layer > 31) {
+                Error("a layer is 0 to 31");
+            } else {
+                o.setLayer(layer);
+            }
+        }
+        if (j.contains("active")) {
+            PointerSegment at(*this, "active");
+            bool active = o.activeSelf();
+            if (ReadField(j["active"], active, *this)) o.SetActive(active);
+        }
+    }
+
+    void ReadPose(const Json& j, GameObject& o) {
+        Transform& t = o.transform();
+        if (j.contains("position")) {
+            PointerSegment at(*this, "position");
+            Vec3 p = t.localPosition();
+            if (ReadField(j["position"], p, *this)) t.setLocalPosition(p);
+        }
+        if (j.contains("rotation")) {
+            PointerSegment at(*this, "rotation");
+            Quat q = t.localRotation();
+            if (ReadField(j["rotation"], q, *this)) t.setLocalRotation(q);
+        }
+        if (j.contains("scale")) {
+            PointerSegment at(*this, "scale");
+            Vec3 s = t.localScale();
+            if (ReadField(j["scale"], s, *this)) t.setLocalScale(s);
+        }
+    }
+
+    // --- overrides of a template's copy
+
+    void ApplyOverrides(const Json& list, GameObject& root) {
+        if (!list.is_array()) return Error("expected a list of overrides");
+        for (size_t i = 0; i < list.size(); ++i) {
+            PointerSegment at(*this, i);
+            ApplyOverride(list[i], root);
+        }
+    }
+
+    void ApplyOverride(const Json& oj, GameObject& root) {
+        if (!oj.is_object()) return Error("an override is an object");
+        CheckKeys(oj, kOverrideKeys, "in an override");
+        std::string path;
+        if (oj.contains("path")) {
+            PointerSegment at(*this, "path");
+            if (!ReadField(oj["path"], path, *this)) return;
+        }
+        // Down from the copy's root only: an override never reaches objects outside the copy.
+        bool climbs = path.rfind('/', 0) == 0;
+        for (size_t from = 0; from <= path.size() && !climbs;) {
+            size_t slash = std::min(path.find('/', from), path.size());
+            climbs = path.compare(from, slash - from, "..") == 0;
+            from = slash + 1;
+        }
+        GameObject* target = path.empty() ? &root : climbs ? nullptr : Walk(&root, path);
+        if (!target) return ErrorAt("path", "no object \"" + path + "\" in the template");
+        owner_ = target;
+        ReadObjectFlags(oj, *target);
+        ReadPose(oj, *target);
+        if (!oj.contains("type") && !oj.contains("fields")) return;
+        Component* c = OverriddenComponent(oj, root, *target, path);
+        if (!c || !oj.contains("fields")) return;
+        // Checked again where the override changed it: the template's own file saw its values
+        // before the override.
+        loader_.made_.push_back({c, file_, Pointer()});
+        PointerSegment at(*this, "fields");
+        if (!oj["fields"].is_object()) return Error("expected an object of fields");
+        ReadFields(oj["fields"], *c, false);
+    }
+
+    // The component an override's "type" and "index" name on its target, or null after an error.
+    Component* OverriddenComponent(const Json& oj, GameObject& root, GameObject& target,
+                                   const std::string& path) {
+        std::string typeName;
+        if (oj.contains("type")) {
+            PointerSegment at(*this, "type");
+            if (!ReadField(oj["type"], typeName, *this)) return nullptr;
+        }
+        int index = 0;
+        if (oj.contains("index")) {
+            PointerSegment at(*this, "index");
+            if (!ReadField(oj["index"], index, *this)) return nullptr;
+            if (index < 0) {
+                Error("an index counts from 0");
+                return nullptr;
+            }
+        }
+        if (const TypeInfo* type = TypeInfo::Find(typeName)) {
+            int seen = 0;
+            for (auto& comp : target.components())
+                if (comp->GetType().Is(*type) && seen++ == index) return comp.get();
+        }
+        ErrorAt("type", "\"" + (path.empty() ? root.name() : path) + "\" has no component \"" +
+                            typeName + "\"" + (index ? " at index " + std::to_string(index) : ""));
+        return nullptr;
+    }
+
+    // --- components and children
+
+    void ReadComponents(const Json& list, GameObject& o) {
+        if (!list.is_array()) return Error("expected a list of components");
+        for (size_t i = 0; i < list.size(); ++i) {
+            PointerSegment at(*this, i);
+            ReadComponent(list[i], o);
+        }
+    }
+
+    void ReadComponent(const Json& cj, GameObject& o) {
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+            return Error("a component is an object with a \"type\"");
+        std::string typeName = cj["type"].get<std::string>();
+        const TypeInfo* type = TypeInfo::Find(typeName);
+        if (!type) return ErrorAt("type", "unknown component type \"" + typeName + "\"");
+        if (!type->create)
+            return ErrorAt("type",
+                           "\"" + typeName + "\" is abstract and can't be placed on an object");
+        Component* c = o.AddComponent(*type);
+        loader_.made_.push_back({c, file_, Pointer()});
+        ReadFields(cj, *c, true);
+    }
+
+    void ReadFields(const Json& fields, Component& c, bool skipType) {
+        const TypeInfo& type = c.GetType();
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (skipType && it.key() == "type") continue;
+            PointerSegment at(*this, it.key());
+            const FieldInfo* f = type.FindField(it.key());
+            if (!f)
+                Error("\"" + type.name + "\" has no field \"" + it.key() + "\"");
+            else
+                f->codec->Read(it.value(), f->access(&c), *this);
+        }
+    }
+
+    void ReadChildren(const Json& list, GameObject& o, bool inert, int depth) {
+        if (!list.is_array()) return Error("expected a list of objects");
+        for (size_t i = 0; i < list.size(); ++i) {
+            PointerSegment at(*this, i);
+            BuildObject(list[i], &o, inert, depth + 1);
+        }
+    }
+
+    template <size_t N>
+    void CheckKeys(const Json& j, const char* const (&known)[N], const char* where) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::none_of(std::begin(known), std::end(known),
+                             [&](const char* k) { return it.key() == k; }))
+                ErrorAt(it.key(), "unknown key \"" + it.key() + "\" " + where);
+    }
+
+    // --- references
 
     static GameObject* Walk(GameObject* from, const std::string& rest) {
         size_t start = 0;
@@ -206,370 +431,34 @@ private:
 
     SceneLoader& loader_;
     std::string file_;
-    std::vector<std::string> path_;
     std::vector<Pending> refs_;
     GameObject* owner_ = nullptr;
-
-    friend class SceneLoader;
-
-public:
-    // --- building -------------------------------------------------------------------------------
-
-    void ReadPose(const Json& j, GameObject& o) {
-        Transform& t = o.transform();
-        if (j.contains("position")) {
-            Vec3 p = t.localPosition();
-            Push("position");
-            Codec<Vec3>::Read(j["position"], p, *this);
-            Pop();
-            t.setLocalPosition(p);
-        }
-        if (j.contains("rotation")) {
-            Quat q = t.localRotation();
-            Push("rotation");
-            Codec<Quat>::Read(j["rotation"], q, *this);
-            Pop();
-            t.setLocalRotation(q);
-        }
-        if (j.contains("scale")) {
-            Vec3 s = t.localScale();
-            Push("scale");
-            Codec<Vec3>::Read(j["scale"], s, *this);
-            Pop();
-            t.setLocalScale(s);
-        }
-    }
-
-    void ReadObjectFlags(const Json& j, GameObject& o) {
-        if (j.contains("name")) {
-            if (j["name"].is_string())
-                o.setName(j["name"].get<std::string>());
-            else {
-                Push("name");
-                Error("expected a string");
-                Pop();
-            }
-        }
-        if (j.contains("tag")) {
-            if (j["tag"].is_string())
-                o.setTag(j["tag"].get<std::string>());
-            else {
-                Push("tag");
-                Error("expected a string");
-                Pop();
-            }
-        }
-        if (j.contains("layer")) {
-            Push("layer");
-            int layer = o.layer();
-            Codec<int>::Read(j["layer"], layer, *this);
-            if (layer < 0 || layer > 31)
-                Error("a layer is 0 to 31");
-            else
-                o.setLayer(layer);
-            Pop();
-        }
-        if (j.contains("active")) {
-            Push("active");
-            bool active = o.activeSelf();
-            Codec<bool>::Read(j["active"], active, *this);
-            Pop();
-            o.SetActive(active);
-        }
-    }
-
-    void ReadFields(const Json& fields, Component& c, bool skipType) {
-        const TypeInfo& type = c.GetType();
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (skipType && it.key() == "type") continue;
-            Push(it.key());
-            const FieldInfo* f = type.FindField(it.key());
-            if (!f)
-                Error("\"" + type.name + "\" has no field \"" + it.key() + "\"");
-            else
-                f->codec->Read(it.value(), f->access(&c), *this);
-            Pop();
-        }
-    }
-
-    void ReadComponents(const Json& list, GameObject& o) {
-        if (!list.is_array()) return Error("expected a list of components");
-        for (size_t i = 0; i < list.size(); ++i) {
-            Push(std::to_string(i));
-            const Json& cj = list[i];
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                Error("a component is an object with a \"type\"");
-                Pop();
-                continue;
-            }
-            std::string typeName = cj["type"].get<std::string>();
-            const TypeInfo* type = TypeInfo::Find(typeName);
-            if (!type) {
-                Push("type");
-                Error("unknown component type \"" + typeName + "\"");
-                Pop();
-                Pop();
-                continue;
-            }
-            if (!type->create) {
-                Push("type");
-                Error("\"" + typeName + "\" is abstract and can't be placed on an object");
-                Pop();
-                Pop();
-                continue;
-            }
-            Component* c = o.AddComponent(*type);
-            loader_.made_.push_back({c, file_, Pointer()});
-            ReadFields(cj, *c, true);
-            Pop();
-        }
-    }
-
-    void ApplyOverrides(const Json& list, GameObject& root) {
-        if (!list.is_array()) return Error("expected a list of overrides");
-        for (size_t i = 0; i < list.size(); ++i) {
-            Push(std::to_string(i));
-            const Json& oj = list[i];
-            if (!oj.is_object()) {
-                Error("an override is an object");
-                Pop();
-                continue;
-            }
-            // Keys with a default must still be of their type when given: a wrong one is an
-            // error, never an exception or a number cast past its range.
-            auto text = [&](const char* key, std::string& out) {
-                if (!oj.contains(key)) return true;
-                if (oj[key].is_string()) {
-                    out = oj[key].get<std::string>();
-                    return true;
-                }
-                Push(key);
-                Error("expected a string");
-                Pop();
-                return false;
-            };
-            std::string path;
-            if (!text("path", path)) {
-                Pop();
-                continue;
-            }
-            GameObject* target = path.empty() ? &root : Walk(&root, path);
-            if (!target) {
-                Push("path");
-                Error("no object \"" + path + "\" in the template");
-                Pop();
-                Pop();
-                continue;
-            }
-            SetOwner(target);
-            ReadObjectFlags(oj, *target);
-            ReadPose(oj, *target);
-            if (oj.contains("type") || oj.contains("fields")) {
-                std::string typeName;
-                int index = 0;
-                if (oj.contains("index")) {
-                    const Json& ij = oj["index"];
-                    if (ij.is_number_unsigned() && ij.get<uint64_t>() <= INT_MAX) {
-                        index = static_cast<int>(ij.get<uint64_t>());
-                    } else {
-                        Push("index");
-                        Error("expected a component index: 0, 1, 2 ...");
-                        Pop();
-                        Pop();
-                        continue;
-                    }
-                }
-                if (!text("type", typeName)) {
-                    Pop();
-                    continue;
-                }
-                const TypeInfo* type = TypeInfo::Find(typeName);
-                Component* c = nullptr;
-                if (type) {
-                    int seen = 0;
-                    for (auto& comp : target->components())
-                        if (comp->GetType().Is(*type) && seen++ == index) {
-                            c = comp.get();
-                            break;
-                        }
-                }
-                if (!c) {
-                    Push("type");
-                    Error("\"" + (path.empty() ? root.name() : path) + "\" has no component \"" +
-                          typeName + "\"" + (index ? " at index " + std::to_string(index) : ""));
-                    Pop();
-                } else if (oj.contains("fields")) {
-                    // Checked again where the override changed it: the template's own file
-                    // saw its values before the override.
-                    loader_.made_.push_back({c, file_, Pointer()});
-                    Push("fields");
-                    if (!oj["fields"].is_object())
-                        Error("expected an object of fields");
-                    else
-                        ReadFields(oj["fields"], *c, false);
-                    Pop();
-                }
-            }
-            for (auto it = oj.begin(); it != oj.end(); ++it) {
-                static const char* known[] = {"path",     "type",     "index", "fields",
-                                              "name",     "tag",      "layer", "active",
-                                              "position", "rotation", "scale"};
-                bool ok = false;
-                for (auto* k : known)
-                    ok = ok || it.key() == k;
-                if (!ok) {
-                    Push(it.key());
-                    Error("unknown override key \"" + it.key() + "\"");
-                    Pop();
-                }
-            }
-            Pop();
-        }
-    }
-
-    GameObject* BuildObject(const Json& j, GameObject* parent, bool inert, int depth) {
-        if (!j.is_object()) {
-            Error("an object is a JSON object");
-            return nullptr;
-        }
-        if (depth > 64) {
-            Error("objects nested too deeply (a template that includes itself?)");
-            return nullptr;
-        }
-        GameObject* o = nullptr;
-        if (j.contains("template")) {
-            Push("template");
-            if (!j["template"].is_string()) {
-                Error("expected a resource path");
-                Pop();
-                return nullptr;
-            }
-            std::string path = j["template"].get<std::string>();
-            std::string bad = Resources::CheckPath(path);
-            GameObject* tmpl = bad.empty() ? Resources::Load(path) : nullptr;
-            if (!bad.empty())
-                Error(bad);
-            else if (!tmpl)
-                Error("no template \"" + path + "\"");
-            Pop();
-            if (!tmpl) return nullptr;
-            o = loader_.runtime_.Instantiate(*tmpl, {}, {},
-                                             parent ? &parent->transform() : nullptr);
-            o->setName(tmpl->name());
-            // Instantiate places the copy in world space; an instance keeps the template's pose
-            // relative to its new parent.
-            o->transform().setLocalPosition(tmpl->transform().localPosition());
-            o->transform().setLocalRotation(tmpl->transform().localRotation());
-            o->transform().setLocalScale(tmpl->transform().localScale());
-            if (!parent && inert) loader_.runtime_.MoveRoot(o, loader_.runtime_.templateStore());
-            // The copy's components were read in the template's own file: validate them there.
-        } else {
-            // (A name that is no string is reported by ReadObjectFlags.)
-            std::string name = j.contains("name") && j["name"].is_string()
-                                   ? j["name"].get<std::string>()
-                                   : std::string("GameObject");
-            if (!parent && inert)
-                o = loader_.runtime_.CreateTemplateObject(name);
-            else {
-                o = loader_.runtime_.CreateObject(name);
-                if (parent) o->transform().SetParent(&parent->transform(), false);
-            }
-        }
-        SetOwner(o);
-        ReadObjectFlags(j, *o);
-        ReadPose(j, *o);
-        if (j.contains("overrides")) {
-            Push("overrides");
-            ApplyOverrides(j["overrides"], *o);
-            Pop();
-            SetOwner(o);
-        }
-        if (j.contains("components")) {
-            Push("components");
-            ReadComponents(j["components"], *o);
-            Pop();
-        }
-        if (j.contains("children")) {
-            Push("children");
-            if (!j["children"].is_array())
-                Error("expected a list of objects");
-            else
-                for (size_t i = 0; i < j["children"].size(); ++i) {
-                    Push(std::to_string(i));
-                    BuildObject(j["children"][i], o, inert, depth + 1);
-                    Pop();
-                }
-            Pop();
-        }
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            static const char* known[] = {"name",     "tag",      "layer",    "active",
-                                          "position", "rotation", "scale",    "components",
-                                          "children", "template", "overrides"};
-            bool ok = false;
-            for (auto* k : known)
-                ok = ok || it.key() == k;
-            if (!ok) {
-                Push(it.key());
-                Error("unknown key \"" + it.key() + "\" in an object");
-                Pop();
-            }
-        }
-        return o;
-    }
 };
 
-SceneLoader::SceneLoader(Runtime& runtime, bool inert) : runtime_(runtime), inert_(inert) {}
-
-namespace {
-bool Parse(const std::filesystem::path& file, const std::string& display, Json& out,
-           std::vector<DataError>& errors) {
-    std::string text;
-    if (!ReadFile(file, text)) {
-        errors.push_back({display, "", "can't read " + file.string()});
-        return false;
-    }
-    try {
-        out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        std::string msg = e.what();
-        if (size_t p = msg.find("parse error"); p != std::string::npos) msg = msg.substr(p);
-        errors.push_back({display, "", "invalid JSON at " + Where(text, e.byte) + ": " + msg});
-        return false;
-    } catch (const Json::exception& e) {
-        // A number beyond the range of a double fails the parse as out_of_range.
-        std::string msg = e.what();
-        if (size_t p = msg.find("] "); p != std::string::npos) msg = msg.substr(p + 2);
-        errors.push_back({display, "", "invalid JSON: " + msg});
-        return false;
-    }
-    return true;
-}
-} // namespace
+SceneLoader::SceneLoader(Runtime& runtime, bool inert, std::filesystem::path root)
+    : runtime_(runtime), inert_(inert), root_(std::move(root)) {}
 
 bool SceneLoader::LoadScene(const std::filesystem::path& file, const std::string& displayName) {
     tops_.clear();
     Json j;
-    if (!Parse(file, displayName, j, errors_)) return false;
+    if (!Parse(root_, file, displayName, j, errors_)) return false;
     Context ctx(*this, displayName);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         ctx.Error("a scene is an object with a list \"objects\"");
         return false;
     }
     RuntimeHooks::Batch batch(runtime_);
-    ctx.Push("objects");
-    for (size_t i = 0; i < j["objects"].size(); ++i) {
-        ctx.Push(std::to_string(i));
-        if (GameObject* o = ctx.BuildObject(j["objects"][i], nullptr, inert_, 0))
-            tops_.push_back(o);
-        ctx.Pop();
-    }
-    ctx.Pop();
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "objects") {
-            ctx.Push(it.key());
-            ctx.Error("unknown key \"" + it.key() + "\" in a scene");
-            ctx.Pop();
+    {
+        PointerSegment objects(ctx, "objects");
+        for (size_t i = 0; i < j["objects"].size(); ++i) {
+            PointerSegment at(ctx, i);
+            if (GameObject* o = ctx.BuildObject(j["objects"][i], nullptr, inert_, baseDepth_))
+                tops_.push_back(o);
         }
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "objects")
+            ctx.ErrorAt(it.key(), "unknown key \"" + it.key() + "\" in a scene");
     ctx.ResolveRefs(tops_);
     return true;
 }
@@ -578,10 +467,10 @@ GameObject* SceneLoader::LoadTemplate(const std::filesystem::path& file,
                                       const std::string& displayName) {
     tops_.clear();
     Json j;
-    if (!Parse(file, displayName, j, errors_)) return nullptr;
+    if (!Parse(root_, file, displayName, j, errors_)) return nullptr;
     Context ctx(*this, displayName);
     RuntimeHooks::Batch batch(runtime_);
-    GameObject* root = ctx.BuildObject(j, nullptr, true, 0);
+    GameObject* root = ctx.BuildObject(j, nullptr, true, baseDepth_);
     if (root) tops_.push_back(root);
     ctx.ResolveRefs(tops_);
     return root;
@@ -609,23 +498,27 @@ std::string SceneLoader::SceneNameProblem(const std::string& name) {
 
 std::vector<std::string> SceneLoader::ReadBuildList(const std::filesystem::path& root,
                                                     std::vector<DataError>* errors) {
-    std::vector<std::string> list;
     std::vector<DataError> local;
     Json j;
-    if (!Parse(root / "build.json", "build.json", j, local)) {
-        if (errors) errors->insert(errors->end(), local.begin(), local.end());
-        return list;
+    std::vector<std::string> list;
+    if (Parse(root, root / "build.json", "build.json", j, local)) {
+        PointerReadContext ctx;
+        if (!j.is_object() || !j.contains("scenes"))
+            ctx.Error("expected {\"scenes\": [names...]}");
+        else {
+            PointerSegment at(ctx, "scenes");
+            const Json& scenes = j["scenes"];
+            if (!scenes.is_array()) ctx.Error("expected a list of scene names");
+            for (size_t i = 0; scenes.is_array() && i < scenes.size(); ++i) {
+                PointerSegment entry(ctx, i);
+                std::string name;
+                if (ReadField(scenes[i], name, ctx)) list.push_back(name);
+            }
+        }
+        for (auto& p : ctx.problems())
+            local.push_back({"build.json", p.pointer, p.message});
     }
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        if (errors) errors->push_back({"build.json", "", "expected {\"scenes\": [names...]}"});
-        return list;
-    }
-    for (size_t i = 0; i < j["scenes"].size(); ++i) {
-        if (j["scenes"][i].is_string())
-            list.push_back(j["scenes"][i].get<std::string>());
-        else if (errors)
-            errors->push_back({"build.json", "/scenes/" + std::to_string(i), "expected a name"});
-    }
+    if (errors) errors->insert(errors->end(), local.begin(), local.end());
     return list;
 }
 
@@ -640,8 +533,8 @@ void SceneLoader::Install(Runtime& runtime, const std::filesystem::path& root) {
         }
         std::filesystem::path file = ScenePath(root, name);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return false;
-        SceneLoader loader(rt, false);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;
+        SceneLoader loader(rt, false, root);
         bool ok = loader.LoadScene(file, "scenes/" + name + ".json");
         for (auto& e : loader.errors())
             Resources::ReportError(e);

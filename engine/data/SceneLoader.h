@@ -3,7 +3,8 @@
 // A file is parsed, its objects are made (template instances are copies of the loaded template
 // with their overrides applied), every component's fields are read through the reflection table,
 // and references by path are resolved once every object of the file exists. Errors name the file
-// and the JSON pointer; a broken value keeps the class default and loading goes on.
+// and the JSON pointer; a broken value keeps the class default and loading goes on. Every value
+// goes through the field codecs (engine/core/FieldCodecs.h), the loader's own keys included.
 #pragma once
 
 #include "engine/core/Runtime.h"
@@ -18,8 +19,13 @@ namespace engine {
 class SceneLoader {
 public:
     // Inert: objects go to the template store (never active, no callbacks) — for templates and
-    // for checking scenes without running them.
-    SceneLoader(Runtime& runtime, bool inert);
+    // for checking scenes without running them. Files are read only when they are regular files
+    // inside `root`, the content folder (by default the file's own folder).
+    SceneLoader(Runtime& runtime, bool inert, std::filesystem::path root = {});
+
+    // Objects nest at most this deep, counted over the whole chain of templates that place
+    // templates, across files.
+    static constexpr int kMaxDepth = 64;
 
     // A scene file {"objects": [...]}: top-level objects become roots of the active scene
     // (or of the template store when inert). Returns false when the file can't be read.
@@ -47,8 +53,14 @@ public:
 
 private:
     class Context;
+    friend class Resources; // loads templates inside templates, with the chain so far
     Runtime& runtime_;
     bool inert_;
+    std::filesystem::path root_;
+    // The templates whose loading led to this file (resource paths, outermost first), and the
+    // depth at which this file's top object sits in the whole nesting.
+    std::vector<std::string> chain_;
+    int baseDepth_ = 0;
     std::vector<DataError> errors_;
     std::vector<GameObject*> tops_;
     struct Made {

@@ -140,6 +140,12 @@ private:
     const Button& pad(PadButton b) const { return padButtons_[static_cast<size_t>(b)]; }
     int SmallestFreeId() const;
     LiveTouch* FindLive(int64_t key);
+    // The steps of BeginFrame, in order.
+    void StartFrame(); // frees finished fingers, clears last frame's edges
+    void Apply(const InputEvent& e);
+    void LatchButtons();
+    void TrackMouse();
+    void ReportTouches();
 
     std::vector<InputEvent> queue_;
     std::vector<LiveTouch> live_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -53,6 +54,9 @@ public:
 
     bool transparent() const { return blend == BlendMode::Transparent; }
 
+    // The fields of a ".material" file other than its "textures" (engine/render/MaterialLoader).
+    static void Reflect(StructReflector<Material>& r);
+
     // Named slots; "_MainTex" reads and writes the main texture. Setting an unknown name adds a
     // slot; reading one gives none / offset 0 / scale 1.
     void SetTexture(const std::string& name, std::shared_ptr<Texture> tex);
@@ -75,3 +79,29 @@ private:
 };
 
 } // namespace engine
+
+template <>
+struct engine::EnumNames<engine::ShaderKind> {
+    static const std::vector<std::pair<const char*, int>>& Get() {
+        static const std::vector<std::pair<const char*, int>> names{
+            {"Unlit", 0}, {"FlatLit", 1}, {"Overlay", 2}};
+        return names;
+    }
+};
+
+template <>
+struct engine::EnumNames<engine::BlendMode> {
+    static const std::vector<std::pair<const char*, int>>& Get() {
+        static const std::vector<std::pair<const char*, int>> names{{"Opaque", 0},
+                                                                    {"Transparent", 1}};
+        return names;
+    }
+};
+
+template <>
+struct engine::EnumNames<engine::CullMode> {
+    static const std::vector<std::pair<const char*, int>>& Get() {
+        static const std::vector<std::pair<const char*, int>> names{{"Back", 0}, {"Off", 1}};
+        return names;
+    }
+};

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/data/DataFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -48,14 +50,14 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, std::string* error) {
-    int w = 0, h = 0, n = 0;
-    uint8_t* data = stbi_load(file.c_str(), &w, &h, &n, 4);
-    if (!data) {
-        if (error) *error = file + ": cannot decode image (" + stbi_failure_reason() + ")";
+    // Read as a data file (a regular file, never a FIFO or device that could block), then decoded.
+    std::string bytes, why;
+    if (!DataFile::ReadRegular(file, bytes, why)) {
+        if (error) *error = file + ": " + why;
         return nullptr;
     }
-    auto tex = std::make_shared<Texture>(w, h, FlipRows(data, w, h));
-    stbi_image_free(data);
+    auto tex = LoadMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &why);
+    if (!tex && error) *error = file + ": " + why;
     return tex;
 }
 

@@ -177,7 +177,9 @@ TEST_F(MainMenuTest, WithNoMissionCompletedTheButtonBlinksAgainOnEveryReturn) {
 
 TEST_F(MainMenuTest, AStartAfterAMissionOpensOnTheCampaignOnce) {
     Campaign(4);
-    Game::LoadCampaignScreen(); // what a mission's way out sets
+    // What a mission's way out (Game::LoadCampaignScreen) leaves in the store. Not the call
+    // itself: the scene switch it asks for would take this test's menu away in the next frame.
+    store().SetInt(MainMenu::SHOW_CAMPAIGN_KEY, 1);
     Menu();
     EXPECT_EQ(Shown(), "Campaign");
     EXPECT_FALSE(MainMenu::showCampaignAtStart()) << "consumed";

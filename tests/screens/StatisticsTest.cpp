@@ -4,6 +4,8 @@
 #include "../player/FakePlane.h"
 #include "ScreensFixture.h"
 #include "achievements/AchievementsController.h"
+#include "achievements/HighscoresLeaderboard.h"
+#include "achievements/MedalsLeaderboard.h"
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
@@ -59,7 +61,7 @@ protected:
         });
         // A controller without achievements: the medals counted here are the campaign's alone
         // (else the shipped achievements, made on the first scenario, would pay in too).
-        Make("AchievementsController")->AddComponent<AchievementsController>();
+        achievements = Make("AchievementsController")->AddComponent<AchievementsController>();
         engine::Time::setTimeScale(1);
     }
     void TearDown() override {
@@ -218,6 +220,7 @@ protected:
     }
 
     std::vector<std::string> loaded;
+    AchievementsController* achievements = nullptr;
     CampaignData* campaign = nullptr;
     MissionStatistics* statistics = nullptr;
     NewPlaneDialog* dialog = nullptr;
@@ -255,6 +258,45 @@ TEST_F(StatisticsTest, AVictoryStoresTheResultAndShowsItsMedalsScoresAndHint) {
     Frame();
     EXPECT_EQ(loaded, std::vector<std::string>{"Campaign"});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "leaving the scene disabled the screen";
+}
+
+TEST_F(StatisticsTest, AVictoryOffersTheMedalsAndTheSummedBestScoresToTheLeaderboards) {
+    engine::GameObject* c = &achievements->gameObject();
+    auto* medalsBoard = Add<MedalsLeaderboard>(
+        Make("Medals", c), [](MedalsLeaderboard& l) { l.id = "game.skyreel.medals"; });
+    auto* scoresBoard = Add<HighscoresLeaderboard>(
+        Make("Scores", c), [](HighscoresLeaderboard& l) { l.id = "game.skyreel.highscore"; });
+    achievements->leaderboards = {medalsBoard, scoresBoard};
+    int reports = 0;
+    for (Leaderboard* l :
+         {static_cast<Leaderboard*>(medalsBoard), static_cast<Leaderboard*>(scoresBoard)})
+        l->onScoreUpdated.Subscribe(nullptr, 90, [&](Leaderboard&) { ++reports; });
+    Campaign(5);
+    Record(0).setStatus(Status::Good);
+    Record(0).UpdateHighscore(120);
+    Screen();
+    EndMission(1, true, Won(Status::Great, 400, 50, 200));
+    EXPECT_EQ(medalsBoard->score(), 3) << "one medal before, two won";
+    EXPECT_EQ(scoresBoard->score(), 120 + 350);
+    EXPECT_EQ(reports, 2);
+
+    // A defeat offers nothing; a poorer victory is offered and kept out.
+    medalsBoard->setScore(10);
+    rt.DestroyImmediate(&statistics->gameObject());
+    rt.DestroyImmediate(&states->gameObject());
+    Screen();
+    EndMission(2, false, Won(Status::Done, 0, 0, 0));
+    EXPECT_EQ(reports, 2);
+    rt.DestroyImmediate(&statistics->gameObject());
+    rt.DestroyImmediate(&states->gameObject());
+    Screen();
+    EndMission(2, true, Won(Status::Done, 10, 0, 200));
+    EXPECT_EQ(medalsBoard->score(), 10) << "a stored best stays";
+    EXPECT_EQ(scoresBoard->score(), 120 + 350 + 10);
+    EXPECT_EQ(reports, 3) << "only the higher sum was reported";
+    for (Leaderboard* l :
+         {static_cast<Leaderboard*>(medalsBoard), static_cast<Leaderboard*>(scoresBoard)})
+        l->onScoreUpdated.Unsubscribe(nullptr, 90);
 }
 
 TEST_F(StatisticsTest, HintNamesTheNextMedalOnlyFromOneMedalUp) {

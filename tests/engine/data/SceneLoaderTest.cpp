@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneLoaderHostileTest,
     testing::Values(
         HostileScene{"NumberPastADouble", R"({ "objects": [ { "layer": 1e309 } ] })",
-                     "scenes/Test.json: /: invalid JSON: number overflow parsing '1e309'"},
+                     "scenes/Test.json: /: invalid JSON at line 1, column 27: number overflow "
+                     "parsing '1e309'"},
         HostileScene{"NameNotAString", R"({ "objects": [ { "name": 5 } ] })",
                      "scenes/Test.json: /objects/0/name: expected a string"},
         HostileScene{"OverridePathNotAString",
@@ -240,18 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileScene{"OverrideIndexPastAnInt",
                      R"({ "objects": [ { "template": "templates/T", "overrides": [
                           { "type": "LoaderTarget", "index": 1e308, "fields": {} } ] } ] })",
-                     "scenes/Test.json: /objects/0/overrides/0/index: expected a component "
-                     "index: 0, 1, 2 ..."},
+                     "scenes/Test.json: /objects/0/overrides/0/index: expected a whole number "
+                     "from -2147483648 to 2147483647, got 1e+308"},
         HostileScene{"OverrideIndexTrue",
                      R"({ "objects": [ { "template": "templates/T", "overrides": [
                           { "type": "LoaderTarget", "index": true, "fields": {} } ] } ] })",
-                     "scenes/Test.json: /objects/0/overrides/0/index: expected a component "
-                     "index: 0, 1, 2 ..."},
+                     "scenes/Test.json: /objects/0/overrides/0/index: expected an integer"},
         HostileScene{"OverrideIndexNegative",
                      R"({ "objects": [ { "template": "templates/T", "overrides": [
                           { "type": "LoaderTarget", "index": -1, "fields": {} } ] } ] })",
-                     "scenes/Test.json: /objects/0/overrides/0/index: expected a component "
-                     "index: 0, 1, 2 ..."}),
+                     "scenes/Test.json: /objects/0/overrides/0/index: an index counts from 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoaderTest, TheGameLoadsOnlyScenesOfTheBuildList) {
