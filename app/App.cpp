@@ -17,9 +17,13 @@
 #include "ui/UIKeyBinding.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -188,9 +192,21 @@ int RunApp(const Options& options, FrameObserver* observer) {
         }
     }
 
+    // The write log is opened before the save, so a mistyped path fails before anything runs.
+    int saveLog = -1;
+    if (!options.saveLog.empty()) {
+        saveLog = ::open(options.saveLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (saveLog < 0) {
+            std::fprintf(stderr, "skyreel: --save-log %s: %s\n", QuoteArg(options.saveLog).c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
     Resources::SetRoots({dataRoot, content.generated});
-    SetStore(SqliteStore::Open(options.saveDir.empty() ? DefaultSaveFolder()
-                                                       : std::filesystem::path(options.saveDir)));
+    std::unique_ptr<SqliteStore> save = SqliteStore::Open(
+        options.saveDir.empty() ? DefaultSaveFolder() : std::filesystem::path(options.saveDir));
+    save->LogWritesTo(saveLog);
+    SetStore(std::move(save));
     Random::Seed(options.seed);
     RunReport::Clear();
     if (options.autoplay) RunReport::Set("autoplay", true);
@@ -206,5 +222,6 @@ int RunApp(const Options& options, FrameObserver* observer) {
             exitCode = RunFrames(rt, *platform, options, observer);
     }
     SetStore(nullptr);
+    if (saveLog >= 0) ::close(saveLog);
     return exitCode;
 }
