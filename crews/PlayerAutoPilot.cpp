@@ -23,6 +23,7 @@ SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(height);
     SKY_FIELD(cruiseHeight);
     SKY_FIELD(attackRange);
+    SKY_FIELD(pressesStart);
     SKY_FIELD(attackAngle);
     r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
         if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
@@ -177,7 +178,7 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
-    if (!inCharge_ || plane_.get()) return;
+    if (!inCharge_ || !pressesStart || plane_.get()) return;
     for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
         if (prompt->waitingForStart()) {
             prompt->PressStart();

@@ -43,6 +43,9 @@ public:
     engine::Ref<Fraction> fraction;
     // On without --autoplay too (test scenes, tests); off, it takes charge only under it.
     bool alwaysOn = false;
+    // Presses start on the objective card for the player; off, the player starts the mission
+    // and the autopilot takes over the plane that comes.
+    bool pressesStart = true;
     Interval height{-0.5f, 5.5f};
     float cruiseHeight = 0.5f;
     float attackRange = 9;

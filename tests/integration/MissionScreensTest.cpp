@@ -15,7 +15,6 @@
 #include "screens/MainMenu.h"
 #include "screens/ObjectiveScreen.h"
 #include "screens/PauseMenu.h"
-#include "screens/Statistics.h"
 #include "tests/support/TestPaths.h"
 #include "ui/UIStatesController.h"
 
@@ -114,6 +113,22 @@ TEST_F(MissionScreensTest, TheObjectiveCardStartsTheMissionAndTheHUDComesUp) {
     EXPECT_EQ(Hud()->infoBar->textLabel->text(), "000000") << "six digits from the start";
 }
 
+TEST_F(MissionScreensTest, InFlightNothingOfTheOtherScreensIsDrawn) {
+    Start();
+    UIStatesController* states = UIStatesController::Find();
+    ASSERT_NE(states, nullptr);
+    const std::vector<int>& shown = states->stackStates.back().indexes;
+    for (size_t k = 0; k < states->controllers.size(); ++k) {
+        UIController* c = states->controllers[k].get();
+        if (!c || !c->view.get() || std::count(shown.begin(), shown.end(), int(k))) continue;
+        SCOPED_TRACE(c->gameObject().name());
+        for (engine::Renderer* r :
+             c->view->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_NE(r->gameObject().layer(), UIElement::UI_LAYER)
+                << r->gameObject().name() << " is drawn over the flight";
+    }
+}
+
 TEST_F(MissionScreensTest, TheStartButtonTakesAClick) {
     Click(*Card()->startButton);
     for (int i = 0; i < 60 && !Hud()->show(); ++i)
@@ -160,19 +175,6 @@ TEST_F(MissionScreensTest, GInThePauseMenuSwitchesTheGhostOffAndOn) {
     EXPECT_EQ(State(), PauseMenu::STATE) << "the switch leaves the menu open";
     Tap(engine::KeyCode::G);
     EXPECT_TRUE(MissionGhost::enabled());
-}
-
-TEST_F(MissionScreensTest, NothingOfTheHiddenScreensIsDrawnInFlight) {
-    Start();
-    Frames(2);
-    for (const char* tag : {Statistics::TAG, PauseMenu::TAG}) {
-        engine::GameObject* screen = rt.FindWithTag(tag);
-        ASSERT_NE(screen, nullptr) << tag;
-        for (engine::Renderer* r : screen->GetComponentsInChildren<engine::Renderer>(true))
-            EXPECT_FALSE(r->isActiveAndEnabled() && r->isVisible())
-                << tag << ": " << r->gameObject().name() << " under "
-                << r->transform().parent()->gameObject().name();
-    }
 }
 
 TEST_F(MissionScreensTest, RestartReloadsTheSameMissionOnItsObjectiveCard) {
