@@ -219,6 +219,8 @@ TEST_F(BadDataTest, TheLoadersOwnKeysOfTheWrongKindAreErrorsNotExceptions) {
          "/objects/0/overrides/0/path: no object \"..\" in the template"},
         {R"({"template": "T", "overrides": [{"path": "Gun/../..", "active": false}]})",
          "/objects/0/overrides/0/path: no object \"Gun/../..\" in the template"},
+        {R"({"template": "T", "overrides": [{"path": "/Gun", "active": false}]})",
+         "/objects/0/overrides/0/path: no object \"/Gun\" in the template"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
