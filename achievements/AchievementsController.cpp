@@ -141,14 +141,19 @@ void AchievementsController::CheckIds(const AchievementsController& c,
 }
 
 namespace {
-// The achievements' term of the player's medal count: read from the live controller or, before
-// one is made, from the resource (the same stored progress), so counting medals makes nothing.
-const bool registeredMedals = (Player::AddMedalSource([] {
-                                   const AchievementsController* c =
-                                       AchievementsController::FindOrTemplate();
-                                   return c ? c->GetMedalCount() : 0;
-                               }),
-                               true);
+// The achievements' terms of the player's medal count and of the medals there are to win: read from
+// the live controller or, before one is made, from the resource (the same stored progress), so
+// counting medals makes nothing.
+const bool registeredMedals =
+    (Player::AddMedalSource([] {
+         const AchievementsController* c = AchievementsController::FindOrTemplate();
+         return c ? c->GetMedalCount() : 0;
+     }),
+     Player::AddMaxMedalSource([] {
+         const AchievementsController* c = AchievementsController::FindOrTemplate();
+         return c ? c->GetMaxMedalCount() : 0;
+     }),
+     true);
 
 // A scenario loaded before anything asked for the controller: make it, and let its
 // achievements hear this scenario (they subscribed too late for this raise).

@@ -1,5 +1,6 @@
 #include "screens/AchievementDialog.h"
 
+#include "achievements/AchievementsController.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
 #include "screens/AchievementDialogController.h"
@@ -49,3 +50,15 @@ void AchievementDialog::Start() {
 void AchievementDialog::OnTimeUp(Timer*) {
     Hide();
 }
+
+namespace {
+// The achievements sit below the screens: a completed one asks for its pop-up through the
+// controller's event, and this shows it (the event holds no dynamic state before it is first
+// used, so subscribing while the program starts is safe).
+void ShowPopUp(const std::string& text) {
+    AchievementDialog::Show(text);
+}
+const bool registeredPopUp = (AchievementsController::onShowDialog.Subscribe(
+                                  nullptr, reinterpret_cast<uintptr_t>(&ShowPopUp), ShowPopUp),
+                              true);
+} // namespace

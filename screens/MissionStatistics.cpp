@@ -1,8 +1,11 @@
 #include "screens/MissionStatistics.h"
 
+#include "achievements/HighscoresLeaderboard.h"
+#include "achievements/MedalsLeaderboard.h"
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "missions/CampaignData.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
 #include "player/AirplaneData.h"
@@ -31,6 +34,7 @@ SKY_REFLECT(MissionStatistics) {
     SKY_FIELD(scoresView);
     SKY_FIELD(timeLabel);
     SKY_FIELD(medalsStamp);
+    SKY_FIELD(ghostLabel);
 }
 
 std::string MissionStatistics::UIScoresPanel::ScoreToString(int value) const {
@@ -51,6 +55,15 @@ void MissionStatistics::UIScoresPanel::Init(int player, int losses, int total,
     if (UIParamField* f = allysLosses.get()) f->setValue(ScoreToString(losses));
     if (UIParamField* f = totalScore.get()) f->setValue(ScoreToString(total));
     if (UIText* l = infoLabel.get()) l->setText(info);
+}
+
+std::string MissionStatistics::GhostText(int score, int ghostScore) {
+    // In 64 bits: two scores far apart (a hand-edited save) must not overflow the difference.
+    const long long by = static_cast<long long>(score) - ghostScore;
+    if (by == 0) return LEVEL_WITH_GHOST;
+    std::string text = by > 0 ? BEAT_GHOST_FORMAT : MISSED_GHOST_FORMAT;
+    text.replace(text.find("{0}"), 3, std::to_string(by > 0 ? by : -by));
+    return text;
 }
 
 std::string MissionStatistics::NeedsText(int score, const char* medalWord) {
@@ -122,6 +135,11 @@ void MissionStatistics::Show(MissionScenario& scenario) {
     }
     if (ScoresView* v = scoresView.get())
         v->SetScores(shownScore, record ? record->highscore() : 0);
+    if (UIText* t = ghostLabel.get()) {
+        const MissionGhost* ghost = MissionGhost::Find();
+        const std::optional<int> ghostScore = ghost ? ghost->ghostScore() : std::nullopt;
+        t->setText(ghostScore ? GhostText(shownScore, *ghostScore) : "");
+    }
     if (UIText* t = timeLabel.get())
         if (const ScenarioTimer* timer = scenario.scenarioTimer.get()) t->setText(timer->text());
 
@@ -134,9 +152,12 @@ void MissionStatistics::Show(MissionScenario& scenario) {
 }
 
 void MissionStatistics::ReportLeaderboards() {
-    // SEAM: the achievements' medals leaderboard is offered Player::medalCount(), the high-scores
-    // leaderboard the campaign's summed best scores (CampaignData::highscore()), each when the
-    // scene has one; every leaderboard keeps only a value above its stored best.
+    // Each leaderboard keeps only a value above its stored best; the medal count already holds
+    // this win's medals and any achievement they completed.
+    if (MedalsLeaderboard* m = MedalsLeaderboard::Find())
+        m->UpdateScoreIfNeed(Player::medalCount());
+    if (HighscoresLeaderboard* h = HighscoresLeaderboard::Find())
+        if (const CampaignData* c = CampaignData::Find()) h->UpdateScoreIfNeed(c->highscore());
 }
 
 void MissionStatistics::OfferNewPlane() {

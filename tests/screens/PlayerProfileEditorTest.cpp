@@ -57,8 +57,9 @@ TEST_F(PlayerProfileEditorTest, ClickFlipsTheSettingThePictureAndTheVolume) {
 TEST_F(PlayerProfileEditorTest, FreshInstallShowsSoundOnAndTheMedalsItCanCount) {
     MakeEditor();
     EXPECT_TRUE(view->onState);
-    // None earned of the shipped campaign's 81 (the scene holds no campaign: its resource).
-    EXPECT_EQ(label->text(), "0/81");
+    // None earned of the shipped campaign's 81 and the 20 achievements (the scene holds
+    // neither: their resources are read).
+    EXPECT_EQ(label->text(), "0/101");
 }
 
 TEST(MedalsInfoFormat, FillsCountAndMaximum) {

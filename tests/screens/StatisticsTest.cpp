@@ -1,13 +1,17 @@
 // The statistics screen at a mission's end: what a victory stores and shows, what a defeat
 // leaves alone, the hint toward the next medal, the next mission, the plane newly paid for, the
 // medals stamped in, the frozen game, and the ways out.
+#include "../player/FakePlane.h"
 #include "ScreensFixture.h"
 #include "achievements/AchievementsController.h"
+#include "achievements/HighscoresLeaderboard.h"
+#include "achievements/MedalsLeaderboard.h"
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "missions/CampaignData.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
 #include "player/AirplaneData.h"
@@ -57,7 +61,7 @@ protected:
         });
         // A controller without achievements: the medals counted here are the campaign's alone
         // (else the shipped achievements, made on the first scenario, would pay in too).
-        Make("AchievementsController")->AddComponent<AchievementsController>();
+        achievements = Make("AchievementsController")->AddComponent<AchievementsController>();
         engine::Time::setTimeScale(1);
     }
     void TearDown() override {
@@ -139,6 +143,7 @@ protected:
             s.scoresView = scoresView;
             s.timeLabel = Label("Time", v);
             s.medalsStamp = stamp;
+            s.ghostLabel = Label("Ghost", v);
         });
         std::vector<std::pair<std::string, UIController*>> screens = {{"Statistics", statistics}};
         if (withDialog) {
@@ -181,7 +186,41 @@ protected:
     }
     std::string Value(const engine::Ref<UIParamField>& f) { return f->valueLabel->text(); }
 
+    // Mission `mission` ended after a start with the ghost of a stored best of `best` points
+    // flying (the scene a loaded mission has: its loader, the player's spawner and plane).
+    EndedScenario* EndMissionWithGhost(int mission, int best, bool won, Result result) {
+        engine::GameObject* loader = Make("Loader");
+        loader->setTag(MissionLoader::TAG);
+        Add<MissionLoader>(loader, [](MissionLoader& l) { l.setEnabled(false); });
+        GhostTrack track;
+        track.samples.resize(20);
+        MissionData& record = Record(mission);
+        record.setStatus(Status::Good);
+        EXPECT_TRUE(record.UpdateHighscore(best, &track));
+        MissionLoader::setMission(mission);
+        engine::GameObject* o = Make("Scenario");
+        o->setTag(Scenario::TAG);
+        EndedScenario* s = Add<EndedScenario>(o, [&](EndedScenario& e) {
+            e.missionResult =
+                Add<FixedResult>(Make("Result", o), [&](FixedResult& r) { r.result = result; });
+            e.scenarioTimer = Add<ScenarioTimer>(o, [&](ScenarioTimer& t) { t.pause = true; });
+            e.playerSpawner = Add<PlayerSpawner>(Make("Spawner", o), [&](PlayerSpawner& p) {
+                p.prefabs = {rt.CreateTemplateObject("Kestrel")->AddComponent<FakePlane>()};
+            });
+        });
+        Frame();
+        MissionGhost* ghost = MissionGhost::Find();
+        EXPECT_NE(ghost, nullptr);
+        if (ghost) ghost->MissionStarted();
+        Frame();
+        s->End(won);
+        for (int i = 0; i < 200 && !statistics->shown(); ++i)
+            Frame();
+        return s;
+    }
+
     std::vector<std::string> loaded;
+    AchievementsController* achievements = nullptr;
     CampaignData* campaign = nullptr;
     MissionStatistics* statistics = nullptr;
     NewPlaneDialog* dialog = nullptr;
@@ -219,6 +258,45 @@ TEST_F(StatisticsTest, AVictoryStoresTheResultAndShowsItsMedalsScoresAndHint) {
     Frame();
     EXPECT_EQ(loaded, std::vector<std::string>{"Campaign"});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "leaving the scene disabled the screen";
+}
+
+TEST_F(StatisticsTest, AVictoryOffersTheMedalsAndTheSummedBestScoresToTheLeaderboards) {
+    engine::GameObject* c = &achievements->gameObject();
+    auto* medalsBoard = Add<MedalsLeaderboard>(
+        Make("Medals", c), [](MedalsLeaderboard& l) { l.id = "game.skyreel.medals"; });
+    auto* scoresBoard = Add<HighscoresLeaderboard>(
+        Make("Scores", c), [](HighscoresLeaderboard& l) { l.id = "game.skyreel.highscore"; });
+    achievements->leaderboards = {medalsBoard, scoresBoard};
+    int reports = 0;
+    for (Leaderboard* l :
+         {static_cast<Leaderboard*>(medalsBoard), static_cast<Leaderboard*>(scoresBoard)})
+        l->onScoreUpdated.Subscribe(nullptr, 90, [&](Leaderboard&) { ++reports; });
+    Campaign(5);
+    Record(0).setStatus(Status::Good);
+    Record(0).UpdateHighscore(120);
+    Screen();
+    EndMission(1, true, Won(Status::Great, 400, 50, 200));
+    EXPECT_EQ(medalsBoard->score(), 3) << "one medal before, two won";
+    EXPECT_EQ(scoresBoard->score(), 120 + 350);
+    EXPECT_EQ(reports, 2);
+
+    // A defeat offers nothing; a poorer victory is offered and kept out.
+    medalsBoard->setScore(10);
+    rt.DestroyImmediate(&statistics->gameObject());
+    rt.DestroyImmediate(&states->gameObject());
+    Screen();
+    EndMission(2, false, Won(Status::Done, 0, 0, 0));
+    EXPECT_EQ(reports, 2);
+    rt.DestroyImmediate(&statistics->gameObject());
+    rt.DestroyImmediate(&states->gameObject());
+    Screen();
+    EndMission(2, true, Won(Status::Done, 10, 0, 200));
+    EXPECT_EQ(medalsBoard->score(), 10) << "a stored best stays";
+    EXPECT_EQ(scoresBoard->score(), 120 + 350 + 10);
+    EXPECT_EQ(reports, 3) << "only the higher sum was reported";
+    for (Leaderboard* l :
+         {static_cast<Leaderboard*>(medalsBoard), static_cast<Leaderboard*>(scoresBoard)})
+        l->onScoreUpdated.Unsubscribe(nullptr, 90);
 }
 
 TEST_F(StatisticsTest, HintNamesTheNextMedalOnlyFromOneMedalUp) {
@@ -318,6 +396,52 @@ TEST_F(StatisticsTest, AMissionNumberWithoutARecordStoresNothingAndHasNoNext) {
         rt.DestroyImmediate(&Scenario::Find()->gameObject());
     }
     engine::Resources::SetRoots(roots);
+}
+
+TEST_F(StatisticsTest, TheGhostsLineSaysByHowMuchTheRunBeatOrMissedIt) {
+    struct Case {
+        const char* name;
+        bool won;
+        int total;
+        const char* line;
+    } cases[] = {
+        {"a better victory", true, 350, "Beat the ghost by 50"},
+        {"a poorer victory", true, 260, "Missed the ghost by 40"},
+        {"an equal victory", true, 300, "Level with the ghost"},
+        {"a defeat (no points yet)", false, 900, "Missed the ghost by 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Campaign(3);
+        Screen();
+        EndMissionWithGhost(1, 300, c.won, Won(Status::Good, c.total, 0, 100));
+        EXPECT_EQ(statistics->ghostLabel->text(), c.line);
+        // The best rose (or not) after the ghost had flown; the ghost's score is its own run's.
+        EXPECT_EQ(Record(1).highscore(), c.won ? std::max(300, c.total) : 300);
+        rt.DestroyImmediate(&campaign->gameObject());
+        rt.DestroyImmediate(&statistics->gameObject());
+        rt.DestroyImmediate(&dialog->gameObject());
+        rt.DestroyImmediate(&states->gameObject());
+        rt.DestroyImmediate(&Scenario::Find()->gameObject());
+        rt.DestroyImmediate(rt.Find("Loader"));
+        store().DeleteKey("BestScore[Mission2]");
+        store().DeleteKey("Ghost[Mission2]");
+    }
+}
+
+TEST_F(StatisticsTest, WithoutAGhostFlyingThereIsNoGhostLine) {
+    Campaign(3);
+    MissionGhost::setEnabled(false);
+    Screen();
+    EndMissionWithGhost(1, 300, true, Won(Status::Good, 350, 0, 100));
+    EXPECT_EQ(statistics->ghostLabel->text(), "");
+    EXPECT_EQ(Record(1).highscore(), 350);
+}
+
+TEST_F(StatisticsTest, GhostTextTakesScoresFarApart) {
+    EXPECT_EQ(MissionStatistics::GhostText(2147483647, -2147483647 - 1),
+              "Beat the ghost by 4294967295");
+    EXPECT_EQ(MissionStatistics::GhostText(0, 2147483647), "Missed the ghost by 2147483647");
 }
 
 TEST_F(StatisticsTest, MedalsThatPayForTwoPlanesOfferTheDearerOneOnce) {

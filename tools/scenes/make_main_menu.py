@@ -15,6 +15,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import achievement_pages  # noqa: E402
 import dressing  # noqa: E402
 import mission_ui  # noqa: E402
 import ui_kit as kit  # noqa: E402
@@ -309,12 +310,14 @@ def look():
 
 
 def states():
-    controllers = ["/UI/Main", "/UI/Campaign", "/UI/Hangar", "/UI/RateDialog", "/UI/Loading"]
+    controllers = ["/UI/Main", "/UI/Campaign", "/UI/Hangar", "/UI/RateDialog", "/UI/Loading",
+                   "/UI/" + achievement_pages.STATE]
     return {"name": "Screens", "components": [{
         "type": "UIStatesController", "controllers": controllers,
         "states": [{"name": "Main", "indexes": [0]}, {"name": "Campaign", "indexes": [1]},
                    {"name": "Hangar", "indexes": [2]}, {"name": "RateDialog", "indexes": [3]},
-                   {"name": "LoadingScreen", "indexes": [4]}],
+                   {"name": "LoadingScreen", "indexes": [4]},
+                   {"name": achievement_pages.STATE, "indexes": [5]}],
         "defaultStateIndex": 0}]}
 
 
@@ -353,12 +356,14 @@ def scene():
              "clearFlags": "Depth", "depth": 1},
             {"type": "UIManager", "uiCamera": ".:Camera"}],
          "children": [main_menu(), campaign, hangar(), rate_dialog(),
-                      mission_ui.loading_screen(), states()]},
+                      mission_ui.loading_screen(), achievement_pages.screen(),
+                      mission_ui.info_dialog(), states()]},
     ]}
 
 
 def main():
     kit.write_materials()
+    achievement_pages.write_materials()
     kit.write_json("data/scenes/MainMenu.json", scene(), header=HEADER)
 
 
