@@ -9,6 +9,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
@@ -160,6 +161,20 @@ TEST_F(MissionScreensTest, PauseFreezesTheFlightAndResumeGivesItBack) {
     Tap(engine::PadButton::Back); // the controller's Back closes it, as Escape does
     EXPECT_FALSE(Pause()->shown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(MissionScreensTest, GInThePauseMenuSwitchesTheGhostOffAndOn) {
+    Start();
+    Tap(engine::KeyCode::Escape);
+    ASSERT_EQ(State(), PauseMenu::STATE);
+    ASSERT_NE(Pause()->ghostLabel.get(), nullptr);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_ON);
+    Tap(engine::KeyCode::G);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_OFF);
+    EXPECT_FALSE(MissionGhost::enabled());
+    EXPECT_EQ(State(), PauseMenu::STATE) << "the switch leaves the menu open";
+    Tap(engine::KeyCode::G);
+    EXPECT_TRUE(MissionGhost::enabled());
 }
 
 TEST_F(MissionScreensTest, RestartReloadsTheSameMissionOnItsObjectiveCard) {

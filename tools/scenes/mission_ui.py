@@ -132,7 +132,8 @@ def pause_menu():
     return screen("PauseMenu", {
         "type": "PauseMenu", "missionsButton": "./Missions", "restartButton": "./Restart",
         "resumeButton": "./Resume", "title": "./Title:UIText",
-        "descriptionLabel": "./Description:UIText", "objectivesLabel": "./Objectives"},
+        "descriptionLabel": "./Description:UIText", "objectivesLabel": "./Objectives",
+        "ghostButton": "./Ghost", "ghostLabel": "./Ghost/Label:UIText"},
         tag="PauseMenu", z=Z["PauseMenu"], children=[
         dim(),
         panel("Card", (0, 0, 1), (640, 400)),
@@ -147,6 +148,7 @@ def pause_menu():
         round_button("Resume", (150, -96, 0), 128, "Play", keys=["Return", "Enter"],
                      pad=["A", "Start"]),
         caption("ResumeCaption", (150, -176, 0), "Resume", 28),
+        plate_button("Ghost", (214, 160, 0), (168, 48), "Ghost: on", keys=["G"], label_size=24),
     ])
 
 
@@ -239,6 +241,7 @@ def statistics():
         "type": "MissionStatistics", "title": "./Title:UIText", "typeIndicator": "./Emblem",
         "medals": "./Medals", "missionsButton": "./Missions", "replayButton": "./Replay",
         "nextButton": "./Next", "scoresView": "./Best:ScoresView", "timeLabel": "./Time/Value:UIText",
+        "ghostLabel": "./Ghost:UIText",
         "medalsStamp": "./Stamp:MedalsStamp",
         "scores": {"numbers": 4, "playersScore": "./Points", "allysLosses": "./Losses",
                    "totalScore": "./Total", "infoLabel": "./Hint:UIText"}},
@@ -268,6 +271,7 @@ def statistics():
         obj("Time", (190, -10, 0), [{"type": "UIContainer"}], [
             text("Title", (-90, 0, 0), "Time", TEXT, 28, INK, alignment="Left"),
             text("Value", (90, 0, 0), "", TITLE, 30, INK, alignment="Right")]),
+        text("Ghost", (190, -50, 0), "", TEXT, 26, kit.hexcolor(TEAL)),
         text("Hint", (0, -96, 0), "", TEXT, 28, "#8A5E22"),
         round_button("Missions", (-210, -176, 0), 96, "Missions", keys=["M"], pad=["B"]),
         caption("MissionsCaption", (-210, -242, 0), "Missions"),
