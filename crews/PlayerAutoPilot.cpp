@@ -538,6 +538,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
     // but a strike keeps its bombs for its target.
     if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
+    // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
+    if (!p.bomb && goal.kind == Kind::Bomb) p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
     p.pitch = Steer(s, aim.point, aim.precise);
     if (!TooLow(s))
         if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
@@ -560,11 +562,24 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
     if (!inCharge_ || !pressesStart || plane_.get()) return;
-    for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
-        if (prompt->waitingForStart()) {
-            prompt->PressStart();
-            return;
+    // Asked every frame until the plane comes, so from the list of prompts, not by a scan of
+    // the scene; with two waiting at once, the first in hierarchy order is the one a scan finds.
+    StartPrompt* waiting = nullptr;
+    int count = 0;
+    for (StartPrompt* prompt : StartPrompt::existing()) {
+        const auto* c = dynamic_cast<const engine::Component*>(prompt);
+        if (c && c->gameObject().activeInHierarchy() && prompt->waitingForStart()) {
+            waiting = prompt;
+            ++count;
         }
+    }
+    if (count > 1)
+        for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
+            if (prompt->waitingForStart()) {
+                waiting = prompt;
+                break;
+            }
+    if (waiting) waiting->PressStart();
 }
 
 void PlayerAutoPilot::FixedUpdate() {
