@@ -17,18 +17,19 @@ SKY_REFLECT(FireworkCannon) {
     });
 }
 
+// Its draws are cosmetic: a show or a storm's lightning never changes the course of the game.
 void FireworkCannon::FixedUpdate() {
     timer -= engine::Time::deltaTime();
     if (!(timer < 0)) return;
-    timer = delay.random();
+    timer = delay.cosmeticRandom();
     if (mounts.empty() || points.empty()) return; // refused by the checker: nothing to launch
     auto pick = [](size_t n) {
-        return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n)));
+        return static_cast<size_t>(engine::Random::CosmeticRange(0, static_cast<int>(n)));
     };
     engine::Transform* point = points[pick(points.size())].get();
     Firework* mount = mounts[pick(mounts.size())].get();
-    engine::Vec3 s = engine::Vec3(0, 0, 1) * engine::Random::Range(-scatter, scatter);
+    engine::Vec3 s = engine::Vec3(0, 0, 1) * engine::Random::CosmeticRange(-scatter, scatter);
     if (!point || !mount) return;
     Firework* f = mount->Instantiate(point->position() + s, point->rotation());
-    if (f) f->Launch((point->forward() + s) * force.random(), lifeTime.random());
+    if (f) f->Launch((point->forward() + s) * force.cosmeticRandom(), lifeTime.cosmeticRandom());
 }

@@ -254,4 +254,26 @@ TEST_F(FireworkTest, TheCannonLaunchesFromItsPointsAtRandomIntervals) {
     Frames(50); // an empty list at run time launches nothing and breaks nothing
 }
 
+TEST_F(FireworkTest, TheCannonLeavesTheGameplaySequenceAlone) {
+    Firework* t = MakeFirework();
+    t->gravity = Vec3(0);
+    engine::GameObject* cannonObject = Make("Cannon");
+    cannonObject->SetActive(false);
+    auto* cannon = cannonObject->AddComponent<FireworkCannon>();
+    engine::GameObject* a = Make("A", cannonObject);
+    engine::GameObject* b = Make("B", cannonObject);
+    cannon->points = {&a->transform(), &b->transform()};
+    cannon->mounts = {t};
+    cannon->delay = {0.2f, 0.4f};
+    cannon->force = {6, 9};
+    cannon->lifeTime = {5, 5}; // no burst within the run: the launches alone are looked at
+    engine::Random::Seed(8);
+    const float expected = engine::Random::Value();
+    engine::Random::Seed(8);
+    cannonObject->SetActive(true);
+    Frames(100);
+    EXPECT_GE(rt.FindObjectsOfType<Firework>().size(), 5u);
+    EXPECT_EQ(engine::Random::Value(), expected);
+}
+
 } // namespace

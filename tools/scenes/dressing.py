@@ -88,6 +88,7 @@ class Look:
     trees: float = 1.0
     roofs: float = 1.0
     keep_out: tuple = ()            # (z from, z to) with no scenery: water, ice, a pier
+    backdrop: str = None            # the far land's colour where it is not the ground's (ice)
 
 
 # --- small helpers ----------------------------------------------------------------------------
@@ -335,7 +336,7 @@ def height_on(line, z):
 
 def layer_mesh(look, k, rng):
     spec = LAYERS[k]
-    sky, ground = hexcolor(look.horizon), hexcolor(look.ground)
+    sky, ground = hexcolor(look.horizon), hexcolor(look.backdrop or look.ground)
     top = mix(ground, sky, spec["haze"])
     # Thicker haze toward the bottom, where the layer meets the one in front.
     bottom = mix(ground, sky, min(1.0, spec["haze"] + 0.22))

@@ -196,6 +196,32 @@ def firework_rocket(name="Firework_Rocket", burst="Firework_Burst"):
             "gravity": [0, -2, 0], "maxParticles": 30}]}]}
 
 
+SKY_FLASH_SIZE = (320, 24)  # wider than the longest map and its view, taller than the view
+
+
+def sky_flash(name="SkyFlash", size=SKY_FLASH_SIZE):
+    """Lightning: the whole sky behind the hills lit white (alpha 0.6) and cleared in 0.3 s.
+    A plain quad wider than a map, so wherever the camera is it sees the flash, never an edge."""
+    quad = {"name": "Sheet", "rotation": [0, 270, 0], "components": [
+        {"type": "MeshFilter"},
+        {"type": "MeshRenderer", "sharedMaterial": "materials/world/SkyFlash"},
+        {"type": "Sprite", "size": list(size)},
+        {"type": "GEColorParticle"}, {"type": "GELifetimeParticle"}]}
+    part = {"name": "Flash", "components": [
+        {"type": "GEColorComponent", "time": 0.3, "startColor": [1, 1, 1, 0.6],
+         "endColor": [1, 1, 1, 0]},
+        {"type": "GELifetimeComponent", "lifeTime": {"min": 0.32, "max": 0.32}}],
+        "children": [quad]}
+    return pooled(name, [part])
+
+
+def flash_firework(name="Firework_Flash", burst="SkyFlash"):
+    """A firework that bursts where it is let off: what a FireworkCannon fires as lightning."""
+    return {"name": name, "components": [
+        {"type": "Firework", "explosion": ref(burst, "Effect"), "gravity": [0, 0, 0],
+         "autoRemoveTime": 0.1}]}
+
+
 # --- trails ---------------------------------------------------------------------------------
 
 def trail(name, time, width, colours, material="materials/world/SoftGlow", min_distance=0.05):
@@ -351,6 +377,7 @@ def materials():
         return d
     return {
         "SoftGlow": m(texture="textures/world/SoftDisc"),
+        "SkyFlash": m(),
         "Blast": m(texture="textures/world/Disc"),
         "Smoke": m(texture="textures/world/SmokePuff"),
         "MuzzleFlash": m(texture="textures/world/MuzzleFlash"),
@@ -370,6 +397,8 @@ def templates():
     t["ShellSmoke"] = shell_smoke()
     t["Firework_Burst"] = firework_burst()
     t["Firework_Rocket"] = firework_rocket()
+    t["SkyFlash"] = sky_flash()
+    t["Firework_Flash"] = flash_firework()
     t["Box_Falldown"] = box_fall()
     return t
 
