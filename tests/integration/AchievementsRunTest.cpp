@@ -3,13 +3,14 @@
 // folder; the shipped achievements controller, made by the first scenario, completes
 // "first_kill" at the first plane down and logs it; then, as after a restart on the same save
 // (the store opened afresh, the kept controller gone), the main menu's achievements screen shows
-// it completed, and "ace" at two of its five planes.
+// it completed, and "ace" at two of its five planes; the back key leads back to the menu.
 #include "../missions/MissionFixture.h"
 #include "achievements/AchievementsController.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/store/SqliteStore.h"
 #include "missions/MissionLoader.h"
 #include "screens/AchievementsScreen.h"
@@ -96,6 +97,17 @@ TEST_F(AchievementsRunTest, AMissionFlownByTheAutopilotEarnsFirstKillAndTheScree
     EXPECT_FALSE(card(1).isCompleted);
     EXPECT_EQ(card(1).textProgress->text(), "40%");
     EXPECT_EQ(screen->medalsInfo->label->text(), "1/20");
+
+    // The back key (Escape, pressed and released) leads back to the menu.
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::KeyDown;
+    key.key = engine::KeyCode::Escape;
+    engine::Input::state().Push(key);
+    Frame();
+    key.type = engine::InputEvent::Type::KeyUp;
+    engine::Input::state().Push(key);
+    Frame();
+    EXPECT_EQ(states->stackStates.back().name, "Main");
     engine::SetStore(nullptr);
 }
 
