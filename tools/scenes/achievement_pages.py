@@ -66,9 +66,9 @@ def entry(i):
         nine("Pressed", (0, 0, 0.5), CARD, "Plate", 16),
         kit.indicator("Badge", (badge_x, 0, 0), [f"./B{k}" for k in range(BADGES)],
                       children=badges),
-        text("Title", (middle, 14, 0), "", TITLE, 28, INK,
+        text("Title", (middle, 20, 0), "", TITLE, 28, INK,
              extra=[{"type": "RoundText", "meshFilter": ".:MeshFilter", "radius": 900}]),
-        text("Description", (middle, -18, 0), "", TEXT, 19, kit.hexcolor(INK, 0.85),
+        text("Description", (middle, -12, 0), "", TEXT, 19, kit.hexcolor(INK, 0.85),
              wrap=290),
         text("Progress", (right, 12, 0), "", kit.DIGITS, 24, kit.PARCHMENT),
         obj("Bar", (right - 50, -16, 0), [
