@@ -14,12 +14,17 @@
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "missions/Scenario.h"
 #include "ui/UIKeyBinding.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -94,6 +99,23 @@ bool StoreMission(int mission) {
     MissionLoader::setMission(mission);
     return true;
 }
+
+// --autoplay --mission N plays that one mission: the run ends after the frame in which its
+// statistics are shown (the scenario's onFinished), so a script can play mission after mission
+// without guessing how many frames each takes. The credits never finish: --frames ends them.
+struct EndWithTheMission {
+    explicit EndWithTheMission(bool on) : on(on) {
+        if (on)
+            Scenario::onLoaded.Subscribe(nullptr, KEY, [](Scenario& s) {
+                s.onFinished.Subscribe(nullptr, KEY, [](Scenario&) { Application::Quit(); });
+            });
+    }
+    ~EndWithTheMission() {
+        if (on) Scenario::onLoaded.Unsubscribe(nullptr, KEY);
+    }
+    static constexpr uintptr_t KEY = 0x5e4d;
+    bool on;
+};
 
 // The taps of --press due before `frame`: each key goes down before its frame and up two
 // frames later, so the press and the release fall in frames of their own.
@@ -188,14 +210,27 @@ int RunApp(const Options& options, FrameObserver* observer) {
         }
     }
 
+    // The write log is opened before the save, so a mistyped path fails before anything runs.
+    int saveLog = -1;
+    if (!options.saveLog.empty()) {
+        saveLog = ::open(options.saveLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (saveLog < 0) {
+            std::fprintf(stderr, "skyreel: --save-log %s: %s\n", QuoteArg(options.saveLog).c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
     Resources::SetRoots({dataRoot, content.generated});
-    SetStore(SqliteStore::Open(options.saveDir.empty() ? DefaultSaveFolder()
-                                                       : std::filesystem::path(options.saveDir)));
+    std::unique_ptr<SqliteStore> save = SqliteStore::Open(
+        options.saveDir.empty() ? DefaultSaveFolder() : std::filesystem::path(options.saveDir));
+    save->LogWritesTo(saveLog);
+    SetStore(std::move(save));
     Random::Seed(options.seed);
     RunReport::Clear();
     if (options.autoplay) RunReport::Set("autoplay", true);
 
     int exitCode = 1;
+    EndWithTheMission endWithTheMission(options.autoplay && options.mission.has_value());
     {
         Runtime rt;
         ConnectPlatform(rt, *platform);
@@ -206,5 +241,6 @@ int RunApp(const Options& options, FrameObserver* observer) {
             exitCode = RunFrames(rt, *platform, options, observer);
     }
     SetStore(nullptr);
+    if (saveLog >= 0) ::close(saveLog);
     return exitCode;
 }

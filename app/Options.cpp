@@ -106,6 +106,9 @@ constexpr OptionInfo kOptions[] = {
     {"--scene", "NAME", "start from this scene of the build list instead of the first"},
     {"--data", "DIR", "content root (default: the installed content, else the build's)"},
     {"--save", "DIR", "save-store folder (default: $XDG_DATA_HOME/skyreel)"},
+    {"--save-log", "FILE",
+     "append a line to FILE before and after each write to the save\n"
+     "(for tools that check what reaches the disk)"},
     {"--seed", "N", "random seed"},
     {"--screenshot", "FILE", "write a PNG of the last frame"},
     {"--report", "", "at exit print one JSON line: scene, frames, game time, ..."},
@@ -250,6 +253,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("a folder");
             if (!v) return std::nullopt;
             o.saveDir = *v;
+        } else if (name == "--save-log") {
+            auto v = value("a file name");
+            if (!v) return std::nullopt;
+            o.saveLog = *v;
         } else if (name == "--screenshot") {
             auto v = value("a file name");
             if (!v) return std::nullopt;

@@ -15,6 +15,7 @@ struct Options {
     std::string scene;   // a name from the build list; empty: its first scene
     std::string dataDir; // empty: the compiled-in content folder
     std::string saveDir; // empty: the XDG data home's skyreel/
+    std::string saveLog; // empty: writes to the save are not logged
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string screenshot;

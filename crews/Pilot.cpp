@@ -1,6 +1,8 @@
 #include "crews/Pilot.h"
 
 #include "engine/core/FieldCodecs.h"
+#include "flight/PlaneMovementExt.h"
+#include "world/Landscape.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -12,6 +14,22 @@ SKY_REFLECT(Pilot) {
     SKY_FIELD(attackAngle);
     SKY_FIELD(height);
     SKY_FIELD(reverseVector);
+    r.Validator([](const Pilot& p, std::vector<std::string>& problems) {
+        // Outside its band a pilot turns back no tighter than it flies, so it can sink a whole
+        // turn radius below the band: the band keeps that clear of the highest ground, and holds
+        // y 0, where attack points and the middle of the field lie.
+        if (!(p.height.min <= 0 && 0 <= p.height.max))
+            problems.push_back("height: [" + std::to_string(p.height.min) + ", " +
+                               std::to_string(p.height.max) +
+                               "] must hold y 0, or the pilot dives at every point it is sent to");
+        const Airplane* plane = p.airplane.get();
+        const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+        if (m && p.height.min < Landscape::GROUND_TOP + m->rotateRadius + MIN_CLEARANCE - 1e-4f)
+            problems.push_back("height: min " + std::to_string(p.height.min) +
+                               " is less than the ground's top (-4.0) + the plane's turn radius (" +
+                               std::to_string(m->rotateRadius) +
+                               ") + 0.5: turning back up into its band it flies into hills");
+    });
 }
 
 PilotCommand Pilot::Step(const PilotView& plane) {
@@ -68,16 +86,16 @@ Target* Pilot::Search(engine::Vec3 centre) const {
         !(candidate->isAlive() && vision.Contain(glm::distance(candidate->position(), centre))))
         candidate = nullptr;
     const Target* own = airplane.get();
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy || enemy == own) continue;
-        if (!vision.Contain(glm::distance(enemy->position(), centre))) continue;
+    FirstEnemy(centre.z - vision.max, centre.z + vision.max, [&](Target& enemy) {
+        if (&enemy == own || !vision.Contain(glm::distance(enemy.position(), centre))) return false;
         // Higher armor class wins (planes over vehicles over infantry over structures); ties
         // keep the earlier candidate, so the current target is not swapped for an equal one.
         if (!candidate ||
-            static_cast<int>(enemy->armor.type) > static_cast<int>(candidate->armor.type))
-            candidate = enemy;
-    }
+            static_cast<int>(enemy.armor.type) > static_cast<int>(candidate->armor.type))
+            candidate = &enemy;
+        // Nothing later in the list can beat a plane.
+        return candidate->armor.type == Armor::Type::Aircraft;
+    });
     return candidate;
 }
 
@@ -87,24 +105,18 @@ void Pilot::UpdateTarget(engine::Vec3 airplanePosition) {
 
 bool Pilot::ShouldFire(engine::Vec3 p, engine::Vec3 forward) const {
     float rangeSq = attackRange * attackRange;
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy) continue;
-        engine::Vec3 v = enemy->position() - p;
-        if (glm::dot(v, v) < rangeSq && engine::math::Angle(v, forward) < attackAngle) return true;
-    }
-    return false;
+    return FirstEnemy(p.z - attackRange, p.z + attackRange, [&](const Target& enemy) {
+               engine::Vec3 v = enemy.position() - p;
+               return glm::dot(v, v) < rangeSq && engine::math::Angle(v, forward) < attackAngle;
+           }) != nullptr;
 }
 
 bool Pilot::ShouldDropBomb(engine::Vec3 p, engine::Vec3 forward) const {
     float z1 = (p + forward).z;
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy) continue;
-        engine::Vec3 e = enemy->position();
-        if (p.y > e.y + MIN_DROP_HEIGHT && std::abs(z1 - e.z) < DROP_BOMB_RANGE) return true;
-    }
-    return false;
+    return FirstEnemy(z1 - DROP_BOMB_RANGE, z1 + DROP_BOMB_RANGE, [&](const Target& enemy) {
+               engine::Vec3 e = enemy.position();
+               return p.y > e.y + MIN_DROP_HEIGHT && std::abs(z1 - e.z) < DROP_BOMB_RANGE;
+           }) != nullptr;
 }
 
 void Pilot::FixedUpdate() {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -237,6 +239,42 @@ struct Reader {
         return rc;
     }
 };
+
+// The write log's form of a key or string: printable ASCII as it is, every other byte (and '%')
+// as %XX, so a line holds one token whatever the bytes.
+std::string PercentEncoded(const std::string& bytes) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c > ' ' && c < 0x7f && c != '%') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out.empty() ? "%" : out; // "%" alone: the empty string, still a token
+}
+
+// A float as the log writes it: its bit pattern in hex, so -0 and NaNs are told exactly.
+std::string FloatBits(float value) {
+    char bits[16];
+    std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<uint32_t>(value));
+    return bits;
+}
+
+// One write(2) for the whole line where the kernel takes it so (it does for small writes to a
+// file or pipe); the rest, if any, after.
+void WholeLine(int fd, const std::string& line) {
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return; // a log that cannot be written is no reason to stop the game
+        done += static_cast<size_t>(n);
+    }
+}
 
 } // namespace
 
@@ -551,34 +589,58 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& de
 
 void SqliteStore::SetInt(const std::string& key, int value) {
     cache.SetInt(key, value);
-    if (!db) return;
+    const uint64_t write = LogIntent("int", key, std::to_string(value));
+    if (!db) return LogOutcome(write, "memory");
     sqlite3_bind_int(upsert, 2, kInt);
-    Commit(upsert, key, sqlite3_bind_int(upsert, 3, value));
+    LogOutcome(write, Commit(upsert, key, sqlite3_bind_int(upsert, 3, value)) ? "saved" : "failed");
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
     cache.SetFloat(key, value);
-    if (!db) return;
+    const uint64_t write = LogIntent("float", key, FloatBits(value));
+    if (!db) return LogOutcome(write, "memory");
     sqlite3_bind_int(upsert, 2, kFloat);
-    Commit(upsert, key, sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(value)));
+    LogOutcome(write,
+               Commit(upsert, key, sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(value)))
+                   ? "saved"
+                   : "failed");
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
     cache.SetString(key, value);
-    if (!db) return;
+    const uint64_t write = LogIntent("string", key, PercentEncoded(value));
+    if (!db) return LogOutcome(write, "memory");
     sqlite3_bind_int(upsert, 2, kString);
     // Explicit lengths: the bytes go in as they are, NULs and all.
-    Commit(upsert, key,
-           sqlite3_bind_text64(upsert, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    const bool saved = Commit(
+        upsert, key,
+        sqlite3_bind_text64(upsert, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    LogOutcome(write, saved ? "saved" : "failed");
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache.DeleteKey(key);
-    if (!db) return;
-    Commit(erase, key);
+    const uint64_t write = LogIntent("delete", key);
+    if (!db) return LogOutcome(write, "memory");
+    LogOutcome(write, Commit(erase, key) ? "saved" : "failed");
 }
 
-void SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int valueBound) {
+uint64_t SqliteStore::LogIntent(const std::string& what, const std::string& key,
+                                const std::string& value) {
+    if (logFd < 0) return 0;
+    const uint64_t write = ++logged;
+    std::string line = "write " + std::to_string(write) + " " + what + " " + PercentEncoded(key);
+    if (!value.empty()) line += " " + value;
+    WholeLine(logFd, line + "\n");
+    return write;
+}
+
+void SqliteStore::LogOutcome(uint64_t write, const char* outcome) {
+    if (logFd < 0 || write == 0) return;
+    WholeLine(logFd, std::string(outcome) + " " + std::to_string(write) + "\n");
+}
+
+bool SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int valueBound) {
     // A value that failed to bind (too big) must not go in as NULL.
     int rc = valueBound;
     if (rc == SQLITE_OK)
@@ -588,6 +650,7 @@ void SqliteStore::Commit(sqlite3_stmt* statement, const std::string& key, int va
     // The bound buffers are the caller's; drop them before they go out of scope.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
 }
 
 void SqliteStore::ReportFailure(const std::string& key, int rc) {
@@ -626,7 +689,16 @@ int SqliteStore::Step(const StoreWrite& w) {
 void SqliteStore::Write(const std::vector<StoreWrite>& writes) {
     // The cache takes every value whatever the file does, as the single writes do.
     cache.Write(writes);
-    if (!db || writes.empty()) return;
+    // The log tells every row before the transaction and the batch's one outcome for each
+    // after it.
+    std::vector<uint64_t> logged;
+    for (const StoreWrite& w : writes)
+        logged.push_back(LogIntent(w));
+    auto outcome = [&](const char* what) {
+        for (uint64_t n : logged)
+            LogOutcome(n, what);
+    };
+    if (!db || writes.empty()) return outcome("memory");
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     std::string failedKey = writes.front().key;
     for (size_t i = 0; rc == SQLITE_OK && i < writes.size(); ++i) {
@@ -640,6 +712,18 @@ void SqliteStore::Write(const std::vector<StoreWrite>& writes) {
         // Nothing of the batch stays in the file; SQLite may have rolled back already.
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    outcome(rc == SQLITE_OK ? "saved" : "failed");
+}
+
+uint64_t SqliteStore::LogIntent(const StoreWrite& w) {
+    if (logFd < 0) return 0;
+    if (const int* i = std::get_if<int>(&w.value))
+        return LogIntent("int", w.key, std::to_string(*i));
+    if (const float* f = std::get_if<float>(&w.value))
+        return LogIntent("float", w.key, FloatBits(*f));
+    if (const std::string* text = std::get_if<std::string>(&w.value))
+        return LogIntent("string", w.key, PercentEncoded(*text));
+    return LogIntent("delete", w.key);
 }
 
 } // namespace engine

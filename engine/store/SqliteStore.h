@@ -5,6 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,16 @@ public:
     bool IsPersistent() const { return db != nullptr; }
     const std::filesystem::path& Path() const { return path; }
 
+    // For tools that check what reaches the disk (tools/save_kill.py): from now on every write
+    // is told on the file descriptor `fd`, one line before it is committed ("write <n> int <key>
+    // <value>", "write <n> float <key> <bit pattern in hex>", "write <n> string <key> <value>",
+    // "write <n> delete <key>") and one after it: "saved <n>", "failed <n>", or "memory <n>" when
+    // this run saves nothing. Keys and strings are percent-encoded (every byte outside '!'..'~',
+    // and '%'). Each line is one write(2), made after SQLite returned, so a "saved" line is only
+    // ever seen for a commit that is done. A Write batch tells all its rows first, then its one
+    // outcome for each. -1 stops it; the descriptor stays the caller's.
+    void LogWritesTo(int fd) { logFd = fd; }
+
 private:
     explicit SqliteStore(std::filesystem::path path);
     struct Attempt;
@@ -69,7 +80,14 @@ private:
     void CloseDatabase();
     // Binds the key and runs the prepared upsert or delete; valueBound is the result of binding
     // the value (0 = SQLITE_OK). Reports a failure on stderr.
-    void Commit(sqlite3_stmt* statement, const std::string& key, int valueBound = 0);
+    // Returns whether the file took it.
+    bool Commit(sqlite3_stmt* statement, const std::string& key, int valueBound = 0);
+    // The write log's two lines; LogIntent returns the write's number, 0 when nothing is
+    // logged.
+    uint64_t LogIntent(const std::string& what, const std::string& key,
+                       const std::string& value = {});
+    uint64_t LogIntent(const StoreWrite& write);
+    void LogOutcome(uint64_t write, const char* outcome);
     // Binds and steps one change (not committed on its own inside a transaction); SQLite's code.
     int Step(const StoreWrite& write);
     // Says once per kind of failure that `key` could not be saved.
@@ -84,6 +102,8 @@ private:
     MemoryStore cache;
     // The kinds of write failure already reported ("the disk is full"), each said once.
     std::set<std::string> reportedFailures;
+    int logFd = -1;
+    uint64_t logged = 0;
 };
 
 } // namespace engine

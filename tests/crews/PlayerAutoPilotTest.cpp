@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "player/PlayerSupport.h"
+#include "player/StartPrompt.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ class StandingUnit : public Unit {
     SKY_COMPONENT(StandingUnit, Unit)
 };
 SKY_REFLECT(StandingUnit) {}
+
+// A card that waits for start while shown and counts the presses.
+class CountingPrompt : public engine::Behaviour, public StartPrompt {
+    SKY_COMPONENT(CountingPrompt, engine::Behaviour)
+
+public:
+    bool shown = true;
+    int presses = 0;
+    bool waitingForStart() const override { return shown; }
+    void PressStart() override { ++presses; }
+};
+SKY_REFLECT(CountingPrompt) {}
 
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
@@ -108,7 +121,7 @@ TEST_F(PlayerAutoPilotTest, GroundTargetIsFlownOverAtCruiseHeightAndBombed) {
         {"lands on it", {0, 0.5f, 17.9f}, FORWARD, 3, true},
         {"would land past it", {0, 0.5f, 19}, FORWARD, 3, false},
         {"coming the other way", {0, 0.5f, 22.1f}, {0, 0, -1}, 3, true},
-        {"not MIN_DROP_HEIGHT over it", {0, -1.4f, 18.5f}, FORWARD, 3, false},
+        {"not a unit over it", {0, -3.6f, 19.6f}, FORWARD, 3, false},
         {"diving, not level", {0, 0.5f, 17.9f}, DIVE, 3, false},
         {"no bombs left", {0, 0.5f, 17.9f}, FORWARD, 0, false},
     };
@@ -138,6 +151,8 @@ TEST_F(PlayerAutoPilotTest, GroundUnitsComeBeforeBuildingsAndTheNearestHomeFirst
     // building it is also passing.
     EXPECT_TRUE(pilot->Decide({0, 0.5f, 27.9f}, FORWARD, UP).bomb);
     EXPECT_FALSE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP).bomb) << "the building can wait";
+    EXPECT_TRUE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP, 3).bomb)
+        << "with bombs to spare, one for the building on the way";
     near->gameObject().SetActive(false);
     EXPECT_TRUE(pilot->Decide({0, 0.5f, 47.9f}, FORWARD, UP).bomb);
     far->gameObject().SetActive(false);
@@ -153,9 +168,10 @@ TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
     // Facing the target, home behind it: with bombs it flies on, without them it turns.
     EXPECT_EQ(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 3).pitch, 0);
     EXPECT_NE(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 0).pitch, 0);
-    // Near home it keeps low over the zone, below the band it holds elsewhere.
+    // Near home it comes down through the zone, below the band it holds elsewhere.
     const Vec3 WEST{0, 0, -1};
-    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 0).pitch, 0) << "on its way in, low";
+    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 0).pitch, -1) << "on its way in, down";
+    EXPECT_EQ(pilot->Decide({0, -3.7f, -52}, WEST, UP, 0).pitch, 0) << "level over the zone";
     EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 3).pitch, 1) << "armed: back into the band";
     EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
 }
@@ -184,6 +200,37 @@ TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     EXPECT_EQ(p.pitch, 0);
     EXPECT_FALSE(p.fire);
     EXPECT_FALSE(p.bomb);
+}
+
+// Before its plane comes, the autopilot presses start on the card that waits, as a player would:
+// only on a card that is shown and in the running scene, and with two at once on the first in
+// hierarchy order, whichever was made first.
+TEST_F(PlayerAutoPilotTest, PressesStartOnTheFirstWaitingCardOnly) {
+    engine::GameObject* o = rt.CreateObject("Autopilot in charge");
+    o->SetActive(false);
+    auto* charge = o->AddComponent<PlayerAutoPilot>();
+    charge->alwaysOn = true;
+    o->SetActive(true);
+    engine::GameObject* first = rt.CreateObject("First root");
+    auto* hidden = rt.CreateObject("Hidden")->AddComponent<CountingPrompt>();
+    hidden->gameObject().SetActive(false);
+    auto* later = rt.CreateObject("Second root")->AddComponent<CountingPrompt>();
+    later->shown = false;
+    engine::GameObject* child = rt.CreateObject("Child");
+    child->transform().SetParent(&first->transform(), false);
+    auto* earlier = child->AddComponent<CountingPrompt>();
+    earlier->shown = false;
+
+    Frames(2);
+    EXPECT_EQ(hidden->presses + later->presses + earlier->presses, 0) << "nobody waits";
+    later->shown = true;
+    Frame();
+    EXPECT_EQ(later->presses, 1);
+    earlier->shown = true;
+    Frame();
+    EXPECT_EQ(earlier->presses, 1) << "made after, but first in the hierarchy";
+    EXPECT_EQ(later->presses, 1);
+    EXPECT_EQ(hidden->presses, 0);
 }
 
 } // namespace

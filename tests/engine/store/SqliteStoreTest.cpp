@@ -136,6 +136,55 @@ INSTANTIATE_TEST_SUITE_P(ChildEnds, SqliteStoreDurabilityTest,
                          testing::Values(ChildEnd{"Killed", true}, ChildEnd{"Exited", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- the write log (what tools/save_kill.py judges by) -------------------------------------
+
+// The lines a store wrote to its log, read from the file.
+std::vector<std::string> LogLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SqliteStoreTest, WriteLogTellsEachWriteBeforeItAndItsOutcomeAfter) {
+    const fs::path logFile = folder.path / "writes.log";
+    const int fd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    store = SqliteStore::Open(folder.path);
+    store->LogWritesTo(fd);
+    store->SetInt("Mission", -3);
+    store->SetFloat("GameTime", -0.0f);
+    store->SetString("Name[1]", std::string("a b%\0\xff", 6));
+    store->SetString("Empty", "");
+    store->DeleteKey("Mission");
+    store->Write({{"Best", 7}, {"Empty", {}}});
+    store->LogWritesTo(-1);
+    store->SetInt("NotLogged", 1);
+    close(fd);
+    EXPECT_EQ(LogLines(logFile),
+              (std::vector<std::string>{
+                  "write 1 int Mission -3", "saved 1", "write 2 float GameTime 80000000", "saved 2",
+                  "write 3 string Name[1] a%20b%25%00%FF", "saved 3", "write 4 string Empty %",
+                  "saved 4", "write 5 delete Mission", "saved 5",
+                  // a batch: every row, then the transaction's outcome for each
+                  "write 6 int Best 7", "write 7 delete Empty", "saved 6", "saved 7"}));
+}
+
+TEST_F(SqliteStoreTest, WriteLogSaysMemoryWhenTheRunSavesNothing) {
+    WriteFile(folder.path / "blocker", "a file where a folder should be");
+    const fs::path logFile = folder.path / "writes.log";
+    const int fd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    testing::internal::CaptureStderr();
+    store = SqliteStore::Open(folder.path / "blocker");
+    testing::internal::GetCapturedStderr();
+    store->LogWritesTo(fd);
+    store->SetInt("Mission", 2);
+    close(fd);
+    EXPECT_EQ(LogLines(logFile), (std::vector<std::string>{"write 1 int Mission 2", "memory 1"}));
+}
+
 // --- files that are not a store ------------------------------------------------------------
 
 TEST_F(SqliteStoreTest, GarbageFileIsMovedAsideIntactAndAFreshStoreWorks) {
@@ -648,6 +697,8 @@ TEST_P(SqliteStoreFullDiskTest, DiskFillingMidRunSaysSoOnceAndKeepsWhatWasSaved)
                [&] {
                    auto s = SqliteStore::Open(Disk());
                    if (!s->IsPersistent()) return 1;
+                   // The write log goes to the pipe the test reads (a pipe: no file-size limit).
+                   s->LogWritesTo(1);
                    s->SetString("early", "kept");
                    // From here on the log can grow by a few pages only.
                    if (!GetParam().fill(Disk(), 24 * 1024)) return kUnavailable;
@@ -669,13 +720,20 @@ TEST_P(SqliteStoreFullDiskTest, DiskFillingMidRunSaysSoOnceAndKeepsWhatWasSaved)
         store = SqliteStore::Open(Disk());
         EXPECT_TRUE(store->IsPersistent());
         EXPECT_EQ(store->GetString("early"), "kept");
-        // Whatever was saved is whole.
+        // Whatever was saved is whole, and every write the log called saved is there: the
+        // first 'write' line is "early", then key0, key1, ...
         for (int i = 0; i < 400; ++i) {
             if (store->HasKey("key" + std::to_string(i))) {
                 EXPECT_EQ(store->GetString("key" + std::to_string(i)),
                           std::string(1000, 'v') + std::to_string(i));
             }
+            const bool saved =
+                run.out.find("\nsaved " + std::to_string(i + 2) + "\n") != std::string::npos;
+            if (saved) {
+                EXPECT_TRUE(store->HasKey("key" + std::to_string(i))) << i;
+            }
         }
+        EXPECT_NE(run.out.find("\nfailed "), std::string::npos) << "the disk never filled";
         EXPECT_TRUE(CorruptCopies(Disk()).empty());
     }
 }
