@@ -251,7 +251,7 @@ WORKS = {"Cottage": 3, "Fence": 4, "Windsock": 1}
 MARSH = {"Hedge": 5, "WindmillTower": 1, "Fence": 2}
 PINES = {"Pine": 8, "Cottage": 1, "Fence": 1}
 SHORE = {"Poplar": 3, "Pine": 2, "Cottage": 2, "Fence": 2}
-SCRUB = {"Hedge": 2, "Fence": 1}
+SCRUB = {"Fence": 2, "Windsock": 1}  # no green on the red rock
 OILFIELD = {"Fence": 3, "Cottage": 1, "Windsock": 1}
 FRONT = {"Fence": 5, "Hedge": 1, "Windsock": 1}
 
