@@ -14,6 +14,7 @@
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
 #include "missions/MissionLoader.h"
+#include "missions/Scenario.h"
 #include "ui/UIKeyBinding.h"
 
 #include <algorithm>
@@ -98,6 +99,23 @@ bool StoreMission(int mission) {
     MissionLoader::setMission(mission);
     return true;
 }
+
+// --autoplay --mission N plays that one mission: the run ends after the frame in which its
+// statistics are shown (the scenario's onFinished), so a script can play mission after mission
+// without guessing how many frames each takes. The credits never finish: --frames ends them.
+struct EndWithTheMission {
+    explicit EndWithTheMission(bool on) : on(on) {
+        if (on)
+            Scenario::onLoaded.Subscribe(nullptr, KEY, [](Scenario& s) {
+                s.onFinished.Subscribe(nullptr, KEY, [](Scenario&) { Application::Quit(); });
+            });
+    }
+    ~EndWithTheMission() {
+        if (on) Scenario::onLoaded.Unsubscribe(nullptr, KEY);
+    }
+    static constexpr uintptr_t KEY = 0x5e4d;
+    bool on;
+};
 
 // The taps of --press due before `frame`: each key goes down before its frame and up two
 // frames later, so the press and the release fall in frames of their own.
@@ -212,6 +230,7 @@ int RunApp(const Options& options, FrameObserver* observer) {
     if (options.autoplay) RunReport::Set("autoplay", true);
 
     int exitCode = 1;
+    EndWithTheMission endWithTheMission(options.autoplay && options.mission.has_value());
     {
         Runtime rt;
         ConnectPlatform(rt, *platform);

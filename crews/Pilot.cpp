@@ -1,6 +1,8 @@
 #include "crews/Pilot.h"
 
 #include "engine/core/FieldCodecs.h"
+#include "flight/PlaneMovementExt.h"
+#include "world/Landscape.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -12,6 +14,22 @@ SKY_REFLECT(Pilot) {
     SKY_FIELD(attackAngle);
     SKY_FIELD(height);
     SKY_FIELD(reverseVector);
+    r.Validator([](const Pilot& p, std::vector<std::string>& problems) {
+        // Outside its band a pilot turns back no tighter than it flies, so it can sink a whole
+        // turn radius below the band: the band keeps that clear of the highest ground, and holds
+        // y 0, where attack points and the middle of the field lie.
+        if (!(p.height.min <= 0 && 0 <= p.height.max))
+            problems.push_back("height: [" + std::to_string(p.height.min) + ", " +
+                               std::to_string(p.height.max) +
+                               "] must hold y 0, or the pilot dives at every point it is sent to");
+        const Airplane* plane = p.airplane.get();
+        const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+        if (m && p.height.min < Landscape::GROUND_TOP + m->rotateRadius + MIN_CLEARANCE - 1e-4f)
+            problems.push_back("height: min " + std::to_string(p.height.min) +
+                               " is less than the ground's top (-4.0) + the plane's turn radius (" +
+                               std::to_string(m->rotateRadius) +
+                               ") + 0.5: turning back up into its band it flies into hills");
+    });
 }
 
 PilotCommand Pilot::Step(const PilotView& plane) {

@@ -46,6 +46,9 @@ public:
     // Cosine of the cone in which the nose counts as on the aim point (about 18 degrees).
     static constexpr float DIRECTION_RATIO = 0.95f;
     static constexpr int DELAY = 10;
+    // Room kept between the lowest a pilot may sink (a turn radius under its band) and the
+    // ground's top.
+    static constexpr float MIN_CLEARANCE = 0.5f;
 
     // The plane it flies; scene data. Its own body is skipped when the pilot looks for targets.
     engine::Ref<Airplane> airplane;

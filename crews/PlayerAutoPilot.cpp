@@ -1,18 +1,32 @@
 #include "crews/PlayerAutoPilot.h"
 
 #include "combat/Airplane.h"
+#include "combat/Airship.h"
+#include "combat/AirshipEngine.h"
 #include "combat/Bomb.h"
+#include "combat/BombLauncher.h"
+#include "combat/MachineGun.h"
+#include "combat/Turret.h"
 #include "combat/Unit.h"
-#include "crews/Pilot.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "flight/PlaneMovementExt.h"
+#include "player/Player.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerSupport.h"
+#include "player/RestoreKit.h"
 #include "player/StartPrompt.h"
+#include "world/GameWorldSpace.h"
+#include "world/Landscape.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 SKY_REFLECT(PlayerAutoPilot) {
@@ -23,14 +37,32 @@ SKY_REFLECT(PlayerAutoPilot) {
     SKY_FIELD(height);
     SKY_FIELD(cruiseHeight);
     SKY_FIELD(attackRange);
+    SKY_FIELD(pressesStart);
     SKY_FIELD(attackAngle);
+    SKY_FIELD(planeByMission);
     r.Validator([](const PlayerAutoPilot& a, std::vector<std::string>& problems) {
         if (!a.buttonScheme.get() || a.buttonScheme.get() == &a)
             problems.push_back("buttonScheme: the autopilot presses through the button scheme");
         if (!(a.height.min <= a.cruiseHeight && a.cruiseHeight <= a.height.max))
             problems.push_back("cruiseHeight: must lie inside height, or it flies in waves");
+        for (size_t i = 0; i < a.planeByMission.size(); ++i)
+            if (a.planeByMission[i] < 0)
+                problems.push_back("planeByMission/" + std::to_string(i) +
+                                   ": a plane type is 0 or above");
     });
 }
+
+namespace {
+using engine::Vec3;
+
+float Length(Vec3 v) {
+    return glm::length(v);
+}
+float Param(const char* name, float fallback) {
+    const char* v = std::getenv(name);
+    return v ? static_cast<float>(std::atof(v)) : fallback;
+}
+} // namespace
 
 bool PlayerAutoPilot::AutoplayRequested() {
     const auto& f = engine::RunReport::fields();
@@ -41,6 +73,7 @@ bool PlayerAutoPilot::AutoplayRequested() {
 void PlayerAutoPilot::Awake() {
     if (!alwaysOn && !AutoplayRequested()) return;
     inCharge_ = true;
+    if (AutoplayRequested()) PickPlane();
     // Put in place of the scheme the controller would choose, so the next spawn initialises
     // the autopilot whatever scheme the save holds.
     PlayerControlController* c = controller.get();
@@ -49,8 +82,17 @@ void PlayerAutoPilot::Awake() {
     c->playerControls[static_cast<size_t>(index)] = this;
 }
 
+void PlayerAutoPilot::PickPlane() const {
+    engine::KeyValueStore& store = engine::Store();
+    if (!store.HasKey(MISSION_KEY)) return;
+    const int mission = store.GetInt(MISSION_KEY);
+    if (mission < 0 || mission >= static_cast<int>(planeByMission.size())) return;
+    Player::setPlaneType(planeByMission[static_cast<size_t>(mission)]);
+}
+
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
+    cooling_ = false;
     // In the mission scene the sides come with the mission, after the player was made.
     if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     // The fall of this plane's own bombs.
@@ -69,19 +111,33 @@ void PlayerAutoPilot::Release() {
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Release();
 }
 
-const Target* PlayerAutoPilot::Nearest(engine::Vec3 position, bool aircraft) const {
+// --- what it sees ---------------------------------------------------------------------------
+
+const Target* PlayerAutoPilot::NearestPlane(Vec3 from) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const Target* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
-        if (!t || !t->isAlive()) continue;
-        if ((t->armor.type == Armor::Type::Aircraft) != aircraft) continue;
-        float d = glm::length(t->position() - position);
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft) continue;
+        float d = Length(t->position() - from);
         if (d < bestDistance) {
             bestDistance = d;
             best = t;
+        }
+    }
+    return best;
+}
+
+const AObject* PlayerAutoPilot::Crate(Vec3 position) const {
+    const AObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const RestoreKit* kit : engine::Runtime::Current().FindObjectsOfType<RestoreKit>()) {
+        const float d = Length(kit->position() - position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = kit;
         }
     }
     return best;
@@ -101,21 +157,20 @@ const AObject* PlayerAutoPilot::Home() const {
     return home_.get();
 }
 
-const Target* PlayerAutoPilot::GroundTarget(engine::Vec3 position) const {
+const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const AObject* home = Home();
-    const engine::Vec3 from = home ? home->position() : position;
+    const Vec3 from = home ? home->position() : position;
     const Target* best = nullptr;
     bool bestIsUnit = false;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
-        if (t->position().y >= height.min) continue; // airships are shot at, not bombed
+        if (t->position().y >= height.min) continue; // airships are fought in the air
         const bool unit = dynamic_cast<const Unit*>(t) != nullptr;
-        const float d =
-            home ? std::abs(t->position().z - from.z) : glm::length(t->position() - from);
+        const float d = home ? std::abs(t->position().z - from.z) : Length(t->position() - from);
         // Units first, then the nearest.
         if (!best || (unit != bestIsUnit ? unit : d < bestDistance)) {
             best = t;
@@ -126,48 +181,375 @@ const Target* PlayerAutoPilot::GroundTarget(engine::Vec3 position) const {
     return best;
 }
 
-PlayerAutoPilot::Presses PlayerAutoPilot::Decide(engine::Vec3 position, engine::Vec3 forward,
-                                                 engine::Vec3 up, int bombs) const {
-    Presses p;
-    const Target* enemyPlane = Nearest(position, true);
-    const Target* ground = GroundTarget(position);
+const Target* PlayerAutoPilot::Turret(Vec3 position) const {
+    const Fraction* side = fraction.get();
+    const Fraction* enemy = side ? side->enemy.get() : nullptr;
+    if (!enemy) return nullptr;
     const AObject* home = Home();
-    const bool rearm = bombs <= 0 && ground && home;
-    engine::Vec3 aim;
-    if (rearm && std::abs(home->position().z - position.z) < HOME_APPROACH) {
-        aim = {0, home->position().y + HOME_HEIGHT, home->position().z + forward.z * LEAD};
-    } else if (!height.Contain(position.y)) {
-        aim = {0, -position.y, position.z};
-    } else if (enemyPlane) {
-        aim = enemyPlane->position();
-    } else if (rearm) {
-        aim = {0, cruiseHeight, home->position().z};
-    } else if (ground) {
-        const float gz = ground->position().z;
-        aim = {0, cruiseHeight,
-               std::abs(gz - position.z) > LEAD ? gz : gz + (forward.z < 0 ? -LEAD : LEAD)};
-    } else {
-        aim = position + forward; // nothing left: fly on
+    const Vec3 from = home ? home->position() : position;
+    const Target* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const ::Turret* t : engine::Runtime::Current().FindObjectsOfType<::Turret>()) {
+        if (!t->isAlive() || t->tag() != enemy->tag()) continue;
+        const float d = std::abs(t->position().z - from.z);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = t;
+        }
     }
-    float pitch = Pilot::SteerToward(position, forward, up, aim).y;
-    p.pitch = pitch > 0 ? 1 : pitch < 0 ? -1 : 0;
+    return best;
+}
 
-    const float cone = std::cos(glm::radians(attackAngle));
-    for (const Target* t : {enemyPlane, ground}) {
-        if (!t) continue;
-        engine::Vec3 to = t->position() - position;
-        float d = glm::length(to);
-        if (d > 1e-5f && d < attackRange && glm::dot(to / d, forward) > cone) p.fire = true;
+const Airship* PlayerAutoPilot::BareHull(Vec3 position) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const Airship* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const auto* hull = dynamic_cast<const Airship*>(ref.get());
+        if (!hull || !hull->isAlive()) continue;
+        bool engines = false;
+        for (const auto& other : side->enemies()) {
+            const auto* e = dynamic_cast<const AirshipEngine*>(other.get());
+            engines = engines || (e && e->isAlive() && e->airship.get() == hull);
+        }
+        const float d = Length(hull->position() - position);
+        if (!engines && d < bestDistance) {
+            bestDistance = d;
+            best = hull;
+        }
     }
-    if (ground && bombs > 0 && std::abs(forward.y) < LEVEL) {
-        const engine::Vec3 g = ground->position();
-        const float drop = position.y - g.y;
-        const float landsAt = position.z + forward.z * bombSpeed * drop / bombGravity;
-        if (drop > Pilot::MIN_DROP_HEIGHT && std::abs(landsAt - g.z) < BOMB_TOLERANCE)
-            p.bomb = true;
+    return best;
+}
+
+AutoPilotGoal::Goal PlayerAutoPilot::Goal() const {
+    for (const AutoPilotGoal* g : engine::Runtime::Current().FindObjectsOfType<AutoPilotGoal>()) {
+        AutoPilotGoal::Goal goal = g->CurrentGoal();
+        if (goal.kind != AutoPilotGoal::Kind::None) return goal;
     }
+    return {};
+}
+
+float PlayerAutoPilot::Ground(float z) const {
+    if (!landscape_.get()) landscape_ = Landscape::Find();
+    if (!world_.get()) world_ = GameWorldSpace::Find();
+    const Landscape* l = landscape_.get();
+    return l ? l->GetHeight({0, 0, z}) : -std::numeric_limits<float>::max();
+}
+
+Vec3 PlayerAutoPilot::Velocity(const Target& t) const {
+    // A plane flies at its speed along its nose; anything else as it was seen to move.
+    if (const auto* plane = dynamic_cast<const Airplane*>(&t))
+        if (const PlaneMovementExt* m = plane->movement.get()) return t.forward() * m->speed;
+    auto it = velocity_.find(&t);
+    return it == velocity_.end() ? Vec3(0) : it->second;
+}
+
+bool PlayerAutoPilot::IsBomber(const Target& t) {
+    const auto* plane = dynamic_cast<const Airplane*>(&t);
+    const BombLauncher* launcher = plane ? plane->bombLauncher.get() : nullptr;
+    return launcher && launcher->maxBombCount > 0;
+}
+
+// --- the pieces of a decision ---------------------------------------------------------------
+
+Vec3 PlayerAutoPilot::LeadPoint(const Target& t, Vec3 from) const {
+    const float flight = Length(t.position() - from) / BULLET_SPEED;
+    return t.position() + Velocity(t) * flight;
+}
+
+bool PlayerAutoPilot::OnTarget(const Situation& s, Vec3 point, float range) const {
+    const Vec3 to = point - s.position;
+    const float along = glm::dot(to, s.forward);
+    if (along <= 0 || Length(to) > range) return false;
+    // How far the burst passes from the point, with a little room for the bullets' scatter.
+    const float miss = Length(to - s.forward * along);
+    return miss < Param("AP_HIT", HIT_RADIUS) + Param("AP_HITK", 0.03f) * along &&
+           glm::dot(to / Length(to), s.forward) > std::cos(glm::radians(attackAngle));
+}
+
+bool PlayerAutoPilot::BombLands(const Situation& s, Vec3 target, float tolerance) const {
+    // The bay does not open with the plane on its back.
+    if (s.bombs <= 0 || std::abs(s.forward.y) >= LEVEL || s.up.y <= BombLauncher::NORMAL_RATIO)
+        return false;
+    const float drop = s.position.y - target.y;
+    if (drop < 1) return false;
+    // It falls at gravity, less the push of the nose, and drifts along the nose meanwhile.
+    const float fall = bombGravity - s.forward.y * bombSpeed;
+    const float landsAt = s.position.z + s.forward.z * bombSpeed * drop / fall;
+    return std::abs(landsAt - target.z) < tolerance;
+}
+
+bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
+        if (unitsOnly && !dynamic_cast<const Unit*>(t)) continue;
+        const Vec3 at = t->position();
+        if (at.y >= height.min) continue; // airships are bombed on their own runs
+        const float fall = std::max(0.0f, s.position.y - at.y) / bombGravity;
+        if (BombLands(s, at + Velocity(*t) * fall, BOMB_TOLERANCE)) return true;
+    }
+    return false;
+}
+
+PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target,
+                                                 float runHeight) const {
+    // The bay opens only with the plane upright, that is flying east: a run on a target is
+    // flown eastward. Heading west, it flies on past the target by RUN_IN and turns about.
+    const float dz = target.z - s.position.z;
+    if (s.forward.z < 0) {
+        if (s.position.z > target.z - RUN_IN + 2) return {{0, runHeight, target.z - RUN_IN}, false};
+        return {{0, runHeight, target.z}, false};
+    }
+    if (dz < -1) return {{0, runHeight, target.z - RUN_IN}, false}; // passed it: about again
+    if (dz > LEAD) return {{0, runHeight, target.z}, true};
+    return {{0, runHeight, s.position.z + LEAD}, true};
+}
+
+const Target* PlayerAutoPilot::Threat(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return nullptr;
+    const Target* worst = nullptr;
+    float worstDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft || IsBomber(*t)) continue;
+        if (!dynamic_cast<const Airplane*>(t)) continue; // an airship's engine chases nobody
+        const Vec3 rel = s.position - t->position();
+        const float d = Length(rel);
+        const bool onTail = d < Param("AP_TAIL", TAIL_RANGE) &&
+                            glm::dot(t->forward(), rel / std::max(d, 1e-3f)) > 0.8f;
+        if ((d < Param("AP_THREAT", THREAT_RANGE) || onTail) && d < worstDistance) {
+            worst = t;
+            worstDistance = d;
+        }
+    }
+    return worst;
+}
+
+int PlayerAutoPilot::Dodge(const Situation& s) const {
+    // An enemy plane whose path meets ours within DODGE_TIME, closer than DODGE_MISS: the
+    // propellers would cut both. Turn the nose away from it.
+    const Fraction* side = fraction.get();
+    if (!side) return 0;
+    const Vec3 own = s.forward * s.speed;
+    for (const auto& ref : side->enemies()) {
+        const Target* t = ref.get();
+        if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft) continue;
+        const Vec3 rel = t->position() - s.position;
+        if (Length(rel) > Param("AP_DODGE_R", 3)) continue;
+        const Vec3 closing = Velocity(*t) - own;
+        const float speed2 = glm::dot(closing, closing);
+        if (speed2 < Param("AP_DODGE_V", 8) * Param("AP_DODGE_V", 8)) continue; // head-on only
+        const float when = -glm::dot(rel, closing) / speed2;
+        if (when < 0 || when > Param("AP_DODGE_T", DODGE_TIME)) continue;
+        if (Length(rel + closing * when) > Param("AP_DODGE_MISS", DODGE_MISS)) continue;
+        return glm::dot(s.up, rel) >= 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+int PlayerAutoPilot::PullUp(const Situation& s) const {
+    // Counter-clockwise lifts the nose of a plane heading east, clockwise one heading west;
+    // going straight up or down, the way its back faces.
+    if (std::abs(s.forward.z) > 0.2f) return s.forward.z > 0 ? 1 : -1;
+    return s.up.y >= 0 ? 1 : -1;
+}
+
+bool PlayerAutoPilot::TooLow(const Situation& s) const {
+    const float dir = s.forward.z < 0 ? -1.0f : 1.0f;
+    // Height a pull-out from this dive loses, and the ground it passes over meanwhile.
+    const float sinDive = std::max(0.0f, -s.forward.y);
+    const float lose = s.turnRadius * (1 - std::sqrt(std::max(0.0f, 1 - sinDive * sinDive)));
+    const float reach = s.turnRadius * sinDive + 2;
+    float ground = Ground(s.position.z);
+    for (float k = 0.5f; k <= reach; k += 0.5f)
+        ground = std::max(ground, Ground(s.position.z + dir * k));
+    if (s.position.y < ground + SAFE_HEIGHT) return true;
+    return sinDive > 0.05f && s.position.y - lose - PULL_MARGIN < ground;
+}
+
+int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
+    if (TooLow(s)) return PullUp(s);
+    // The field's ends hold the plane: at one, it loops about (over the top unless the sky
+    // below has more room) until it heads back in; elsewhere it never aims at a point it could
+    // not turn at.
+    if (const GameWorldSpace* world = world_.get()) {
+        const float room = s.turnRadius + 1.5f;
+        const bool atEast = s.position.z > world->right() - room && s.forward.z > -0.3f;
+        const bool atWest = s.position.z < world->left() + room && s.forward.z < 0.3f;
+        if (atEast || atWest) {
+            // Already diving with the room of a loop below: on under; else over the top.
+            // A climb press turns the nose counter-clockwise on screen whichever way the
+            // plane faces, so over the top is a climb at the east end and a dive at the west.
+            const bool under = s.forward.y < -0.2f &&
+                               s.position.y - 2 * s.turnRadius > Ground(s.position.z) + 1.5f;
+            const int over = atEast ? 1 : -1;
+            return under ? -over : over;
+        }
+        aim.z = std::clamp(aim.z, world->left() + room + 3, world->right() - room - 3);
+    }
+    const Vec3 to = aim - s.position;
+    if (Length(to) < 1e-4f) return 0;
+    const Vec3 d = to / Length(to);
+    const float cone = std::cos(glm::radians(precise ? Param("AP_CONE", AIM_CONE) : 18.0f));
+    const float ahead = glm::dot(s.forward, d);
+    if (ahead >= cone) return 0;
+    int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
+    if (ahead < 0) {
+        // A turn about is a loop: over the top where the sky leaves room, else under.
+        const float loop = 2 * s.turnRadius;
+        const bool roomAbove = s.position.y + loop < CEILING;
+        const bool roomBelow = s.position.y - loop > Ground(s.position.z) + 1.5f;
+        const int climb = PullUp(s);
+        if (press == climb && !roomAbove && roomBelow) press = -climb;
+        if (press != climb && !roomBelow) press = climb;
+    }
+    return press;
+}
+
+PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Vec3 up,
+                                                 int bombs) const {
+    Situation s;
+    s.position = position;
+    s.forward = forward;
+    s.up = up;
+    s.bombs = bombs;
+    return Decide(s);
+}
+
+PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
+    Presses p;
+    const AutoPilotGoal::Goal goal = Goal();
+    using Kind = AutoPilotGoal::Kind;
+    const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
+    const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
+                                           : std::numeric_limits<float>::max();
+    const bool planeClose = planeDistance < Param("AP_CLOSE", CLOSE);
+    const Target* ground = GroundTarget(s.position);
+    const Airship* hull = BareHull(s.position);
+    const AObject* home = Home();
+    const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
+
+    Aim aim{s.position + s.forward * 10.0f, false};
+    bool strafe = false; // the gun on a ground target
+    const Target* strafed = nullptr;
+    // Repairs at the nearer of a repair crate and the home field.
+    const AObject* crate = Crate(s.position);
+    const auto repair = [&]() -> Aim {
+        if (crate && (!home || Length(crate->position() - s.position) <
+                                   Length(home->position() - s.position)))
+            return {crate->position(), true};
+        const Vec3 h = home->position();
+        if (std::abs(h.z - s.position.z) < HOME_APPROACH)
+            return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
+        return {{0, std::max(cruiseHeight, h.y + HOME_HEIGHT), h.z}, false};
+    };
+    const auto fight = [&](const Target& t) -> Aim {
+        Vec3 lead = LeadPoint(t, s.position);
+        // Never into a bomber's gun or anyone's propeller: a bomber met head on is passed
+        // wide (and chased from behind, where it has no gun); a fighter met head on, or a
+        // plane being overtaken, is passed a little above or below once close, where a pilot
+        // already on its mark does not correct.
+        const Vec3 rel = t.position() - s.position;
+        const float d = Length(rel);
+        if (d > 0.1f) {
+            const Vec3 los = rel / d;
+            const bool headOn =
+                glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f;
+            const bool overtaking = !headOn && glm::dot(s.forward, los) > 0.7f &&
+                                    glm::dot(t.forward(), s.forward) > 0.5f;
+            const bool bomber = IsBomber(t);
+            float offset = 0;
+            if (headOn && bomber && d < Param("AP_BWIDE_R", 14))
+                offset = Param("AP_BWIDE", 3);
+            else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4))
+                offset = Param("AP_PASS", 0);
+            if (offset > 0) lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * offset;
+        }
+        // Chased only inside its band: not down into the guns on the ground, not up against
+        // the top of the field.
+        lead.y = std::clamp(lead.y, std::max(height.min, Ground(lead.z) + 1.2f), CEILING - 0.6f);
+        return {lead, true};
+    };
+
+    // A threat: an enemy fighter close by, or one behind with its nose on the plane; fleeing
+    // from it to repair or to bomb would only show it the tail.
+    const Target* threat = Threat(s);
+    const bool canRepair = (home || crate) && !threat;
+    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+        aim = repair();
+    } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
+        aim = repair();
+    } else if (threat) {
+        aim = fight(*threat);
+    } else if (hull && s.bombs > 0) {
+        const Vec3 h = hull->position();
+        aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
+        // Thrown where the hull will be when the bombs reach it.
+        const float fall = std::max(0.0f, s.position.y - h.y) / bombGravity;
+        p.bomb = BombLands(s, h + Velocity(*hull) * fall, 2 * BOMB_TOLERANCE);
+    } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
+        aim = fight(*enemyPlane);
+    } else if (goal.kind == Kind::FlyTo) {
+        aim = {goal.point, true};
+    } else if (goal.kind == Kind::Shoot) {
+        aim = {goal.point, true};
+        p.fire = OnTarget(s, goal.point, attackRange);
+    } else if (goal.kind == Kind::Bomb) {
+        aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
+        p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+    } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
+        aim = fight(*enemyPlane);
+    } else if (ground) {
+        // Foot soldiers fall to a burst of the gun; vehicles and buildings need bombs, thrown
+        // where the target will be when they land.
+        const Vec3 g = ground->position();
+        aim = BombingRun(s, g, std::max(cruiseHeight, g.y + BOMB_HEIGHT));
+        const float fall = std::max(0.0f, s.position.y - g.y) / bombGravity;
+        p.bomb = BombLands(s, g + Velocity(*ground) * fall, BOMB_TOLERANCE);
+        if (s.bombs <= 0 || ground->armor.type == Armor::Type::Infantry) {
+            p.bomb = false;
+            strafe = true;
+            strafed = ground;
+        }
+    } else if (const Target* turret = Turret(s.position)) {
+        strafe = true;
+        strafed = turret;
+    } else if (enemyPlane) {
+        aim = fight(*enemyPlane);
+    } else {
+        aim = {{0, cruiseHeight, s.position.z + s.forward.z * 10}, false};
+    }
+    if (strafe && strafed) {
+        // A shallow dive onto it from behind the gun's range, the gun doing the work.
+        const Vec3 t = strafed->position();
+        const float dz = t.z - s.position.z;
+        if (dz * s.forward.z > 0 && std::abs(dz) < attackRange + 3)
+            aim = {t + Vec3(0, 0.3f, 0), true};
+        else
+            aim = {{0, t.y + 4.5f, t.z - (s.forward.z < 0 ? -1.0f : 1.0f) * attackRange}, false};
+        p.fire = OnTarget(s, t + Vec3(0, 0.3f, 0), attackRange);
+    }
+
+    // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
+    // but a strike keeps its bombs for its target.
+    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
+    p.pitch = Steer(s, aim.point, aim.precise);
+    if (!TooLow(s))
+        if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
+    // The gun on any enemy plane that crosses the nose on the way.
+    if (!p.fire)
+        if (const Target* near = NearestPlane(s.position))
+            p.fire = OnTarget(s, LeadPoint(*near, s.position), Param("AP_RANGE", attackRange));
+    p.fire = p.fire && s.gunReady;
     return p;
 }
+
+// --- pressing the buttons -------------------------------------------------------------------
 
 void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
     if (held_ && held_ != button) held_->Release();
@@ -177,7 +559,7 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
-    if (!inCharge_ || plane_.get()) return;
+    if (!inCharge_ || !pressesStart || plane_.get()) return;
     for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
         if (prompt->waitingForStart()) {
             prompt->PressStart();
@@ -189,10 +571,85 @@ void PlayerAutoPilot::FixedUpdate() {
     const Target* plane = plane_.get();
     ControlButtons* buttons = ControlButtons::Find();
     if (!plane || !buttons) return;
+    // The enemies' speeds, from where they were a step ago.
+    const float dt = engine::Time::fixedDeltaTime();
+    std::unordered_map<const Target*, Vec3> seen;
+    if (const Fraction* side = fraction.get())
+        for (const auto& ref : side->enemies())
+            if (const Target* t = ref.get(); t && t->isAlive()) {
+                seen[t] = t->position();
+                auto last = lastSeen_.find(t);
+                if (last != lastSeen_.end() && dt > 0) {
+                    // Frames and physics steps do not line up: smoothed over a few steps.
+                    const Vec3 now = (t->position() - last->second) / dt;
+                    auto v = velocity_.find(t);
+                    velocity_[t] = v == velocity_.end() ? now : v->second * 0.8f + now * 0.2f;
+                }
+            }
+    lastSeen_ = std::move(seen);
+
     const auto* airplane = dynamic_cast<const Airplane*>(plane);
     const BombLauncher* launcher = airplane ? airplane->bombLauncher.get() : nullptr;
-    Presses p = Decide(plane->position(), plane->forward(), plane->normal(),
-                       launcher ? launcher->bombCount() : 1);
+    const MachineGun* gun = airplane ? airplane->machineGun.get() : nullptr;
+    // Like a player watching the overheat bar: let the gun cool before it locks.
+    if (gun) {
+        if (gun->overheat > 0.8f) cooling_ = true;
+        if (gun->overheat < 0.3f) cooling_ = false;
+    }
+    Situation s;
+    s.position = plane->position();
+    s.forward = plane->forward();
+    s.up = plane->normal();
+    s.bombs = launcher ? launcher->bombCount() : 1;
+    s.health = plane->armor.rate();
+    s.gunReady = !cooling_ && (!gun || gun->overheat < 1);
+    if (const PlaneMovementExt* m = airplane ? airplane->movement.get() : nullptr) {
+        s.turnRadius = m->rotateRadius;
+        s.speed = m->speed;
+    }
+    Presses p = Decide(s);
+    if (std::getenv("AP_HITS")) {
+        static float lastHp = 1;
+        if (s.health < lastHp - 1e-4f) {
+            const Target* e = NearestPlane(s.position);
+            Vec3 to = e ? s.position - e->position() : Vec3(0);
+            float d = Length(to);
+            float theirAngle =
+                e && d > 0
+                    ? glm::degrees(std::acos(std::clamp(glm::dot(e->forward(), to / d), -1.f, 1.f)))
+                    : -1;
+            float ourAngle =
+                e && d > 0
+                    ? glm::degrees(std::acos(std::clamp(glm::dot(s.forward, -to / d), -1.f, 1.f)))
+                    : -1;
+            std::fprintf(stderr,
+                         "HIT t=%.2f -%.3f pos=(%.1f,%.1f) e=%s d=%.1f their=%.0f ours=%.0f\n",
+                         engine::Time::time(), lastHp - s.health, s.position.z, s.position.y,
+                         e ? e->name().c_str() : "-", d, theirAngle, ourAngle);
+        }
+        lastHp = s.health;
+    }
+    if (std::getenv("AP_TRACE")) {
+        static int tick = 0;
+        if (++tick % static_cast<int>(Param("AP_EVERY", 25)) == 0) {
+            const Target* e = NearestPlane(s.position);
+            std::fprintf(
+                stderr,
+                "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
+                engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
+                s.health, s.bombs, e ? e->name().c_str() : "-",
+                (e ? (" d=" + std::to_string(Length(e->position() - s.position)) +
+                      " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s)))
+                   : std::string())
+                    .append(GroundTarget(s.position)
+                                ? " g=" + GroundTarget(s.position)->name() + "@" +
+                                      std::to_string(GroundTarget(s.position)->position().z) + "," +
+                                      std::to_string(GroundTarget(s.position)->position().y)
+                                : "")
+                    .c_str(),
+                p.pitch, p.fire, p.bomb);
+        }
+    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

@@ -1,36 +1,48 @@
 // The autopilot of the player's plane (engine option --autoplay): a control scheme that flies by
 // pressing the HUD's buttons as a person would, through the button scheme, so everything the
-// buttons drive (the plane, the HUD's pressed pictures, the overheat sound) runs as in play.
-// It steers by the AI pilot's rules: enemy planes first; else a ground target, flown over level
-// at cruise height and bombed where the bomb will land on it; out of bombs, it goes home to the
-// support zone of its side to rearm.
+// buttons drive (the plane, the HUD's pressed pictures, the overheat sound) runs as in play. It
+// sees what a player sees: the enemies of its side, the turrets, the home field, the bonuses on
+// the field, and what the mission asks (an AutoPilotGoal: where to fly, what to shoot, bomb or
+// defend). It gets no help: no invulnerability, no extra bombs, the same cooling gun.
 //
-// Ground targets are the enemies below the height band: ground units before buildings, and of
-// each the one nearest the home field (the one that threatens it most; without a home field,
-// the one nearest the plane).
+// Before there is a plane, it presses start on whatever waits for it (the objective screen);
+// under --autoplay it first picks the plane a player has by the stored mission (planeByMission,
+// indexed by the mission number), as the hangar would.
 //
-// Before there is a plane, it presses start on whatever waits for it (the objective screen).
-//
-// Per physics step, with a plane:
-//   aim     out of bombs with a ground target left and a home field: low over the zone once
-//           within HOME_APPROACH of it, else (0, cruiseHeight, home z); otherwise outside
-//           `height` the point mirrored in height (0, -y, z), as a pilot's; else the nearest
-//           enemy plane; else the ground target: (0, cruiseHeight, its z) from afar, and
-//           within LEAD of it a point LEAD past it, so the plane passes over it level
-//   steer   Pilot::SteerToward: climb held, dive held, or both released (straight)
-//   fire    held while an enemy is within attackRange and attackAngle of the nose
-//   bomb    clicked while the plane flies about level (|forward.y| < LEVEL) more than
-//           MIN_DROP_HEIGHT over the ground target and a bomb released now would land within
-//           BOMB_TOLERANCE of it: it falls at its gravity and drifts along the nose at its
-//           speed, from the height over the target
+// Per physics step, with a plane, the first that applies:
+//   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
+//   rearm    out of bombs with bombing left to do and no enemy plane close: the same
+//   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
+//            the mission won in the air (a Fight goal), or nothing else to do: chase the point
+//            its bullets would meet it at, fire on it
+//   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
+//   ground   the next ground target (ground units before buildings, the nearest home first;
+//            a turret when it is all that is left): a bombing run, or a strafing dive without
+//            bombs where the gun does the work
+//   airship  its engines are fought as planes; the bare hull is bombed from above
+//   cruise   level at cruise height toward the middle of the field
+// Steering presses climb or dive until the nose is within AIM_CONE of the aim point; a turn
+// about goes over the top unless the sky above is too short for the loop. Whatever it chases, a
+// dive that would not pull out above the ground, or flight below SAFE_HEIGHT over the ground
+// ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
+// gravity and drift along the nose at their speed from the height over it. Away from a strike's
+// target, a bomb is also let go on any enemy on the ground it would land on, as a player would
+// on the way (the last one only on a ground unit: the buildings can wait).
 #pragma once
 
 #include "combat/Fraction.h"
 #include "core/Interval.h"
+#include "crews/AutoPilotGoal.h"
 #include "engine/core/Ref.h"
 #include "player/ControlButtons.h"
 #include "player/PlayerControl.h"
 
+#include <unordered_map>
+#include <vector>
+
+class Airship;
+class GameWorldSpace;
+class Landscape;
 class PlayerControlController;
 
 class PlayerAutoPilot : public PlayerControl {
@@ -43,28 +55,66 @@ public:
     engine::Ref<Fraction> fraction;
     // On without --autoplay too (test scenes, tests); off, it takes charge only under it.
     bool alwaysOn = false;
-    Interval height{-0.5f, 5.5f};
+    // Presses start on the objective card for the player; off, the player starts the mission
+    // and the autopilot takes over the plane that comes.
+    bool pressesStart = true;
+    Interval height{-0.5f, 5.5f}; // where it fights: aim points are held inside
     float cruiseHeight = 0.5f;
     float attackRange = 9;
     float attackAngle = 12; // degrees, half-angle of the gun cone
+    // The plane type it picks before the start of mission i (the stored mission number), as the
+    // hangar would; empty or out of range keeps the stored plane.
+    std::vector<int> planeByMission;
+
+    // The stored mission number's key (the mission loader's).
+    static constexpr const char* MISSION_KEY = "Mission";
 
     // Whether the run was started with --autoplay.
     static bool AutoplayRequested();
 
-    // What the autopilot would press this step for a plane at `position`; pure, for tests.
+    // The plane as the autopilot reads it in one step.
+    struct Situation {
+        engine::Vec3 position{0};
+        engine::Vec3 forward{0, 0, 1};
+        engine::Vec3 up{0, 1, 0};
+        int bombs = 1;
+        float health = 1;     // share of the armor left
+        bool gunReady = true; // false while the gun cools down
+        float turnRadius = 3; // of a full pitch command
+        float speed = 6;      // along the nose, units per second
+    };
+
+    // What the autopilot would press this step; pure, for tests.
     struct Presses {
         int pitch = 0; // +1 climb, -1 dive, 0 neither
         bool fire = false;
         bool bomb = false;
     };
+    Presses Decide(const Situation& plane) const;
     Presses Decide(engine::Vec3 position, engine::Vec3 forward, engine::Vec3 up,
                    int bombs = 1) const;
 
     static constexpr float LEAD = 6;      // units past a ground target it aims for
     static constexpr float LEVEL = 0.35f; // most |forward.y| a bomb is released at
     static constexpr float BOMB_TOLERANCE = 0.7f;
-    static constexpr float HOME_APPROACH = 14; // units from the home field it flies low
-    static constexpr float HOME_HEIGHT = 1.5f; // over the zone's centre, coming in to rearm
+    static constexpr float HOME_APPROACH = 14;    // units from the home field it flies low
+    static constexpr float HOME_HEIGHT = 1.5f;    // over the zone's centre, coming in to rearm
+    static constexpr float AIM_CONE = 3;          // degrees: the nose counts as on the aim point
+    static constexpr float SAFE_HEIGHT = 0.55f;   // least height over the ground ahead
+    static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
+    static constexpr float CEILING = 6.6f;        // the loop's top stays under it
+    static constexpr float CLOSE = 12;            // an enemy plane this close comes first
+    static constexpr float THREAT_RANGE = 6;      // a fighter this close is fought at once
+    static constexpr float TAIL_RANGE = 10;       // or this close behind, its nose on the plane
+    static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
+    static constexpr float HURT_HEALTH = 0.65f;   // off to repair when no enemy is close
+    static constexpr float RUN_IN = 14;           // a run starts this far west of its target
+    static constexpr float BULLET_SPEED = 28;     // for the lead on a moving target
+    static constexpr float HIT_RADIUS = 0.6f;     // how close to the lead point a burst must pass
+    static constexpr float BOMB_HEIGHT = 4;       // a bombing run's height over the target
+    static constexpr float HULL_CLEARANCE = 2.6f; // over an airship's hull to bomb its back
+    static constexpr float DODGE_TIME = 0.5f;     // seconds ahead a collision is seen
+    static constexpr float DODGE_MISS = 1.3f;     // how close a pass counts as one
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -79,16 +129,49 @@ public:
     void FixedUpdate() override;
 
 private:
-    const Target* Nearest(engine::Vec3 position, bool aircraft) const;
+    struct Aim {
+        engine::Vec3 point{0};
+        bool precise = false; // a run or a pass: hold the nose on it
+    };
+    const Target* NearestPlane(engine::Vec3 from) const;
+    // An enemy fighter close by or on the plane's tail, or none.
+    const Target* Threat(const Situation& s) const;
     // The ground target to bomb next, or none.
     const Target* GroundTarget(engine::Vec3 position) const;
-    // The support zone of the player's side, looked up on first use.
+    const Target* Turret(engine::Vec3 position) const;
+    const Airship* BareHull(engine::Vec3 position) const;
     const AObject* Home() const;
+    const AObject* Crate(engine::Vec3 position) const; // the nearest repair crate
+    AutoPilotGoal::Goal Goal() const;
+    float Ground(float z) const;
+    engine::Vec3 Velocity(const Target& t) const;
+    static bool IsBomber(const Target& t); // a plane that carries bombs
+
+    // The pieces of a decision.
+    engine::Vec3 LeadPoint(const Target& t, engine::Vec3 from) const;
+    bool OnTarget(const Situation& s, engine::Vec3 point, float range) const;
+    Aim BombingRun(const Situation& s, engine::Vec3 target, float runHeight) const;
+    bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
+    // Whether a bomb let go now lands on some enemy on the ground (a unit, with unitsOnly),
+    // whatever the plane is after.
+    bool BombsSomething(const Situation& s, bool unitsOnly) const;
+    int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
+    int PullUp(const Situation& s) const; // the press that brings the nose up
+    int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0
+    bool TooLow(const Situation& s) const;
+
+    void PickPlane() const;
     void Hold(ControlButtons::Button* button);
 
     engine::Ref<Target> plane_;
     mutable engine::Ref<AObject> home_;
     mutable bool homeSought_ = false;
+    mutable engine::Ref<Landscape> landscape_;
+    mutable engine::Ref<GameWorldSpace> world_;
     ControlButtons::Button* held_ = nullptr; // the steering button held now
     bool inCharge_ = false;                  // --autoplay or alwaysOn
+    bool cooling_ = false;                   // holding fire until the gun has cooled
+    // The enemies' last positions, for their speed.
+    std::unordered_map<const Target*, engine::Vec3> lastSeen_;
+    std::unordered_map<const Target*, engine::Vec3> velocity_;
 };

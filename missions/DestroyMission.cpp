@@ -32,3 +32,13 @@ void DestroyMission::OnAllyDestroyed(Target& ally) {
     MissionChecks::RemoveFirst(allies, ally);
     if (allies.empty()) Fail();
 }
+
+AutoPilotGoal::Goal DestroyMission::CurrentGoal() const {
+    const Target* best = nullptr;
+    for (const auto& ref : targets)
+        if (const Target* t = ref.get();
+            t && t->isAlive() && (!best || t->position().z < best->position().z))
+            best = t;
+    if (!best) return {};
+    return {Kind::Bomb, best->position(), 0};
+}

@@ -4,17 +4,22 @@
 #pragma once
 
 #include "combat/Target.h"
+#include "crews/AutoPilotGoal.h"
 #include "engine/core/Ref.h"
 #include "missions/Mission.h"
 
 #include <vector>
 
-class DestroyMission : public Mission {
+class DestroyMission : public Mission, public AutoPilotGoal {
     SKY_COMPONENT(DestroyMission, Mission)
 
 public:
     std::vector<engine::Ref<Target>> targets;
     std::vector<engine::Ref<Target>> allies; // empty: the mission cannot be lost this way
+
+    // For the autopilot: bomb the target of the list that lies farthest west (nearest the home
+    // field, where an attack from the west meets it first).
+    Goal CurrentGoal() const override;
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "flight/PlaneDollMovement.h"
 #include "flight/PlaneIdleAnimation.h"
 #include "world/SpriteAnimation.h"
@@ -56,6 +57,24 @@ GhostPlane* GhostPlane::Make(const engine::GameObject& plane, GhostTrack track) 
             m.blend = engine::BlendMode::Transparent;
             m.color = m.color * TINT;
         }
+    }
+    if (engine::GameObject* m = ghost->model.get()) {
+        // A short pale wake behind it: no plane of the mission leaves one, so it reads as the
+        // ghost at a glance, even where it crosses a real plane.
+        engine::GameObject* wake = engine::Runtime::Current().CreateObject("Wake");
+        wake->transform().SetParent(&m->transform(), false);
+        wake->setLayer(plane.layer());
+        auto* trail = wake->AddComponent<engine::TrailRenderer>();
+        trail->time = WAKE_SECONDS;
+        trail->startWidth = 0.22f;
+        trail->endWidth = 0.f;
+        trail->startColor = engine::Color(TINT.r, TINT.g, TINT.b, 0.6f);
+        trail->endColor = engine::Color(TINT.r, TINT.g, TINT.b, 0.f);
+        trail->minVertexDistance = 0.05f;
+        auto material = std::make_shared<engine::Material>();
+        material->blend = engine::BlendMode::Transparent;
+        material->cull = engine::CullMode::Off;
+        trail->setSharedMaterial(material);
     }
     if (engine::GameObject* flash = CopyPart(plane, "Flash", *root))
         ghost->gunFlash = flash->GetComponentInChildren<SpriteAnimation>(true);

@@ -1,7 +1,7 @@
 // The ghost of a mission's best run: the same plane model, pale and see-through, flown along a
 // stored track by a puppet flight model (PlaneDollMovement) with nothing else on it: no
 // collider, no side (no tag), no Target, so no gun, pilot, mark, objective or achievement can
-// see it. Its gun and bombs only flash.
+// see it. Its gun and bombs only flash; a short pale wake follows it.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -18,6 +18,7 @@ public:
     static constexpr const char* NAME = "Ghost";
     // The tint and the opacity of every part of the model.
     static constexpr engine::Color TINT{0.80f, 0.90f, 1.0f, 0.42f};
+    static constexpr float WAKE_SECONDS = 0.8f; // the pale trail it leaves
 
     engine::Ref<engine::GameObject> model; // hidden while the track has no plane
     engine::Ref<PlaneDollMovement> doll;

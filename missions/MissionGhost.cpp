@@ -37,6 +37,14 @@ bool MissionGhost::enabled() {
 
 void MissionGhost::setEnabled(bool value) {
     engine::Store().SetInt(ENABLED_KEY, value ? 1 : 0);
+    if (MissionGhost* g = Find()) g->ApplySwitch();
+}
+
+void MissionGhost::ApplySwitch() {
+    if (!started_) return;
+    const bool on = enabled();
+    if (on && !ghostLoaded_) StartGhost();
+    if (GhostPlane* g = ghost_.get()) g->gameObject().SetActive(on);
 }
 
 MissionGhost* MissionGhost::Find() {
@@ -51,7 +59,8 @@ const GhostTrack* MissionGhost::FinishedRun(int mission) {
 }
 
 std::optional<int> MissionGhost::ghostScore() const {
-    if (const GhostPlane* g = ghost_.get()) return g->track().score;
+    const GhostPlane* g = ghost_.get();
+    if (g && g->gameObject().activeSelf()) return g->track().score;
     return std::nullopt;
 }
 
@@ -78,13 +87,14 @@ void MissionGhost::MissionStarted() {
     last_ = PlaneSample();
     lastClock_ = 0;
     next_ = 0;
-    StartGhost();
+    ApplySwitch();
     Report();
 }
 
 void MissionGhost::StartGhost() {
     MissionData* r = record();
-    if (!r || !enabled()) return;
+    ghostLoaded_ = true;
+    if (!r) return;
     std::optional<GhostTrack> track = r->ghostTrack();
     if (!track) return;
     const MissionScenario* scenario = gameObject().GetComponent<MissionScenario>();
@@ -123,7 +133,8 @@ void MissionGhost::LateUpdate() {
         std::fabs(clock_ - timer->value()) > 2 * engine::Time::fixedDeltaTime())
         clock_ = timer->value();
     if (recording_) Record();
-    if (GhostPlane* g = ghost_.get()) g->FlyTo(clock_);
+    if (GhostPlane* g = ghost_.get())
+        if (g->gameObject().activeSelf()) g->FlyTo(clock_);
 }
 
 GhostTrack::Sample MissionGhost::PlaneSample() {
@@ -199,7 +210,7 @@ void MissionGhost::OnDestroy() {
 void MissionGhost::Report() {
     if (!record()) return;
     const GhostPlane* g = ghost_.get();
-    engine::RunReport::Set("ghost", g != nullptr);
+    engine::RunReport::Set("ghost", ghostScore().has_value());
     if (g) engine::RunReport::Set("ghostScore", g->track().score);
     engine::RunReport::Set("ghostSamples", recorded_.samples.size());
     engine::RunReport::Set("ghostFlashes", g ? g->flashes() : 0);

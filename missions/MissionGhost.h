@@ -34,6 +34,7 @@ public:
     static constexpr const char* ENABLED_KEY = "Ghost";
 
     static bool enabled();
+    // Stores the switch, and shows or hides the scene's ghost at once.
     static void setEnabled(bool value);
     // The scene's ghost, or none.
     static MissionGhost* Find();
@@ -45,7 +46,7 @@ public:
     bool recording() const { return recording_; }
     const GhostTrack& recorded() const { return recorded_; }
     GhostPlane* ghost() const { return ghost_.get(); }
-    // The score of the run the ghost flies, once a ghost is flying.
+    // The score of the run the ghost flies, while one flies (it is switched off: none).
     std::optional<int> ghostScore() const;
 
     void MissionStarted() override;
@@ -57,6 +58,8 @@ private:
     // The record of the mission the loader brought into this scene, or none.
     MissionData* record() const;
     void StartGhost();
+    // The switch as stored: the ghost of this run brought in (once) or shown, or hidden.
+    void ApplySwitch();
     void Record();
     GhostTrack::Sample PlaneSample();
     void Watch(Target* plane);
@@ -75,4 +78,5 @@ private:
     bool fired_ = false, bombed_ = false;
     float clock_ = 0;
     bool started_ = false, finished_ = false, recording_ = false, startFrame_ = false;
+    bool ghostLoaded_ = false; // the stored track was read this run (whatever it held)
 };

@@ -40,3 +40,11 @@ void SurvivalMission::OnDefenceDestroyed(Target& target) {
     MissionChecks::RemoveFirst(defenceTargets, target);
     if (defenceTargets.empty()) Fail();
 }
+
+AutoPilotGoal::Goal SurvivalMission::CurrentGoal() const {
+    for (const auto& ref : defenceTargets)
+        if (const Target* t = ref.get(); t && t->isAlive()) return {Kind::Defend, t->position(), 0};
+    // Nothing to defend: the spawners' units are what the mission is won by, and those that
+    // fly are the ones a ground target would leave behind the player's tail.
+    return {Kind::Fight, {}, 0};
+}

@@ -18,10 +18,18 @@ SKY_REFLECT(AirplaneData) {
     SKY_FIELD(airplaneList).Required("needs at least one plane");
     r.Validator([](const AirplaneData& d, std::vector<std::string>& problems) {
         // The stored plane type indexes this list; an empty one leaves nothing to fly.
-        for (size_t i = 0; i < d.airplaneList.size(); ++i)
-            if (d.airplaneList[i].price < 0)
-                problems.push_back("airplaneList/" + std::to_string(i) +
-                                   "/price: must be 0 or above");
+        for (size_t i = 0; i < d.airplaneList.size(); ++i) {
+            const int price = d.airplaneList[i].price;
+            const std::string at = "airplaneList/" + std::to_string(i) + "/price: ";
+            if (price < 0) problems.push_back(at + "must be 0 or above");
+            if (i == 0 && price != 0)
+                problems.push_back(at + "the first plane is free (0): a new player has one to fly");
+            if (i > 0 && price <= d.airplaneList[i - 1].price)
+                problems.push_back(at + "must be above the one before; planes are bought in order");
+            if (price > MAX_PRICE)
+                problems.push_back(at + std::to_string(price) + " is more medals than there are (" +
+                                   std::to_string(MAX_PRICE) + "): the plane could never be flown");
+        }
     });
 }
 

@@ -14,6 +14,9 @@ class AirplaneData : public engine::Behaviour {
 public:
     static constexpr const char* TAG = "AirplaneData";
     static constexpr const char* FORMAT = "Plane{0}Notifier"; // {0}: the plane type
+    // The most medals a player can own: three for each of the 27 combat missions and one for
+    // each of the 20 achievements. A price above it could never be paid.
+    static constexpr int MAX_PRICE = 101;
 
     struct AirplaneInfo {
         std::string name;

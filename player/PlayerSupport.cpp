@@ -12,6 +12,9 @@ SKY_REFLECT(PlayerSupport) {
     SKY_FIELD(cooldown);
     r.Validator([](const PlayerSupport& s, std::vector<std::string>& problems) {
         if (!(s.range > 0)) problems.push_back("range: a zone nobody can enter repairs nothing");
+        if (s.tag().empty())
+            problems.push_back("its object needs a side tag (Friend or Foe): it serves only "
+                               "planes of its own side, so a zone of no side serves nobody");
         if (s.cooldown < 0) problems.push_back("cooldown: can't be negative");
     });
 }

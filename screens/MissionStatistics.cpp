@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "missions/CampaignData.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
 #include "player/AirplaneData.h"
@@ -33,6 +34,7 @@ SKY_REFLECT(MissionStatistics) {
     SKY_FIELD(scoresView);
     SKY_FIELD(timeLabel);
     SKY_FIELD(medalsStamp);
+    SKY_FIELD(ghostLabel);
 }
 
 std::string MissionStatistics::UIScoresPanel::ScoreToString(int value) const {
@@ -53,6 +55,15 @@ void MissionStatistics::UIScoresPanel::Init(int player, int losses, int total,
     if (UIParamField* f = allysLosses.get()) f->setValue(ScoreToString(losses));
     if (UIParamField* f = totalScore.get()) f->setValue(ScoreToString(total));
     if (UIText* l = infoLabel.get()) l->setText(info);
+}
+
+std::string MissionStatistics::GhostText(int score, int ghostScore) {
+    // In 64 bits: two scores far apart (a hand-edited save) must not overflow the difference.
+    const long long by = static_cast<long long>(score) - ghostScore;
+    if (by == 0) return LEVEL_WITH_GHOST;
+    std::string text = by > 0 ? BEAT_GHOST_FORMAT : MISSED_GHOST_FORMAT;
+    text.replace(text.find("{0}"), 3, std::to_string(by > 0 ? by : -by));
+    return text;
 }
 
 std::string MissionStatistics::NeedsText(int score, const char* medalWord) {
@@ -124,6 +135,11 @@ void MissionStatistics::Show(MissionScenario& scenario) {
     }
     if (ScoresView* v = scoresView.get())
         v->SetScores(shownScore, record ? record->highscore() : 0);
+    if (UIText* t = ghostLabel.get()) {
+        const MissionGhost* ghost = MissionGhost::Find();
+        const std::optional<int> ghostScore = ghost ? ghost->ghostScore() : std::nullopt;
+        t->setText(ghostScore ? GhostText(shownScore, *ghostScore) : "");
+    }
     if (UIText* t = timeLabel.get())
         if (const ScenarioTimer* timer = scenario.scenarioTimer.get()) t->setText(timer->text());
 

@@ -15,6 +15,10 @@
 //              the state "Statistics" after it
 //     time scale 0 (back to 1 when the screen is disabled, as the scene unloads)
 //
+// The ghost's line, while the best run's ghost flew beside this one: "Beat the ghost by N",
+// "Missed the ghost by N" or "Level with the ghost", this run's score (the total of a victory,
+// the points so far of a defeat) against the score the ghost's run stored.
+//
 // Hints: Awesome "[New Highscore]" when the best score rose, else none; Good "[Needs {0} for
 // two medals]", Great "[Needs {0} for three medals]" with the score the next status needs; below
 // Good (a mission won without a medal, or the tutorial) none.
@@ -44,6 +48,9 @@ public:
     static constexpr const char* DEFEAT = "DEFEAT";
     static constexpr const char* NEW_HIGHSCORE = "[New Highscore]";
     static constexpr const char* NEEDS_FORMAT = "[Needs {0} for {1} medals]";
+    static constexpr const char* BEAT_GHOST_FORMAT = "Beat the ghost by {0}";
+    static constexpr const char* MISSED_GHOST_FORMAT = "Missed the ghost by {0}";
+    static constexpr const char* LEVEL_WITH_GHOST = "Level with the ghost";
 
     // The three score lines and the hint of a won mission.
     struct UIScoresPanel {
@@ -72,10 +79,12 @@ public:
     engine::Ref<ScoresView> scoresView;
     engine::Ref<UIText> timeLabel;
     engine::Ref<MedalsStamp> medalsStamp;
+    engine::Ref<UIText> ghostLabel; // empty when no ghost flew
 
     // The hint under the score lines for a won mission.
     static std::string Hint(const MissionResult::Result& result, bool newHighscore);
     static std::string NeedsText(int score, const char* medals);
+    static std::string GhostText(int score, int ghostScore);
 
     void Show(MissionScenario& scenario) override;
     // Shows the state "Statistics" through the scene's states controller.

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Runtime.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionScenario.h"
 #include "screens/ScreenStates.h"
 
@@ -14,6 +15,8 @@ SKY_REFLECT(PauseMenu) {
     SKY_FIELD(objectivesLabel);
     SKY_FIELD(objectivesPanel);
     SKY_FIELD(descriptionLabel);
+    SKY_FIELD(ghostButton);
+    SKY_FIELD(ghostLabel);
 }
 
 PauseMenu* PauseMenu::Find() {
@@ -36,6 +39,16 @@ void PauseMenu::Back() {
 
 void PauseMenu::ViewWillAppear() {
     Game::setPause(true);
+    ShowGhostSwitch();
+}
+
+void PauseMenu::ShowGhostSwitch() {
+    if (UIText* t = ghostLabel.get()) t->setText(MissionGhost::enabled() ? GHOST_ON : GHOST_OFF);
+}
+
+void PauseMenu::OnGhost(UIButton*) {
+    MissionGhost::setEnabled(!MissionGhost::enabled());
+    ShowGhostSwitch();
 }
 
 void PauseMenu::ViewDidDisappear() {
@@ -50,6 +63,8 @@ void PauseMenu::Start() {
     if (UIButton* b = restartButton.get()) b->onClicked.Subscribe(this, &PauseMenu::OnRestart);
     if (UIButton* b = missionsButton.get()) b->onClicked.Subscribe(this, &PauseMenu::OnMissions);
     if (UIButton* b = resumeButton.get()) b->onClicked.Subscribe(this, &PauseMenu::OnResume);
+    if (UIButton* b = ghostButton.get()) b->onClicked.Subscribe(this, &PauseMenu::OnGhost);
+    ShowGhostSwitch();
 }
 
 void PauseMenu::OnMissions(UIButton*) {

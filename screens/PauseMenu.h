@@ -3,7 +3,8 @@
 // again) and resume, the default (Return, a controller's A or Start). The back key resumes too.
 // It freezes the game from the moment its view is about to appear until it has disappeared or
 // the menu is disabled (the mission scene unloading), so a scene change from its buttons starts
-// frozen and the next scene runs at time scale 1.
+// frozen and the next scene runs at time scale 1. Its ghost switch reads "Ghost: on" or "Ghost:
+// off" and flips the stored switch (MissionGhost), which shows or hides the ghost at once.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -27,6 +28,11 @@ public:
     engine::Ref<UIElement> objectivesPanel;
     // Takes the mission's description at Setup (the card names what the mission asks).
     engine::Ref<UIText> descriptionLabel;
+    engine::Ref<UIButton> ghostButton; // optional
+    engine::Ref<UIText> ghostLabel;    // the switch's words
+
+    static constexpr const char* GHOST_ON = "Ghost: on";
+    static constexpr const char* GHOST_OFF = "Ghost: off";
 
     static PauseMenu* Find();
 
@@ -47,4 +53,6 @@ private:
     void OnMissions(UIButton*);
     void OnRestart(UIButton*);
     void OnResume(UIButton*);
+    void OnGhost(UIButton*);
+    void ShowGhostSwitch();
 };

@@ -26,3 +26,10 @@ Target* AirplanesSpawnerDelegate::SpawnUnit() {
     ++airplaneIndex;
     return AirplaneBridge::Instantiate(prefab, at->position(), at->rotation());
 }
+
+std::vector<const Target*> AirplanesSpawnerDelegate::prefabs() const {
+    std::vector<const Target*> out;
+    for (const auto& p : airplanePrefabs)
+        out.push_back(p.get());
+    return out;
+}

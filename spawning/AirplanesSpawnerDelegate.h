@@ -17,6 +17,8 @@ public:
 
     // None when the list is empty (a data error the checker reports) or there is no place.
     Target* SpawnUnit() override;
+    std::vector<const Target*> prefabs() const override;
+    const SpawnArea* place() const override { return spawnArea.get(); }
 
 private:
     int airplaneIndex = 0; // templates taken; never reset

@@ -13,4 +13,6 @@ public:
     engine::Ref<SpawnArea> spawnArea;
 
     Target* SpawnUnit() override;
+    std::vector<const Target*> prefabs() const override { return {airshipPrefab.get()}; }
+    const SpawnArea* place() const override { return spawnArea.get(); }
 };

@@ -13,4 +13,5 @@ public:
     engine::Ref<engine::Transform> spawnLocation;
 
     Target* SpawnUnit() override;
+    std::vector<const Target*> prefabs() const override { return {unitPrefab.get()}; }
 };

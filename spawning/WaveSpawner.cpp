@@ -2,6 +2,28 @@
 
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Time.h"
+#include "spawning/SpawnPoints.h"
+
+// A wave's units are made in one step: each needs a point of its own, or identical planes
+// made on one node fly as one forever. "" when the wave's place gives them that.
+std::string WaveSpawner::OwnPoints(const Wave& wave) {
+    const MissionUnitSpawnerDelegate* d = wave.spawnerDelegate.get();
+    if (!d || wave.unitCount <= 1) return "";
+    const std::string units = std::to_string(wave.unitCount) + " units";
+    const SpawnArea* area = d->place();
+    if (!area)
+        return units + " from one fixed node: they would stand on one another; a wave from a "
+                       "node is of 1";
+    const auto* points = dynamic_cast<const SpawnPoints*>(area);
+    if (!points)
+        return units + " from a place that may give two of them one point; use SpawnPoints";
+    if (points->random)
+        return units + " from random SpawnPoints, which may give two of them one point";
+    if (points->points.size() < static_cast<size_t>(wave.unitCount))
+        return units + " from " + std::to_string(points->points.size()) +
+               " SpawnPoints: some would share a point";
+    return "";
+}
 
 SKY_REFLECT(WaveSpawner) {
     r.Abstract();
@@ -17,6 +39,8 @@ SKY_REFLECT(WaveSpawner) {
                 problems.push_back(at + "/unitCount: a wave needs at least one unit");
             if (s.waves[i].spawnDelay < 0)
                 problems.push_back(at + "/spawnDelay: must not be negative");
+            if (std::string why = OwnPoints(s.waves[i]); !why.empty())
+                problems.push_back(at + ": " + why);
         }
     });
 }

@@ -19,6 +19,7 @@
 #include "spawning/MissionUnitSpawnerDelegate.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class WaveSpawner : public MissionUnitSpawner {
@@ -45,6 +46,9 @@ public:
     bool hasActiveWave() const { return activeWave_.has_value(); }
     int unitsAlive() const override { return unitLimit; }
     int unitsSpawned() const { return unitCount; }
+
+    // Why the wave's units would not each get a point of their own ("" when they do).
+    static std::string OwnPoints(const Wave& wave);
 
     void SetActive(bool value) override;
     // Makes `wave` the one waiting to come, its delay counted from now.

@@ -22,6 +22,15 @@ SKY_REFLECT(Landscape) {
             problems.push_back("calculateAtStart needs at least two child points to build the "
                                "height table; the ground would be flat at heightOffset");
         }
+        const auto points = l.childrenPosition();
+        for (size_t i = 0; i < points.size(); ++i)
+            if (points[i].y < GROUND_BOTTOM || points[i].y > GROUND_TOP) {
+                problems.push_back("the profile's point " + std::to_string(i) +
+                                   " (z = " + std::to_string(points[i].z) +
+                                   ") is at y = " + std::to_string(points[i].y) +
+                                   "; the ground lies in [-6.5, -4.0], under every pilot's band");
+                break;
+            }
     });
 }
 

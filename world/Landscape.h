@@ -15,6 +15,10 @@ class Landscape : public engine::Behaviour {
 public:
     static constexpr float ACCURACY = 0.1f; // sampling step along z, world units
     static constexpr const char* TAG = "Landscape";
+    // Where the ground of a playing field lies: the pilots' height bands are set against its
+    // top (a pilot turning back up may sink a whole turn radius below its band).
+    static constexpr float GROUND_TOP = -4.0f;
+    static constexpr float GROUND_BOTTOM = -6.5f;
 
     // One straight piece of the profile. A piece whose right z lies below its left z (children
     // out of order) contains no z but its own ends, and covers no sample between them.

@@ -646,10 +646,12 @@ GameObject* Runtime::Instantiate(const GameObject& source, std::optional<Vec3> p
     root->transform_.setRotation(rotation ? *rotation : source.transform_.rotation());
     root->RefreshActiveInHierarchy(false);
 
+    EndBatch();
+    // After the batch: a copy's wake-up may make copies of its own (a pool filling itself), and
+    // the component form of Instantiate asks for this copy's components, not theirs.
     lastCopyMap_.clear();
     for (auto& [src, dst] : pairs)
         lastCopyMap_[src] = dst;
-    EndBatch();
     return root;
 }
 

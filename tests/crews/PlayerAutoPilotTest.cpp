@@ -108,7 +108,7 @@ TEST_F(PlayerAutoPilotTest, GroundTargetIsFlownOverAtCruiseHeightAndBombed) {
         {"lands on it", {0, 0.5f, 17.9f}, FORWARD, 3, true},
         {"would land past it", {0, 0.5f, 19}, FORWARD, 3, false},
         {"coming the other way", {0, 0.5f, 22.1f}, {0, 0, -1}, 3, true},
-        {"not MIN_DROP_HEIGHT over it", {0, -1.4f, 18.5f}, FORWARD, 3, false},
+        {"not a unit over it", {0, -3.6f, 19.6f}, FORWARD, 3, false},
         {"diving, not level", {0, 0.5f, 17.9f}, DIVE, 3, false},
         {"no bombs left", {0, 0.5f, 17.9f}, FORWARD, 0, false},
     };
@@ -138,6 +138,8 @@ TEST_F(PlayerAutoPilotTest, GroundUnitsComeBeforeBuildingsAndTheNearestHomeFirst
     // building it is also passing.
     EXPECT_TRUE(pilot->Decide({0, 0.5f, 27.9f}, FORWARD, UP).bomb);
     EXPECT_FALSE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP).bomb) << "the building can wait";
+    EXPECT_TRUE(pilot->Decide({0, 0.5f, 2.9f}, FORWARD, UP, 3).bomb)
+        << "with bombs to spare, one for the building on the way";
     near->gameObject().SetActive(false);
     EXPECT_TRUE(pilot->Decide({0, 0.5f, 47.9f}, FORWARD, UP).bomb);
     far->gameObject().SetActive(false);
@@ -153,9 +155,10 @@ TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
     // Facing the target, home behind it: with bombs it flies on, without them it turns.
     EXPECT_EQ(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 3).pitch, 0);
     EXPECT_NE(pilot->Decide({0, 0.5f, 0}, FORWARD, UP, 0).pitch, 0);
-    // Near home it keeps low over the zone, below the band it holds elsewhere.
+    // Near home it comes down through the zone, below the band it holds elsewhere.
     const Vec3 WEST{0, 0, -1};
-    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 0).pitch, 0) << "on its way in, low";
+    EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 0).pitch, -1) << "on its way in, down";
+    EXPECT_EQ(pilot->Decide({0, -3.7f, -52}, WEST, UP, 0).pitch, 0) << "level over the zone";
     EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 3).pitch, 1) << "armed: back into the band";
     EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
 }

@@ -229,19 +229,31 @@ TEST_F(AppTest, TheFirstSceneOfTheBuildListMustBeASceneName) {
 namespace {
 
 TEST_F(AppTest, MissionOptionStoresTheNumberAndStartsInTheMissionScene) {
-    // No mission resource is shipped for this number yet: the loader goes back to the campaign
-    // screen, as it would from a broken save.
     Result r = RunGame("--headless --mission 5 --frames 4 --report " + SaveArg());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     nlohmann::json report = Report(r.out);
+    EXPECT_EQ(report["scene"], "Campaign");
     EXPECT_EQ(report["mission"], 5);
-    EXPECT_EQ(report["status"], 0);
-    EXPECT_EQ(report["scene"], "MainMenu");
-    EXPECT_NE(r.out.find("no mission resource Missions/Mission5"), std::string::npos) << r.out;
+    EXPECT_EQ(report["status"], 0) << "nothing played yet";
+    EXPECT_EQ(report["completed"], false);
 
     // The number stays stored: a run without the option loads the same mission.
     r = RunGame("--headless --scene Campaign --frames 4 --report " + SaveArg());
     EXPECT_EQ(Report(r.out)["mission"], 5) << r.out;
+}
+
+TEST_F(AppTest, AMissionWithoutItsResourceGoesBackToTheCampaignScreen) {
+    // As from a save whose number the content no longer has a scenario for.
+    std::filesystem::copy(SKYREEL_DATA_DIR, temp / "data",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(temp / "data" / "resources" / "Missions" / "Mission5.json");
+    Result r = RunGameArgs(Expand({"--headless", "--data", "$DATA", "--mission", "5", "--frames",
+                                   "4", "--report", "--save", "$SAVE"}));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    nlohmann::json report = Report(r.out);
+    EXPECT_EQ(report["mission"], 5);
+    EXPECT_EQ(report["scene"], "MainMenu");
+    EXPECT_NE(r.out.find("no mission resource Missions/Mission5"), std::string::npos) << r.out;
 }
 
 TEST_F(AppTest, MissionOptionRefusesANumberWithoutARecord) {

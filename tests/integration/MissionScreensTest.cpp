@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
@@ -111,6 +113,22 @@ TEST_F(MissionScreensTest, TheObjectiveCardStartsTheMissionAndTheHUDComesUp) {
     EXPECT_EQ(Hud()->infoBar->textLabel->text(), "000000") << "six digits from the start";
 }
 
+TEST_F(MissionScreensTest, InFlightNothingOfTheOtherScreensIsDrawn) {
+    Start();
+    UIStatesController* states = UIStatesController::Find();
+    ASSERT_NE(states, nullptr);
+    const std::vector<int>& shown = states->stackStates.back().indexes;
+    for (size_t k = 0; k < states->controllers.size(); ++k) {
+        UIController* c = states->controllers[k].get();
+        if (!c || !c->view.get() || std::count(shown.begin(), shown.end(), int(k))) continue;
+        SCOPED_TRACE(c->gameObject().name());
+        for (engine::Renderer* r :
+             c->view->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_NE(r->gameObject().layer(), UIElement::UI_LAYER)
+                << r->gameObject().name() << " is drawn over the flight";
+    }
+}
+
 TEST_F(MissionScreensTest, TheStartButtonTakesAClick) {
     Click(*Card()->startButton);
     for (int i = 0; i < 60 && !Hud()->show(); ++i)
@@ -143,6 +161,20 @@ TEST_F(MissionScreensTest, PauseFreezesTheFlightAndResumeGivesItBack) {
     Tap(engine::PadButton::Back); // the controller's Back closes it, as Escape does
     EXPECT_FALSE(Pause()->shown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(MissionScreensTest, GInThePauseMenuSwitchesTheGhostOffAndOn) {
+    Start();
+    Tap(engine::KeyCode::Escape);
+    ASSERT_EQ(State(), PauseMenu::STATE);
+    ASSERT_NE(Pause()->ghostLabel.get(), nullptr);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_ON);
+    Tap(engine::KeyCode::G);
+    EXPECT_EQ(Pause()->ghostLabel->text(), PauseMenu::GHOST_OFF);
+    EXPECT_FALSE(MissionGhost::enabled());
+    EXPECT_EQ(State(), PauseMenu::STATE) << "the switch leaves the menu open";
+    Tap(engine::KeyCode::G);
+    EXPECT_TRUE(MissionGhost::enabled());
 }
 
 TEST_F(MissionScreensTest, RestartReloadsTheSameMissionOnItsObjectiveCard) {

@@ -188,6 +188,8 @@ TEST_F(CampaignTest, RecordRulesNameTheRecordAndWhatIsWrong) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         CampaignData* c = Campaign(5);
+        // The shipped Mission0 is the tutorial, which earns no medal, as its record says.
+        c->missionData[0]->earnsMedals = false;
         k.breakIt(*c);
         const auto problems = Problems(*c);
         if (!k.problem) {

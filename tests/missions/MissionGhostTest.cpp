@@ -4,6 +4,7 @@
 #include "missions/MissionGhost.h"
 
 #include "MissionFixture.h"
+#include "engine/core/Random.h"
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -109,6 +110,8 @@ TEST_F(MissionGhostTest, TheRecordedTrackReplaysCloseToTheFlownPath) {
     EXPECT_NEAR(run->duration(), flown.back().clock, 0.1f);
     EXPECT_NEAR(timer->value(), ghost().clock(), 0.041f) << "in step with the mission's clock";
 
+    // The ghost draws nothing from the random sequence, so a seeded run goes as it would alone.
+    engine::Random::Seed(99);
     GhostPlane* replay = GhostPlane::Make(plane->gameObject(), *run);
     float worst = 0, worstTurn = 0;
     for (const Flown& f : flown) {
@@ -126,6 +129,9 @@ TEST_F(MissionGhostTest, TheRecordedTrackReplaysCloseToTheFlownPath) {
     // At 6 units a second and 10 samples a second, an arc of radius 3 leaves its chord by 0.015
     // and the stored places are 1/128 off at most; the nose turns 11.5 degrees per sample, and
     // a straight-to-turn change inside one interval bends the blend by up to a quarter of that.
+    const uint32_t drawn = engine::Random::NextBits();
+    engine::Random::Seed(99);
+    EXPECT_EQ(drawn, engine::Random::NextBits());
     EXPECT_LT(worst, 0.05f);
     EXPECT_LT(worstTurn, 3.5f);
     EXPECT_GT(replay->flashes(), 0) << "the shot is in the track";
@@ -198,7 +204,7 @@ TEST_F(MissionGhostTest, TheNextRunFliesTheBestRunsGhostAsAPuppet) {
     EXPECT_EQ(g.flashes(), 2) << "one gun flash, one bomb flash";
 }
 
-TEST_F(MissionGhostTest, SwitchedOffOrWithoutARecordNoGhostFlies) {
+TEST_F(MissionGhostTest, SwitchedOffNoGhostFliesUntilSwitchedOn) {
     MissionData& record = LoadedMission(Scenario::Campaign::Mission2);
     GhostTrack best;
     best.samples.resize(10);
@@ -210,6 +216,15 @@ TEST_F(MissionGhostTest, SwitchedOffOrWithoutARecordNoGhostFlies) {
     EXPECT_EQ(ghost().ghost(), nullptr);
     EXPECT_EQ(engine::RunReport::fields()["ghost"], false);
     EXPECT_TRUE(ghost().recording()) << "the run is recorded all the same";
+
+    // Switched on in the pause menu: the ghost joins the run where its track is now.
+    Frames(30);
+    MissionGhost::setEnabled(true);
+    ASSERT_NE(ghost().ghost(), nullptr);
+    EXPECT_EQ(ghost().ghostScore(), 50);
+    MissionGhost::setEnabled(false);
+    EXPECT_FALSE(ghost().ghost()->gameObject().activeSelf());
+    EXPECT_EQ(ghost().ghostScore(), std::nullopt) << "no ghost to beat on the statistics";
 }
 
 TEST_F(MissionGhostTest, AForeignSwitchValueReadsOnWithOneLine) {

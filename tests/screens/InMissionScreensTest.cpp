@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionScenario.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenu.h"
@@ -84,6 +85,8 @@ protected:
             p.missionsButton = Button("Missions", v);
             p.restartButton = Button("Restart", v);
             p.resumeButton = Button("Resume", v);
+            p.ghostButton = Button("Ghost", v);
+            p.ghostLabel = Label("GhostLabel", v);
         });
     }
     UIController* MakeScreen(const std::string& name) {
@@ -208,6 +211,26 @@ TEST_F(PauseMenuTest, MissionsLeavesForTheCampaignScreen) {
     Frame();
     EXPECT_EQ(loaded, (std::vector<std::string>{"MainMenu"}));
     EXPECT_TRUE(MainMenu::showCampaignAtStart());
+}
+
+TEST_F(PauseMenuTest, TheGhostSwitchFlipsTheStoredSwitchAndSaysWhichWay) {
+    EXPECT_EQ(menu->ghostLabel->text(), "Ghost: on") << "on until switched off";
+    menu->ghostButton->OnClicked();
+    EXPECT_EQ(menu->ghostLabel->text(), "Ghost: off");
+    EXPECT_EQ(store().GetInt(MissionGhost::ENABLED_KEY, -1), 0);
+    EXPECT_FALSE(MissionGhost::enabled());
+    EXPECT_TRUE(menu->shown()) << "the switch does not close the menu";
+    menu->ghostButton->OnClicked();
+    EXPECT_EQ(menu->ghostLabel->text(), "Ghost: on");
+    EXPECT_EQ(store().GetInt(MissionGhost::ENABLED_KEY, -1), 1);
+
+    // Stored off in another run: the menu opens saying so.
+    store().SetInt(MissionGhost::ENABLED_KEY, 0);
+    menu->Back();
+    Frame();
+    menu->Show();
+    Frame();
+    EXPECT_EQ(menu->ghostLabel->text(), "Ghost: off");
 }
 
 TEST_F(PauseMenuTest, SetupTakesTheMissionsTitleAndDescription) {

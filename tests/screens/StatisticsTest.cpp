@@ -1,6 +1,7 @@
 // The statistics screen at a mission's end: what a victory stores and shows, what a defeat
 // leaves alone, the hint toward the next medal, the next mission, the plane newly paid for, the
 // medals stamped in, the frozen game, and the ways out.
+#include "../player/FakePlane.h"
 #include "ScreensFixture.h"
 #include "achievements/AchievementsController.h"
 #include "achievements/HighscoresLeaderboard.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "missions/CampaignData.h"
+#include "missions/MissionGhost.h"
 #include "missions/MissionLoader.h"
 #include "missions/MissionScenario.h"
 #include "player/AirplaneData.h"
@@ -141,6 +143,7 @@ protected:
             s.scoresView = scoresView;
             s.timeLabel = Label("Time", v);
             s.medalsStamp = stamp;
+            s.ghostLabel = Label("Ghost", v);
         });
         std::vector<std::pair<std::string, UIController*>> screens = {{"Statistics", statistics}};
         if (withDialog) {
@@ -182,6 +185,39 @@ protected:
         return {status, player, losses, std::max(0, player - losses), required};
     }
     std::string Value(const engine::Ref<UIParamField>& f) { return f->valueLabel->text(); }
+
+    // Mission `mission` ended after a start with the ghost of a stored best of `best` points
+    // flying (the scene a loaded mission has: its loader, the player's spawner and plane).
+    EndedScenario* EndMissionWithGhost(int mission, int best, bool won, Result result) {
+        engine::GameObject* loader = Make("Loader");
+        loader->setTag(MissionLoader::TAG);
+        Add<MissionLoader>(loader, [](MissionLoader& l) { l.setEnabled(false); });
+        GhostTrack track;
+        track.samples.resize(20);
+        MissionData& record = Record(mission);
+        record.setStatus(Status::Good);
+        EXPECT_TRUE(record.UpdateHighscore(best, &track));
+        MissionLoader::setMission(mission);
+        engine::GameObject* o = Make("Scenario");
+        o->setTag(Scenario::TAG);
+        EndedScenario* s = Add<EndedScenario>(o, [&](EndedScenario& e) {
+            e.missionResult =
+                Add<FixedResult>(Make("Result", o), [&](FixedResult& r) { r.result = result; });
+            e.scenarioTimer = Add<ScenarioTimer>(o, [&](ScenarioTimer& t) { t.pause = true; });
+            e.playerSpawner = Add<PlayerSpawner>(Make("Spawner", o), [&](PlayerSpawner& p) {
+                p.prefabs = {rt.CreateTemplateObject("Kestrel")->AddComponent<FakePlane>()};
+            });
+        });
+        Frame();
+        MissionGhost* ghost = MissionGhost::Find();
+        EXPECT_NE(ghost, nullptr);
+        if (ghost) ghost->MissionStarted();
+        Frame();
+        s->End(won);
+        for (int i = 0; i < 200 && !statistics->shown(); ++i)
+            Frame();
+        return s;
+    }
 
     std::vector<std::string> loaded;
     AchievementsController* achievements = nullptr;
@@ -360,6 +396,52 @@ TEST_F(StatisticsTest, AMissionNumberWithoutARecordStoresNothingAndHasNoNext) {
         rt.DestroyImmediate(&Scenario::Find()->gameObject());
     }
     engine::Resources::SetRoots(roots);
+}
+
+TEST_F(StatisticsTest, TheGhostsLineSaysByHowMuchTheRunBeatOrMissedIt) {
+    struct Case {
+        const char* name;
+        bool won;
+        int total;
+        const char* line;
+    } cases[] = {
+        {"a better victory", true, 350, "Beat the ghost by 50"},
+        {"a poorer victory", true, 260, "Missed the ghost by 40"},
+        {"an equal victory", true, 300, "Level with the ghost"},
+        {"a defeat (no points yet)", false, 900, "Missed the ghost by 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Campaign(3);
+        Screen();
+        EndMissionWithGhost(1, 300, c.won, Won(Status::Good, c.total, 0, 100));
+        EXPECT_EQ(statistics->ghostLabel->text(), c.line);
+        // The best rose (or not) after the ghost had flown; the ghost's score is its own run's.
+        EXPECT_EQ(Record(1).highscore(), c.won ? std::max(300, c.total) : 300);
+        rt.DestroyImmediate(&campaign->gameObject());
+        rt.DestroyImmediate(&statistics->gameObject());
+        rt.DestroyImmediate(&dialog->gameObject());
+        rt.DestroyImmediate(&states->gameObject());
+        rt.DestroyImmediate(&Scenario::Find()->gameObject());
+        rt.DestroyImmediate(rt.Find("Loader"));
+        store().DeleteKey("BestScore[Mission2]");
+        store().DeleteKey("Ghost[Mission2]");
+    }
+}
+
+TEST_F(StatisticsTest, WithoutAGhostFlyingThereIsNoGhostLine) {
+    Campaign(3);
+    MissionGhost::setEnabled(false);
+    Screen();
+    EndMissionWithGhost(1, 300, true, Won(Status::Good, 350, 0, 100));
+    EXPECT_EQ(statistics->ghostLabel->text(), "");
+    EXPECT_EQ(Record(1).highscore(), 350);
+}
+
+TEST_F(StatisticsTest, GhostTextTakesScoresFarApart) {
+    EXPECT_EQ(MissionStatistics::GhostText(2147483647, -2147483647 - 1),
+              "Beat the ghost by 4294967295");
+    EXPECT_EQ(MissionStatistics::GhostText(0, 2147483647), "Missed the ghost by 2147483647");
 }
 
 TEST_F(StatisticsTest, MedalsThatPayForTwoPlanesOfferTheDearerOneOnce) {

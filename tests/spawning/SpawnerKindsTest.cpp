@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "spawning/MissionUnitSpawnerDelegate.h"
+#include "spawning/SpawnPoints.h"
+#include "spawning/SpawnZone.h"
 #include "spawning/SpawnerDisabler.h"
 #include "spawning/UnitCountSpawner.h"
 #include "spawning/UnitFrameSpawner.h"
@@ -32,6 +34,8 @@ class KindsDelegate : public MissionUnitSpawnerDelegate {
 public:
     std::vector<KindsUnit*> made;
     bool empty = false;
+    const SpawnArea* area = nullptr; // where its units come from; none = one fixed node
+    const SpawnArea* place() const override { return area; }
     Target* SpawnUnit() override {
         if (empty) return nullptr;
         auto* t = engine::Runtime::Current().CreateObject("Unit")->AddComponent<KindsUnit>();
@@ -251,7 +255,7 @@ TEST_F(SpawnerKindsTest, NotDeactivatedSpawnerPrespawnsAtItsFirstFrameAndAgainAt
 TEST_F(SpawnerKindsTest, WaveDataIsChecked) {
     auto* s = Spawner<UnitFrameWaveSpawner>();
     EXPECT_EQ(engine::TypeInfo::Validate(*s).size(), 2u) << "no waves; time below 60 s";
-    s->waves = {{Delegate(), 2, 5}, {nullptr, 0, -1}};
+    s->waves = {{Delegate(), 1, 5}, {nullptr, 0, -1}};
     s->time = 64;
     EXPECT_EQ(engine::TypeInfo::Validate(*s).size(), 3u)
         << "no delegate, no units, a negative delay";
@@ -259,6 +263,47 @@ TEST_F(SpawnerKindsTest, WaveDataIsChecked) {
     EXPECT_EQ(engine::TypeInfo::Validate(*s).size(), 1u) << "64 s < 5 s of delays + 60 s";
     s->time = 65;
     EXPECT_TRUE(engine::TypeInfo::Validate(*s).empty());
+}
+
+TEST_F(SpawnerKindsTest, AWaveGivesEachOfItsUnitsAPointOfItsOwn) {
+    // Units of one wave are made in one step: two on one node fly as one forever.
+    struct Case {
+        const char* name;
+        int points; // -1: no place (a fixed node); 0: a place that is not a point list
+        bool random;
+        int units;
+        const char* says; // "" when sound
+    };
+    const Case cases[] = {
+        {"one unit from a node", -1, false, 1, ""},
+        {"two from a node", -1, false, 2, "from one fixed node"},
+        {"two from a zone", 0, false, 2, "use SpawnPoints"},
+        {"three from random points", 3, true, 3, "random SpawnPoints"},
+        {"four from three points", 3, false, 4, "from 3 SpawnPoints"},
+        {"three from three points", 3, false, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = Spawner<UnitWaveSpawner>();
+        KindsDelegate* d = Delegate();
+        if (c.points == 0) {
+            d->area = rt.CreateObject("Zone")->AddComponent<SpawnZone>();
+        } else if (c.points > 0) {
+            auto* list = rt.CreateObject("Points")->AddComponent<SpawnPoints>();
+            for (int k = 0; k < c.points; ++k)
+                list->points.push_back(&rt.CreateObject("Point")->transform());
+            list->random = c.random;
+            d->area = list;
+        }
+        s->waves = {{d, c.units, 1}};
+        std::string all;
+        for (const std::string& p : engine::TypeInfo::Validate(*s))
+            all += p + "\n";
+        if (*c.says)
+            EXPECT_NE(all.find(c.says), std::string::npos) << all;
+        else
+            EXPECT_EQ(all, "");
+    }
 }
 
 } // namespace

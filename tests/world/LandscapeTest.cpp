@@ -114,7 +114,7 @@ TEST_F(LandscapeTest, FewerThanTwoPointsGiveAnEmptyTableAndHeightOffsetOnly) {
 }
 
 TEST_F(LandscapeTest, ReversedProfileGivesAnEmptyTableAndIsDetected) {
-    Landscape* l = MakeProfile({{20, 1}, {10, 5}, {0, 1}}, 0.5f);
+    Landscape* l = MakeProfile({{20, -5}, {10, -4.5f}, {0, -5}}, 0.5f);
     EXPECT_TRUE(l->ProfileIsReversed());
     l->CalculateHeightMap();
     EXPECT_TRUE(l->heightMap.empty());
@@ -125,6 +125,29 @@ TEST_F(LandscapeTest, ReversedProfileGivesAnEmptyTableAndIsDetected) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("lies left of its first"), std::string::npos);
     EXPECT_FALSE(MakeProfile({{0, 1}, {5, 1}})->ProfileIsReversed());
+}
+
+TEST_F(LandscapeTest, ProfileOutsideTheGroundsBandIsReported) {
+    // The pilots' bands are set against the ground's top: a hill above it flies them into it.
+    struct Case {
+        float y;
+        bool reported;
+    };
+    for (const Case c : {Case{-5.0f, false}, Case{-4.0f, false}, Case{-6.5f, false},
+                         Case{-3.9f, true}, Case{-6.6f, true}, Case{2.0f, true}}) {
+        SCOPED_TRACE(c.y);
+        Landscape* l = MakeProfile({{0, -5}, {5, c.y}, {10, -5}});
+        std::vector<std::string> problems;
+        Landscape::StaticType().validate(*l, problems);
+        std::string all;
+        for (const auto& p : problems)
+            all += p + "\n";
+        EXPECT_EQ(all.find("the ground lies in [-6.5, -4.0]") != std::string::npos, c.reported)
+            << all;
+        if (c.reported) {
+            EXPECT_NE(all.find("point 1 (z = 5"), std::string::npos) << all;
+        }
+    }
 }
 
 TEST_F(LandscapeTest, VerticalStepTakesItsLeftPointInsteadOfNaN) {

@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_dogfight as dogfight  # noqa: E402
+import make_missions  # noqa: E402  (the plane a player has by each mission)
 import mission_ui  # noqa: E402  (the HUD, the screens and the dialogs)
 from sound import player_listener, sound_manager  # noqa: E402
 
@@ -65,7 +66,8 @@ def scene():
              {"type": "PlayerAccelerometerControl", "accelerometer": ".:Accelerometer"},
              # The mission's sides come with its scenario: the autopilot takes the plane's own.
              {"type": "PlayerAutoPilot", "controller": "..:PlayerControlController",
-              "buttonScheme": ".:PlayerJoystickControl"}]}]},
+              "buttonScheme": ".:PlayerJoystickControl",
+              "planeByMission": make_missions.EXPECTED_PLANE}]}]},
         {"name": "MissionLoader", "tag": "MissionLoader", "components": [
             {"type": "MissionLoader"}]},
     ]}

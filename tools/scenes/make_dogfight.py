@@ -141,7 +141,6 @@ def scene():
     objects = stage(L, profile(), buffered, player_start_z, look())
     spawners = "/Scenario/Spawners/"
     return {"objects": objects + [
-        {"name": "Exit", "components": [{"type": "TestbedExit"}]},
         units.place("Struct_Barracks", L / 2 - 18, name="Barracks"),
         # Everything that starts and stops with the mission sits under its scenario.
         {"name": "Scenario", "tag": "Scenario", "components": [

@@ -132,14 +132,15 @@ def pause_menu():
     return screen("PauseMenu", {
         "type": "PauseMenu", "missionsButton": "./Missions", "restartButton": "./Restart",
         "resumeButton": "./Resume", "title": "./Title:UIText",
-        "descriptionLabel": "./Description:UIText", "objectivesLabel": "./Objectives"},
+        "descriptionLabel": "./Description:UIText", "objectivesLabel": "./Objectives",
+        "ghostButton": "./Ghost", "ghostLabel": "./Ghost/Label:UIText"},
         tag="PauseMenu", z=Z["PauseMenu"], children=[
         dim(),
         panel("Card", (0, 0, 1), (640, 400)),
         text("Caption", (0, 160, 0), "Paused", TEXT, 24, kit.hexcolor(INK, 0.65)),
         text("Title", (0, 118, 0), "", TITLE, 56, INK),
-        text("Objectives", (0, 66, 0), "Objectives", TITLE, 28, kit.hexcolor(BRASS)),
-        text("Description", (0, 40, 0), "", TEXT, 28, INK, anchor="Top", wrap=560),
+        text("Objectives", (0, 72, 0), "Objectives", TITLE, 28, kit.hexcolor("#8A5E22")),
+        text("Description", (0, 16, 0), "", TEXT, 28, INK, anchor="Top", wrap=560),
         round_button("Missions", (-190, -100, 0), 96, "Missions", keys=["M"]),
         caption("MissionsCaption", (-190, -166, 0), "Missions"),
         round_button("Restart", (-40, -100, 0), 96, "Restart", keys=["R"]),
@@ -147,6 +148,7 @@ def pause_menu():
         round_button("Resume", (150, -96, 0), 128, "Play", keys=["Return", "Enter"],
                      pad=["A", "Start"]),
         caption("ResumeCaption", (150, -176, 0), "Resume", 28),
+        plate_button("Ghost", (214, 160, 0), (168, 48), "Ghost: on", keys=["G"], label_size=24),
     ])
 
 
@@ -239,6 +241,7 @@ def statistics():
         "type": "MissionStatistics", "title": "./Title:UIText", "typeIndicator": "./Emblem",
         "medals": "./Medals", "missionsButton": "./Missions", "replayButton": "./Replay",
         "nextButton": "./Next", "scoresView": "./Best:ScoresView", "timeLabel": "./Time/Value:UIText",
+        "ghostLabel": "./Ghost:UIText",
         "medalsStamp": "./Stamp:MedalsStamp",
         "scores": {"numbers": 4, "playersScore": "./Points", "allysLosses": "./Losses",
                    "totalScore": "./Total", "infoLabel": "./Hint:UIText"}},
@@ -258,12 +261,14 @@ def statistics():
         score_field("Points", (-150, 26, 0), "Points"),
         score_field("Losses", (-150, -10, 0), "Allies lost"),
         score_field("Total", (-150, -50, 0), "Total", bold=True),
-        obj("Best", (190, 26, 0), [{"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
+        obj("Best", (190, 26, 0), [{"type": "UIContainer"},
+                                   {"type": "ScoresView", "bestScoreLabel": "./Value:UIText"}], [
             text("Title", (-90, 0, 0), "Best", TEXT, 28, INK, alignment="Left"),
             text("Value", (90, 0, 0), "0", TITLE, 30, INK, alignment="Right")]),
         obj("Time", (190, -10, 0), [{"type": "UIContainer"}], [
             text("Title", (-90, 0, 0), "Time", TEXT, 28, INK, alignment="Left"),
             text("Value", (90, 0, 0), "", TITLE, 30, INK, alignment="Right")]),
+        text("Ghost", (190, -50, 0), "", TEXT, 26, kit.hexcolor(TEAL)),
         text("Hint", (0, -96, 0), "", TEXT, 28, "#8A5E22"),
         round_button("Missions", (-210, -176, 0), 96, "Missions", keys=["M"], pad=["B"]),
         caption("MissionsCaption", (-210, -242, 0), "Missions"),

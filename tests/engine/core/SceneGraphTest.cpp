@@ -31,6 +31,18 @@ SKY_REFLECT(Gun) {
     SKY_FIELD(rounds);
 }
 
+// Makes a copy of its mount as it wakes, as a pool fills itself.
+class Pool : public Behaviour {
+    SKY_COMPONENT(Pool, Behaviour)
+    Ref<GameObject> mount;
+    void Awake() override {
+        if (GameObject* m = mount.get()) Runtime::Current().Instantiate(*m);
+    }
+};
+SKY_REFLECT(Pool) {
+    SKY_FIELD(mount);
+}
+
 class Listener : public Behaviour {
     SKY_COMPONENT(Listener, Behaviour)
     std::vector<int> heard;
@@ -244,6 +256,19 @@ TEST_F(SceneGraphTest, CopiesRemapInsideReferencesAndShareOutsideOnes) {
     EXPECT_FALSE(quiet->activeSelf());
     EXPECT_FALSE(quiet->GetComponentInChildren<Gun>(true)->awoken());
     EXPECT_TRUE(plane->transform().Find("G")->gameObject().activeSelf());
+}
+
+TEST_F(SceneGraphTest, ACopyThatMakesCopiesAsItWakesIsStillReturned) {
+    // The component form finds its copy after the copy's own wake-up has made others.
+    GameObject* bullet = rt.CreateTemplateObject("Bullet");
+    bullet->AddComponent<Gun>();
+    GameObject* owner = rt.CreateTemplateObject("Owner");
+    auto* pool = owner->AddComponent<Pool>();
+    pool->mount = bullet;
+    Pool* copy = rt.Instantiate(*pool);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->gameObject().name(), "Owner(Copy)");
+    EXPECT_NE(rt.Find("Bullet(Copy)"), nullptr) << "the copy made its own copy as it woke";
 }
 
 TEST_F(SceneGraphTest, EventsSnapshotOnRaiseAndDropDestroyedSubscribers) {
