@@ -34,12 +34,10 @@ Target* ExplosionBarrel::Trigger() const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const engine::Vec3 p = position();
-    for (const engine::Ref<Target>& ref : side->enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy || !enemy->isAlive() || !enemy->armor.CheckMask(targetMask)) continue;
-        if (glm::distance(enemy->position(), p) < range) return enemy;
-    }
-    return nullptr;
+    return side->FirstEnemy(p.z - range, p.z + range, [&](const Target& enemy) {
+        return enemy.isAlive() && enemy.armor.CheckMask(targetMask) &&
+               glm::distance(enemy.position(), p) < range;
+    });
 }
 
 void ExplosionBarrel::FixedUpdate() {

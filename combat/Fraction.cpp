@@ -29,6 +29,7 @@ const std::vector<engine::Ref<Target>>& Fraction::enemies() const {
 void Fraction::AddUnit(Target& unit) {
     unit.onDestroyed.Subscribe(this, &Fraction::OnUnitDestroyed);
     units_.push_back(engine::Ref<Target>(&unit));
+    index_.Invalidate();
     limit_ += unit.limit;
 }
 
@@ -40,6 +41,7 @@ void Fraction::RemoveUnit(Target& unit) {
     if (it == units_.end()) return;
     unit.onDestroyed.Unsubscribe(this, &Fraction::OnUnitDestroyed);
     units_.erase(it);
+    index_.Invalidate();
     limit_ -= unit.limit;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/Target.h"
+#include "combat/TargetIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +25,14 @@ public:
     const std::vector<engine::Ref<Target>>& units() const { return units_; }
     // The opposing side's members: its list itself, not a copy. Empty without an enemy.
     const std::vector<engine::Ref<Target>>& enemies() const;
+    // The first member of the opposing side, in its list's order, that may lie within
+    // [zMin, zMax] along z and for which visit(target) returns true; null without an enemy.
+    // The crews' searches go through here, not through enemies(): see TargetIndex.
+    template <class F>
+    Target* FirstEnemy(float zMin, float zMax, F&& visit) const {
+        const Fraction* side = enemy.get();
+        return side ? side->index_.First(side->units_, zMin, zMax, visit) : nullptr;
+    }
     // Sum of the members' limit.
     int limit() const { return limit_; }
 
@@ -34,5 +43,6 @@ public:
 private:
     void OnUnitDestroyed(Target& unit);
     std::vector<engine::Ref<Target>> units_;
+    TargetIndex index_; // over units_
     int limit_ = 0;
 };

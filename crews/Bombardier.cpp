@@ -13,12 +13,9 @@ SKY_REFLECT(Bombardier) {
 
 bool Bombardier::EnemyUnderDropPoint() const {
     float z1 = (position() + forward() * advance).z;
-    for (const engine::Ref<Target>& ref : enemies()) {
-        const Target* enemy = ref.get();
-        if (!enemy || !enemy->armor.CheckMask(unitMask)) continue;
-        if (std::abs(enemy->position().z - z1) < range) return true;
-    }
-    return false;
+    return FirstEnemy(z1 - range, z1 + range, [&](const Target& enemy) {
+               return enemy.armor.CheckMask(unitMask) && std::abs(enemy.position().z - z1) < range;
+           }) != nullptr;
 }
 
 void Bombardier::FixedUpdate() {

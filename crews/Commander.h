@@ -2,6 +2,7 @@
 // when it has nothing to attack. Crews hold their commander, never the level.
 #pragma once
 
+#include "combat/Fraction.h"
 #include "combat/Target.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -19,4 +20,7 @@ public:
     // The live list of the current enemies, in their side's order; crews walk it every step, so
     // it is handed out by reference, never copied.
     virtual const std::vector<engine::Ref<Target>>& GetEnemies() = 0;
+    // The side whose enemies GetEnemies lists, or none: the crews' searches near a point ask
+    // its spatial index (Fraction::FirstEnemy) rather than walk the list.
+    virtual const Fraction* GetSide() = 0;
 };

@@ -27,6 +27,7 @@ public:
     engine::Vec3 GetSafePoint(engine::Vec3 point) override;
     // Empty without a side or without an enemy side.
     const std::vector<engine::Ref<Target>>& GetEnemies() override;
+    const Fraction* GetSide() override { return fraction.get(); }
 
     // The spawn handler: every crew (Junior) on the unit's object and its active descendants
     // gets this general as commander, then the unit joins the side. A unit made of several crews

@@ -39,14 +39,12 @@ Target* Gunner::Search() const {
     if (!side) return nullptr;
     engine::Vec3 p = position();
     engine::Vec3 filtered = p * filter;
-    for (const engine::Ref<Target>& ref : side->enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy || !enemy->armor.CheckMask(unitMask)) continue;
-        engine::Vec3 e = enemy->position();
-        if (glm::distance(filtered, e) >= range) continue;
-        if (glm::dot(attackDirection, engine::math::Normalize(e - p)) > angle) return enemy;
-    }
-    return nullptr;
+    return side->FirstEnemy(filtered.z - range, filtered.z + range, [&](const Target& enemy) {
+        if (!enemy.armor.CheckMask(unitMask)) return false;
+        engine::Vec3 e = enemy.position();
+        if (glm::distance(filtered, e) >= range) return false;
+        return glm::dot(attackDirection, engine::math::Normalize(e - p)) > angle;
+    });
 }
 
 void Gunner::SetTarget(Target* value) {

@@ -15,10 +15,7 @@ const std::vector<engine::Ref<Target>>& Junior::enemies() const {
 }
 
 Target* Junior::FindEnemyWithMask(engine::Vec3 point, float radius, int mask) const {
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy || !enemy->armor.CheckMask(mask)) continue;
-        if (glm::distance(enemy->position(), point) < radius) return enemy;
-    }
-    return nullptr;
+    return FirstEnemy(point.z - radius, point.z + radius, [&](const Target& enemy) {
+        return enemy.armor.CheckMask(mask) && glm::distance(enemy.position(), point) < radius;
+    });
 }

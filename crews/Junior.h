@@ -23,6 +23,14 @@ public:
     Target* FindEnemyWithMask(engine::Vec3 point, float radius, int mask) const;
 
 protected:
+    // The first enemy in list order that may lie within [zMin, zMax] along z and that visit
+    // accepts (see Fraction::FirstEnemy); none without a commander or a side.
+    template <class F>
+    Target* FirstEnemy(float zMin, float zMax, F&& visit) const {
+        Commander* c = commander.get();
+        const Fraction* side = c ? c->GetSide() : nullptr;
+        return side ? side->FirstEnemy(zMin, zMax, visit) : nullptr;
+    }
     // The commander's enemies, or an empty list without a commander: every crew step can walk
     // it without testing for one.
     const std::vector<engine::Ref<Target>>& enemies() const;

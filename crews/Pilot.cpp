@@ -86,16 +86,16 @@ Target* Pilot::Search(engine::Vec3 centre) const {
         !(candidate->isAlive() && vision.Contain(glm::distance(candidate->position(), centre))))
         candidate = nullptr;
     const Target* own = airplane.get();
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy || enemy == own) continue;
-        if (!vision.Contain(glm::distance(enemy->position(), centre))) continue;
+    FirstEnemy(centre.z - vision.max, centre.z + vision.max, [&](Target& enemy) {
+        if (&enemy == own || !vision.Contain(glm::distance(enemy.position(), centre))) return false;
         // Higher armor class wins (planes over vehicles over infantry over structures); ties
         // keep the earlier candidate, so the current target is not swapped for an equal one.
         if (!candidate ||
-            static_cast<int>(enemy->armor.type) > static_cast<int>(candidate->armor.type))
-            candidate = enemy;
-    }
+            static_cast<int>(enemy.armor.type) > static_cast<int>(candidate->armor.type))
+            candidate = &enemy;
+        // Nothing later in the list can beat a plane.
+        return candidate->armor.type == Armor::Type::Aircraft;
+    });
     return candidate;
 }
 
@@ -105,24 +105,18 @@ void Pilot::UpdateTarget(engine::Vec3 airplanePosition) {
 
 bool Pilot::ShouldFire(engine::Vec3 p, engine::Vec3 forward) const {
     float rangeSq = attackRange * attackRange;
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy) continue;
-        engine::Vec3 v = enemy->position() - p;
-        if (glm::dot(v, v) < rangeSq && engine::math::Angle(v, forward) < attackAngle) return true;
-    }
-    return false;
+    return FirstEnemy(p.z - attackRange, p.z + attackRange, [&](const Target& enemy) {
+               engine::Vec3 v = enemy.position() - p;
+               return glm::dot(v, v) < rangeSq && engine::math::Angle(v, forward) < attackAngle;
+           }) != nullptr;
 }
 
 bool Pilot::ShouldDropBomb(engine::Vec3 p, engine::Vec3 forward) const {
     float z1 = (p + forward).z;
-    for (const engine::Ref<Target>& ref : enemies()) {
-        Target* enemy = ref.get();
-        if (!enemy) continue;
-        engine::Vec3 e = enemy->position();
-        if (p.y > e.y + MIN_DROP_HEIGHT && std::abs(z1 - e.z) < DROP_BOMB_RANGE) return true;
-    }
-    return false;
+    return FirstEnemy(z1 - DROP_BOMB_RANGE, z1 + DROP_BOMB_RANGE, [&](const Target& enemy) {
+               engine::Vec3 e = enemy.position();
+               return p.y > e.y + MIN_DROP_HEIGHT && std::abs(z1 - e.z) < DROP_BOMB_RANGE;
+           }) != nullptr;
 }
 
 void Pilot::FixedUpdate() {

@@ -560,11 +560,24 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
     if (!inCharge_ || !pressesStart || plane_.get()) return;
-    for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
-        if (prompt->waitingForStart()) {
-            prompt->PressStart();
-            return;
+    // Asked every frame until the plane comes, so from the list of prompts, not by a scan of
+    // the scene; with two waiting at once, the first in hierarchy order is the one a scan finds.
+    StartPrompt* waiting = nullptr;
+    int count = 0;
+    for (StartPrompt* prompt : StartPrompt::existing()) {
+        const auto* c = dynamic_cast<const engine::Component*>(prompt);
+        if (c && c->gameObject().activeInHierarchy() && prompt->waitingForStart()) {
+            waiting = prompt;
+            ++count;
         }
+    }
+    if (count > 1)
+        for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
+            if (prompt->waitingForStart()) {
+                waiting = prompt;
+                break;
+            }
+    if (waiting) waiting->PressStart();
 }
 
 void PlayerAutoPilot::FixedUpdate() {

@@ -36,14 +36,9 @@ void Shooter::UpdateTarget() {
     Target* found = nullptr;
     if (const Fraction* side = fraction.get()) {
         engine::Vec3 p = position();
-        for (const engine::Ref<Target>& ref : side->enemies()) {
-            Target* enemy = ref.get();
-            if (enemy && enemy->armor.CheckMask(unitMask) &&
-                glm::distance(enemy->position(), p) < range) {
-                found = enemy;
-                break;
-            }
-        }
+        found = side->FirstEnemy(p.z - range, p.z + range, [&](const Target& enemy) {
+            return enemy.armor.CheckMask(unitMask) && glm::distance(enemy.position(), p) < range;
+        });
     }
     SetTarget(found);
 }

@@ -27,14 +27,14 @@ void Flag::Start() {
 void Flag::FixedUpdate() {
     const Fraction* side = fraction_.get();
     if (!GetTick(5) || !side) return;
-    for (const auto& ref : side->enemies()) {
-        const Target* enemy = ref.get();
-        if (!enemy || !enemy->isAlive() || !enemy->armor.CheckMask(unitMask)) continue;
-        if (glm::distance(enemy->position(), position()) >= radius) continue;
-        captured_ = true;
-        if (engine::Renderer* r = flagRenderer.get(); r && defeatFlagMaterial)
-            r->setSharedMaterial(defeatFlagMaterial);
-        Destroy();
-        return;
-    }
+    const engine::Vec3 p = position();
+    const Target* enemy = side->FirstEnemy(p.z - radius, p.z + radius, [&](const Target& e) {
+        return e.isAlive() && e.armor.CheckMask(unitMask) &&
+               glm::distance(e.position(), p) < radius;
+    });
+    if (!enemy) return;
+    captured_ = true;
+    if (engine::Renderer* r = flagRenderer.get(); r && defeatFlagMaterial)
+        r->setSharedMaterial(defeatFlagMaterial);
+    Destroy();
 }

@@ -38,12 +38,14 @@ uint64_t HashFrames(void* const* f, int n) {
     return h;
 }
 
-void Trace(size_t bytes) {
-    void* frames[TracedStack::DEPTH + 2];
-    int n = backtrace(frames, TracedStack::DEPTH + 2);
-    // Skip this function and operator new itself.
-    void** f = frames + std::min(n, 2);
-    n = std::max(0, n - 2);
+// Never inlined, and operator new never tail-calls CountedNew (Counted below), so the first three
+// frames are always this function, CountedNew and operator new, and the fourth is the caller.
+__attribute__((noinline)) void Trace(size_t bytes) {
+    constexpr int SKIP = 3;
+    void* frames[TracedStack::DEPTH + SKIP];
+    int n = backtrace(frames, TracedStack::DEPTH + SKIP);
+    void** f = frames + std::min(n, SKIP);
+    n = std::max(0, n - SKIP);
     uint64_t h = HashFrames(f, n);
     for (size_t probeAt = 0; probeAt < TABLE; ++probeAt) {
         TracedStack& s = g_table[(h + probeAt) % TABLE];
@@ -63,7 +65,7 @@ void Trace(size_t bytes) {
     }
 }
 
-void* CountedNew(size_t n) {
+__attribute__((noinline)) void* CountedNew(size_t n) {
     const bool outer = !t_inside;
     t_inside = true;
     g_ours.fetch_add(1, std::memory_order_relaxed);
@@ -119,11 +121,20 @@ size_t TracedStacks(const TracedStack** out) {
 
 // --- the replacements ---------------------------------------------------------------------------
 
+namespace {
+// The call stays a call (no jump into CountedNew), so the tracer's frame count holds.
+inline void* Counted(size_t n) {
+    void* p = probe::CountedNew(n);
+    asm volatile("" : : "r"(p) : "memory");
+    return p;
+}
+} // namespace
+
 void* operator new(size_t n) {
-    return probe::CountedNew(n);
+    return Counted(n);
 }
 void* operator new[](size_t n) {
-    return probe::CountedNew(n);
+    return Counted(n);
 }
 void* operator new(size_t n, const std::nothrow_t&) noexcept {
     try {

@@ -152,6 +152,9 @@ public:
     // --- the frame
     void Frame(double realNow);
     Clock& clock() { return clock_; }
+    // Counts the frame's phases (each physics step's FixedUpdate and its contacts, Update,
+    // LateUpdate) from start-up: a cache of positions taken in one phase can tell it is stale.
+    uint64_t phaseNumber() const { return phase_; }
     const Clock& clock() const { return clock_; }
     // Background and return. Going away delivers OnApplicationPause(true) at once; the next
     // frame delivers OnApplicationPause(false) and counts no time.

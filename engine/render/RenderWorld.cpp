@@ -199,7 +199,17 @@ void RenderWorld::Unregister(Renderer* r) {
     if (!r->registered_) return;
     r->registered_ = false;
     r->presentUntil_ = CullPoint();
-    renderers_.erase(std::find(renderers_.begin(), renderers_.end(), r));
+    renderers_.erase(Place(r));
+}
+
+// The list is in hierarchy order and r has not moved since it was put in (a move re-places it),
+// so a binary search finds it; the linear search is the safety net, never the rule.
+std::vector<Renderer*>::iterator RenderWorld::Place(Renderer* r) {
+    auto at = std::lower_bound(
+        renderers_.begin(), renderers_.end(), r,
+        [](const Renderer* x, const Renderer* y) { return HierarchyBefore(*x, *y); });
+    if (at != renderers_.end() && *at == r) return at;
+    return std::find(renderers_.begin(), renderers_.end(), r);
 }
 
 const std::vector<Camera*>& RenderWorld::SortedCameras() {

@@ -80,6 +80,7 @@ private:
     void RenderCamera(Camera& cam, RenderDevice& device);
     void CullWatched(Camera& cam);
     void Insert(Renderer* r);
+    std::vector<Renderer*>::iterator Place(Renderer* r); // r's entry in renderers_
     static bool Drawable(const Renderer& r, unsigned mask);
     // Where the latest rendering is: its number and the cameras that have culled in it so far
     // (one past the latest rendering when none runs).

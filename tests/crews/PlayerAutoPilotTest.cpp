@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "player/PlayerSupport.h"
+#include "player/StartPrompt.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ class StandingUnit : public Unit {
     SKY_COMPONENT(StandingUnit, Unit)
 };
 SKY_REFLECT(StandingUnit) {}
+
+// A card that waits for start while shown and counts the presses.
+class CountingPrompt : public engine::Behaviour, public StartPrompt {
+    SKY_COMPONENT(CountingPrompt, engine::Behaviour)
+
+public:
+    bool shown = true;
+    int presses = 0;
+    bool waitingForStart() const override { return shown; }
+    void PressStart() override { ++presses; }
+};
+SKY_REFLECT(CountingPrompt) {}
 
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
@@ -187,6 +200,37 @@ TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     EXPECT_EQ(p.pitch, 0);
     EXPECT_FALSE(p.fire);
     EXPECT_FALSE(p.bomb);
+}
+
+// Before its plane comes, the autopilot presses start on the card that waits, as a player would:
+// only on a card that is shown and in the running scene, and with two at once on the first in
+// hierarchy order, whichever was made first.
+TEST_F(PlayerAutoPilotTest, PressesStartOnTheFirstWaitingCardOnly) {
+    engine::GameObject* o = rt.CreateObject("Autopilot in charge");
+    o->SetActive(false);
+    auto* charge = o->AddComponent<PlayerAutoPilot>();
+    charge->alwaysOn = true;
+    o->SetActive(true);
+    engine::GameObject* first = rt.CreateObject("First root");
+    auto* hidden = rt.CreateObject("Hidden")->AddComponent<CountingPrompt>();
+    hidden->gameObject().SetActive(false);
+    auto* later = rt.CreateObject("Second root")->AddComponent<CountingPrompt>();
+    later->shown = false;
+    engine::GameObject* child = rt.CreateObject("Child");
+    child->transform().SetParent(&first->transform(), false);
+    auto* earlier = child->AddComponent<CountingPrompt>();
+    earlier->shown = false;
+
+    Frames(2);
+    EXPECT_EQ(hidden->presses + later->presses + earlier->presses, 0) << "nobody waits";
+    later->shown = true;
+    Frame();
+    EXPECT_EQ(later->presses, 1);
+    earlier->shown = true;
+    Frame();
+    EXPECT_EQ(earlier->presses, 1) << "made after, but first in the hierarchy";
+    EXPECT_EQ(later->presses, 1);
+    EXPECT_EQ(hidden->presses, 0);
 }
 
 } // namespace
