@@ -538,6 +538,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
     // but a strike keeps its bombs for its target.
     if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
+    // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
+    if (!p.bomb && goal.kind == Kind::Bomb) p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
     p.pitch = Steer(s, aim.point, aim.precise);
     if (!TooLow(s))
         if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;

@@ -10,6 +10,9 @@ class CameraBorder : public AObject {
 
 public:
     static constexpr const char* TAG = "CameraBorder";
+    // How far inside the border's width the playing field beside it stops: a plane held at the
+    // field's end is wholly on screen.
+    static constexpr float FIELD_MARGIN = 3;
 
     engine::Vec2 size{0}; // width along z, height along y
     float widthBorder = 0;

@@ -148,6 +148,36 @@ TEST_F(GameFlowTest, FromBootThroughMissionTwoToTheNextMission) {
     EXPECT_EQ(State(), "ObjectiveScreen");
 }
 
+TEST_F(GameFlowTest, AGameControllerAloneTakesThePlayerIntoMissionTwoAndStartsIt) {
+    Boot();
+    InputEvent connect;
+    connect.type = InputEvent::Type::PadConnected;
+    connect.connected = true;
+    engine::Input::state().Push(connect);
+    auto pad = [&](engine::PadButton b) {
+        InputEvent e;
+        e.type = InputEvent::Type::PadButtonDown;
+        e.button = b;
+        engine::Input::state().Push(e);
+        Frame();
+        e.type = InputEvent::Type::PadButtonUp;
+        engine::Input::state().Push(e);
+        Frame();
+        Frame();
+    };
+    pad(engine::PadButton::South); // the cursor starts on Campaign
+    ASSERT_EQ(State(), "Campaign");
+    pad(engine::PadButton::DpadRight); // from mission 1's frame to mission 2's
+    pad(engine::PadButton::South);
+    UntilScene("Campaign");
+    EXPECT_EQ(MissionLoader::mission(), 1);
+    ASSERT_NE(ObjectiveScreen::Find(), nullptr);
+    EXPECT_TRUE(ObjectiveScreen::Find()->waitingForStart());
+    pad(engine::PadButton::South); // Start
+    EXPECT_FALSE(ObjectiveScreen::Find()->waitingForStart());
+    EXPECT_EQ(State(), "HUD");
+}
+
 TEST_F(GameFlowTest, APlaneNewlyPaidForIsOfferedOnceAndTakenWhenAccepted) {
     Boot();
     // Four medals already: one more pays for the Magpie (5).

@@ -115,6 +115,14 @@ const Rule RULES[] = {
     {"TitleOutsideTheFont", nullptr, "/components/0", "title: holds"},
     {"UnfedSpawner", nullptr, "/components/0", "has maxUnitLimit 0 and no WarehouseTrigger"},
     {"LiveCannon", nullptr, "/components/0", "must start with deactivate true"},
+    {"FieldPastTheCamera", R"({"name": "Map", "children": [
+        {"name": "World", "components": [{"type": "GameWorldSpace", "area": [48, 7]}]},
+        {"name": "Border", "components": [{"type": "CameraBorder", "size": [100, 15]}]}]})",
+     "/children/1/components/0", "must stop 3 inside the border's width (z -50 to 50)"},
+    {"FieldOverTheCamera", R"({"name": "Map", "children": [
+        {"name": "World", "components": [{"type": "GameWorldSpace", "area": [47, 8]}]},
+        {"name": "Border", "components": [{"type": "CameraBorder", "size": [100, 15]}]}]})",
+     "/children/1/components/0", "reaches past the border's height (y -7.5 to 7.5)"},
     {"CampaignOutOfOrder", R"({"name": "C", "tag": "CampaignData", "components": [
         {"type": "CampaignData", "missionData": ["./A", "./B"]}], "children": [
         {"name": "A", "components": [{"type": "MissionData", "mission": 1, "alwaysOpen": true,

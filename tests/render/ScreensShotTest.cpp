@@ -248,6 +248,30 @@ TEST_F(DialogShot, TheStatisticsOfAWinShowVictoryTheMedalsAndTheScores) {
     EXPECT_TRUE(Brass(At(*t, 170 - 44, -170))) << "Next, the default";
 }
 
+TEST_F(DialogShot, TheStatisticsOfADefeatShowTheBrokenPropellerAndNoMedal) {
+    ObjectiveScreen* card = ObjectiveScreen::Find();
+    ASSERT_NE(card, nullptr);
+    card->PressStart();
+    Frames(30);
+    MissionScenario* scenario = runtime->FindObjectOfType<MissionScenario>();
+    ASSERT_TRUE(scenario && scenario->mission.get());
+    scenario->mission->Fail();
+    Frames(200 + 20);
+    auto t = Save("Defeat");
+    ASSERT_TRUE(t && t->valid());
+    EXPECT_GT(Count(*t, -100, 100, 186, 226, Ink), 500) << "DEFEAT";
+    // The propeller's brown blades where the medals would be, and no laurel's brass.
+    EXPECT_GT(Count(*t, -140, -60, 84, 108,
+                    [](const Color& c) {
+                        return c.r > 0.4f && c.r < 0.6f && c.g > 0.3f && c.g < 0.45f && c.b < 0.3f;
+                    }),
+              150)
+        << "the broken propeller";
+    EXPECT_LT(Count(*t, -200, -140, 150, 230, Brass), 20) << "no laurel";
+    for (int x : {-84, 0, 84})
+        EXPECT_FALSE(Brass(At(*t, x - 20, 98))) << "no medal at " << x;
+}
+
 TEST_F(DialogShot, TheNewPlaneDialogShowsThePlanesPictureAndName) {
     ASSERT_NE(NewPlaneDialog::Show(3), nullptr);
     Frames(5);

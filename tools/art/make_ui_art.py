@@ -373,6 +373,16 @@ def hint_ring(s):
     s.circle(c, c, c - 30, "none", INK, 3, extra='stroke-opacity="0.6"')
 
 
+def focus(s):
+    """The game controller's cursor: a teal rounded frame with a soft glow, clear inside."""
+    w = s.w
+    for k, a in enumerate((0.18, 0.35)):
+        s.rrect(6 + 5 * k, 6 + 5 * k, w - 12 - 10 * k, w - 12 - 10 * k, 40, "none", TEAL,
+                12 - 4 * k, f'stroke-opacity="{a}"')
+    s.rrect(20, 20, w - 40, w - 40, 30, "none", TEAL, 9)
+    s.rrect(20, 20, w - 40, w - 40, 30, "none", "#E8F4F0", 2.5, 'stroke-opacity="0.8"')
+
+
 def parchment(s):
     """The loading screen's full-screen paper: warm centre, darker edges, a few stains."""
     fill = s.radial("paper", [(0, "#F4EAD0", 1), (0.7, PARCHMENT, 1), (1, "#CDB587", 1)],
@@ -711,6 +721,7 @@ ART_TABLE = [
     ("ui/Reel", 96, 96, lambda s: reel_insignia(s, 96)),
     ("ui/MarkChevron", 128, 96, mark_chevron),
     ("ui/HintRing", 256, 256, hint_ring),
+    ("ui/Focus", 256, 256, focus),
     ("ui/Parchment", 568, 320, parchment),
     ("ui/FilmFrame", 240, 180, icon(film_frame, "normal")),
     ("ui/FilmFramePressed", 240, 180, icon(film_frame, "pressed")),

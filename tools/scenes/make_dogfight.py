@@ -83,7 +83,9 @@ def stage(length, points, buffered, player_start_z, look):
          "children": dressing.camera_children(look)},
         mission_ui.ui_root(),
         {"name": "World", "tag": "GameWorldSpace", "components": [
-            {"type": "GameWorldSpace", "area": [length / 2, 7], "center": [0, 0],
+            # The field stops 3 inside the camera's border: a plane held at its end stays on
+            # screen.
+            {"type": "GameWorldSpace", "area": [length / 2 - 3, 7], "center": [0, 0],
              "portalBorder": length / 2 + 4, "landscape": "/Landscape:Landscape"},
             {"type": "CameraBorder", "size": [length, 15]}]},
         {"name": "Landscape", "tag": "Landscape", "components": [

@@ -61,8 +61,9 @@ def blink_ring(name, element, size, pos):
 def main_menu():
     """The title on its ribbon, the big Campaign button and the row of hangar, achievements,
     sound and rate; the medal total at the top right."""
+    # A game controller's A presses the button under its cursor, which starts on Campaign.
     play = round_button("Campaign", (0, 30, 0), 160, "Play", keys=["Return", "Enter"],
-                        pad=["A", "Start"], icon_scale=0.5)
+                        pad=["Start"], icon_scale=0.5)
     play["components"][1]["blinkAnimation"] = "../Rings/CampaignBlink:UIBlinkAnimation"
     row = [("Hangar", "Hangar", "Hangar", ["H"], ["Y"]),
            ("Achievements", "Trophy", "Achievements", ["T"], ["X"]),
@@ -105,6 +106,8 @@ def main_menu():
         {"type": "PlayerProfileEditor", "soundButton": "../Sound", "medalsInfo": "../Medals"}]))
     children.append(obj("RateMe", components=[
         {"type": "RateMe", "blinkAnimation": "../Rings/RateBlink:UIBlinkAnimation", "gameTime": 600}]))
+    children.append(kit.pad_cursor(["Campaign", "Hangar", "Achievements", "Sound", "Rate"],
+                                   (196, 196)))
     children.append(text("Quit", (0, -300, 0), "Esc: quit", TEXT, 22,
                          kit.hexcolor(PARCHMENT, 0.8)))
     return screen("Main", {
@@ -167,13 +170,16 @@ def campaign_screen():
             {"type": "UIContainer"},
             {"type": "PageIndicator", "indicators": [f"./Dot{p}" for p in range(len(REELS))]}],
             dots),
+        # The shoulders turn the reel; the d-pad walks the frames (the pad's cursor).
         round_button("Left", (-484, 0, 0), 96, "Left", keys=["Left", "A"],
-                     pad=["DPadLeft", "LeftShoulder"], key_text="<"),
+                     pad=["LeftShoulder"], key_text="<"),
         round_button("Right", (484, 0, 0), 96, "Right", keys=["Right", "D"],
-                     pad=["DPadRight", "RightShoulder"], key_text=">"),
+                     pad=["RightShoulder"], key_text=">"),
         anchored(round_button("Back", (0, 0, 0), 88, "Back", keys=["Backspace"], pad=["B"],
                               key_text="Esc"), [("Left", 52), ("Top", 48)]),
         medal_total("Medals", [("Right", 130), ("Top", 44)]),
+        kit.pad_cursor([f"Mission{k}" for k in range(PER_PAGE)] + ["Left", "Right"],
+                       (150, 120)),
     ] + buttons + [
         obj("Clicks", components=[button_clicks(
             ["../Left", "../Right", "../Back"] + [f"../Mission{k}" for k in range(PER_PAGE)])])])
@@ -209,7 +215,7 @@ def hangar_world():
                     {"type": "PlaneModel", "models": [f"../Model{k}" for k in range(len(PLANES))],
                      "smoothTime": 0.35}],
                  "children": [{
-                     "name": "Camera", "layer": HANGAR, "position": [5.0, 0.9, 0],
+                     "name": "Camera", "layer": HANGAR, "position": [5.0, 0.5, 0],
                      "rotation": [8, 270, 0], "components": [
                          {"type": "Camera", "orthographic": False, "fieldOfView": 40,
                           "nearClipPlane": 0.5, "farClipPlane": 40, "depth": 0.5,

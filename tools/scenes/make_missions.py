@@ -917,10 +917,20 @@ REELS = [[mission1, mission2, mission3, mission4, mission5, mission6, mission7],
 MISSIONS = [f for reel in REELS for f in reel]
 
 
+# The most a first run can score in each mission (everything killed, nothing lost; with endless
+# spawners what a good run kills in the expected time), record by record; none for the tutorial
+# and the credits. The medal thresholds stay within reach of it.
+MAX_SCORE = [None, 195, 440, 195, 260, 255, 250, 490, 660, 330, 315, 430, 310, 590, 790, 650,
+             375, 740, 460, 630, 820, 735, 1080, 1150, 825, 550, 890, 1820, None]
+
+
 def check(m, data):
-    """What the generator can check before the game does: thresholds within reach."""
+    """What the generator can check before the game does: thresholds rising and within reach
+    (Awesome at most 95 % of the best score a run can make)."""
     if m.thresholds:
-        assert m.thresholds[0] < m.thresholds[1], m.title
+        great, awesome = m.thresholds
+        assert 0 < great < awesome, m.title
+        assert awesome <= 0.95 * MAX_SCORE[m.n], (m.title, awesome, MAX_SCORE[m.n])
 
 
 def write_all():

@@ -248,11 +248,14 @@ def statistics():
         tag="Statistics", z=Z["Statistics"], children=[
         dim(),
         panel("Card", (0, -14, 1), (760, 560)),
+        # A victory: the laurel under the word and the medal slots; a defeat: the broken
+        # propeller where the medals would be.
         kit.indicator("Emblem", (0, 196, 0.5), ["./Defeat", "./Victory"], children=[
-            quad("Defeat", (0, 0, 0), (300, 138), "Propeller"),
-            quad("Victory", (0, 0, 0), (400, 170), "Laurel")]),
+            quad("Defeat", (0, -100, 0), (300, 138), "Propeller"),
+            obj("Victory", (0, 0, 0), [{"type": "UIContainer"}], [
+                quad("Laurel", (0, 0, 0), (400, 170), "Laurel"),
+                obj("Slots", (0, -98, -0.3), [{"type": "UIContainer"}], slots)])]),
         text("Title", (0, 206, 0), "", TITLE, 56, INK),
-        obj("Slots", (0, 98, 0.2), [{"type": "UIContainer"}], slots),
         kit.indicator("Medals", (0, 98, 0), [f"./{g['name']}" for g in groups],
                       children=groups),
         obj("Stamp", components=[{"type": "MedalsStamp", "indicator": "../Medals",

@@ -44,7 +44,7 @@ PICTURES = [
     "Loading0", "Loading1", "Loading2", "Loading3",
     # The menus' and the statistics' pieces.
     "FilmFrame", "FilmFramePressed", "MedalOn", "MedalOff", "DotOn", "DotOff", "SegmentOn",
-    "SegmentOff", "Ribbon", "Laurel", "Propeller",
+    "SegmentOff", "Ribbon", "Laurel", "Propeller", "Focus",
 ]
 # The pictograms (textures/ui/Icon<name>), drawn ink on brass.
 ICONS = ["Up", "Down", "Fire", "Bomb", "Pause", "Play", "Restart", "Missions", "Back", "Next",
@@ -250,6 +250,15 @@ def indicator(name, pos, states, extra=(), children=()):
     """Shows one of its children (`states`, paths relative to it) at a time."""
     return obj(name, pos, [{"type": "UIIndicator", "states": list(states)}] + list(extra),
                children)
+
+
+def pad_cursor(buttons, ring_size=(150, 150)):
+    """The game controller's cursor over a screen's buttons (paths from the screen's layer):
+    the d-pad moves a teal frame from button to button, A presses. The frame sits under a plain
+    holder, so the layer's showing leaves it to the cursor."""
+    return obj("PadCursor", components=[
+        {"type": "UIPadCursor", "view": "..", "buttons": ["../" + b for b in buttons],
+         "ring": "./Ring"}], children=[hidden(quad("Ring", (0, 0, -0.4), ring_size, "Focus"))])
 
 
 def container(name, pos=(0, 0, 0), children=(), extra=()):

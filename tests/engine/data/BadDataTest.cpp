@@ -9,14 +9,17 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "support/AsUnprivilegedUser.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
+using skyreel_test::AsUnprivilegedUser;
 
 namespace {
 
@@ -27,6 +30,8 @@ class BadProbe : public Behaviour {
     SKY_COMPONENT(BadProbe, Behaviour)
     int count = 1;
     unsigned char small = 2;
+    long long big = 0;
+    unsigned long long ubig = 0;
     float speed = 2.5f;
     Side side = Side::Left;
     Raw raw = Raw::A;
@@ -37,6 +42,8 @@ class BadProbe : public Behaviour {
 SKY_REFLECT(BadProbe) {
     SKY_FIELD(count);
     SKY_FIELD(small);
+    SKY_FIELD(big);
+    SKY_FIELD(ubig);
     SKY_FIELD(speed);
     SKY_FIELD(side);
     SKY_FIELD(raw);
@@ -124,6 +131,19 @@ TEST_F(BadDataTest, ValuesThatDoNotFitTheirFieldAreErrorsAtTheirPointer) {
         {R"("count": true)", "/count: expected an integer"},
         {R"("small": 256)", "/small: expected a whole number from 0 to 255, got 256"},
         {R"("small": -1)", "/small: expected a whole number from 0 to 255, got -1"},
+        // At 64 bits the edges are 2^63 and 2^64, where a double's cast goes undefined.
+        {R"("big": 9223372036854775808)", "/big: expected a whole number from "
+                                          "-9223372036854775808 to 9223372036854775807, got "
+                                          "9223372036854775808"},
+        {R"("big": 9223372036854775807.0)", "/big: expected a whole number from "
+                                            "-9223372036854775808 to 9223372036854775807, got "
+                                            "9.223372036854776e+18"},
+        {R"("big": -9.3e18)", "/big: expected a whole number from -9223372036854775808 to "
+                              "9223372036854775807, got -9.3e+18"},
+        {R"("ubig": 18446744073709551616)", "/ubig: expected a whole number from 0 to "
+                                            "18446744073709551615, got 1.8446744073709552e+19"},
+        {R"("ubig": -1)", "/ubig: expected a whole number from 0 to 18446744073709551615, got -1"},
+        {R"("ubig": 1.5)", "/ubig: expected an integer, got 1.5"},
         {R"("speed": 1e300)", "/speed: a number beyond a float's range: 1e+300"},
         {R"("offset": [0, -1e39, 0])", "/offset: a number beyond a float's range: -1e+39"},
         {R"("side": 2)", "/side: no value 2; the values are Left (0), Right (1)"},
@@ -147,16 +167,21 @@ TEST_F(BadDataTest, ValuesThatDoNotFitTheirFieldAreErrorsAtTheirPointer) {
         auto* p = rt.activeScene().roots.back()->GetComponent<BadProbe>();
         EXPECT_EQ(p->count, 1);
         EXPECT_EQ(p->small, 2);
+        EXPECT_EQ(p->big, 0);
+        EXPECT_EQ(p->ubig, 0u);
         EXPECT_EQ(p->speed, 2.5f);
         EXPECT_EQ(p->side, Side::Left);
         EXPECT_EQ(p->offset, Vec3(1, 2, 3));
         EXPECT_EQ(p->tint, Color());
     }
     auto errors = Load(R"({"objects": [{"components": [{"type": "BadProbe", "count": 2147483647,
-        "small": 255, "speed": -3.4e38, "side": 1, "raw": 200, "tint": [0, 1, 0.5]}]}]})");
+        "small": 255, "big": -9.223372036854775808e18, "ubig": 18446744073709551615,
+        "speed": -3.4e38, "side": 1, "raw": 200, "tint": [0, 1, 0.5]}]}]})");
     EXPECT_TRUE(errors.empty()) << Joined(errors);
     auto* p = rt.activeScene().roots.back()->GetComponent<BadProbe>();
     EXPECT_EQ(p->count, 2147483647);
+    EXPECT_EQ(p->big, std::numeric_limits<long long>::min());
+    EXPECT_EQ(p->ubig, std::numeric_limits<unsigned long long>::max());
     EXPECT_EQ(p->side, Side::Right);
     EXPECT_EQ(static_cast<int>(p->raw), 200);
 }
@@ -194,6 +219,8 @@ TEST_F(BadDataTest, TheLoadersOwnKeysOfTheWrongKindAreErrorsNotExceptions) {
          "/objects/0/overrides/0/path: no object \"..\" in the template"},
         {R"({"template": "T", "overrides": [{"path": "Gun/../..", "active": false}]})",
          "/objects/0/overrides/0/path: no object \"Gun/../..\" in the template"},
+        {R"({"template": "T", "overrides": [{"path": "/Gun", "active": false}]})",
+         "/objects/0/overrides/0/path: no object \"/Gun\" in the template"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -383,15 +410,14 @@ TEST_F(BadDataTest, FoldersThatCannotBeListedAreErrors) {
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].relative, "scenes");
     EXPECT_EQ(listed[0].problem, "can't be listed: Not a directory");
-    auto all = Joined(Check());
+    std::string all;
+    {
+        AsUnprivilegedUser user(folder.path); // root would list the shut folder
+        all = Joined(Check());
+    }
     EXPECT_NE(all.find("scenes: /: can't be listed: Not a directory"), std::string::npos) << all;
-    // Root reads every folder whatever its permissions; anyone else is refused this one.
-    if (::geteuid() != 0)
-        EXPECT_NE(all.find("resources/Shut: /: can't be listed: Permission denied"),
-                  std::string::npos)
-            << all;
-    else
-        EXPECT_EQ(all.find("resources/Shut"), std::string::npos) << all;
+    EXPECT_NE(all.find("resources/Shut: /: can't be listed: Permission denied"), std::string::npos)
+        << all;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // running when nothing can be saved.
 #include "engine/store/SqliteStore.h"
 
+#include "support/AsUnprivilegedUser.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::SqliteStore;
+using skyreel_test::AsUnprivilegedUser;
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -469,40 +471,6 @@ TEST_F(SqliteStoreTest, SavePathThatIsAFolderFallsBackToMemoryAndIsLeftAlone) {
     EXPECT_EQ(ReadFile(File() / "inside"), "keep");
     EXPECT_TRUE(CorruptCopies(folder.path).empty());
 }
-
-// Root writes past any permission, and CI runs the tests as root. While one lives, a process
-// running as root takes the file rights of an unprivileged user: the folder and its files are
-// handed to that user and only the effective ids change, so root's are given back at the end.
-// As any other user it changes nothing.
-class AsUnprivilegedUser {
-public:
-    static constexpr uid_t NOBODY = 65534;
-
-    explicit AsUnprivilegedUser(const fs::path& folder) : folder_(folder) {
-        if (geteuid() != 0) return;
-        Hand(NOBODY);
-        dropped_ = setegid(NOBODY) == 0 && seteuid(NOBODY) == 0;
-        if (!dropped_) ADD_FAILURE() << "root could not take an unprivileged user's rights";
-    }
-    ~AsUnprivilegedUser() {
-        if (geteuid() != 0 && dropped_) {
-            if (seteuid(0) != 0 || setegid(0) != 0) std::abort(); // the rest would run as nobody
-        }
-        if (dropped_) Hand(0);
-    }
-    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
-    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
-
-private:
-    void Hand(uid_t owner) {
-        std::error_code ec;
-        EXPECT_EQ(chown(folder_.c_str(), owner, owner), 0) << folder_;
-        for (const auto& entry : fs::recursive_directory_iterator(folder_, ec))
-            EXPECT_EQ(lchown(entry.path().c_str(), owner, owner), 0) << entry.path();
-    }
-    fs::path folder_;
-    bool dropped_ = false;
-};
 
 TEST_F(SqliteStoreTest, ReadOnlyFolderKeepsTheSavedValuesReadableButSavesNothing) {
     MakeSave();
