@@ -11,13 +11,11 @@ SKY_REFLECT(Fraction) {
 }
 
 Fraction* Fraction::Find() {
-    return engine::FindObjectOfType<Fraction>();
+    return FirstInScene([](const Fraction&) { return true; });
 }
 
 Fraction* Fraction::Find(const std::string& tag) {
-    for (Fraction* side : engine::Runtime::Current().FindObjectsOfType<Fraction>())
-        if (side->gameObject().tag() == tag) return side;
-    return nullptr;
+    return FirstInScene([&](const Fraction& side) { return side.gameObject().tag() == tag; });
 }
 
 const std::vector<engine::Ref<Target>>& Fraction::enemies() const {

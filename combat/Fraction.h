@@ -6,14 +6,16 @@
 #include "combat/TargetIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registered.h"
 
 #include <string>
 #include <vector>
 
-class Fraction : public engine::Behaviour {
+class Fraction : public engine::Behaviour, public engine::Registered<Fraction> {
     SKY_COMPONENT(Fraction, engine::Behaviour)
 
 public:
+    // Listed (Registered): Find and the counts that run often read the list, not the scene.
     engine::Ref<Fraction> enemy;
 
     // The first side of the scene, or none.

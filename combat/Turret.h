@@ -5,9 +5,11 @@
 #include "combat/Target.h"
 #include "combat/UnitView.h"
 #include "combat/Weapon.h"
+#include "engine/core/Registered.h"
 #include "engine/physics/SphereCollider.h"
 
-class Turret : public Target {
+// Listed (Registered), for the autopilot's search of the nearest turret every step.
+class Turret : public Target, public engine::Registered<Turret> {
     SKY_COMPONENT(Turret, Target)
 
 public:

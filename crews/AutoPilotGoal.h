@@ -8,8 +8,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Registered.h"
 
-class AutoPilotGoal {
+// Listed (Registered): the autopilot asks every step, and a scan of the scene for an interface
+// casts every component.
+class AutoPilotGoal : public engine::Registered<AutoPilotGoal> {
 public:
     enum class Kind { None, FlyTo, Shoot, Bomb, Defend, Fight };
     struct Goal {

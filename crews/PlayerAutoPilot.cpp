@@ -128,13 +128,18 @@ const Target* PlayerAutoPilot::NearestPlane(Vec3 from) const {
 const AObject* PlayerAutoPilot::Crate(Vec3 position) const {
     const AObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const RestoreKit* kit : engine::Runtime::Current().FindObjectsOfType<RestoreKit>()) {
+    // Every step: from the list of kits, not by a scan; a tie goes to the first in the scene.
+    const RestoreKit* bestKit = nullptr;
+    for (const RestoreKit* kit : RestoreKit::existing()) {
+        if (!kit->gameObject().activeInHierarchy()) continue;
         const float d = Length(kit->position() - position);
-        if (d < bestDistance) {
+        if (d < bestDistance ||
+            (d == bestDistance && bestKit && RestoreKit::InSceneOrder(*kit, *bestKit))) {
             bestDistance = d;
-            best = kit;
+            bestKit = kit;
         }
     }
+    best = bestKit;
     return best;
 }
 
@@ -182,12 +187,14 @@ const Target* PlayerAutoPilot::Turret(Vec3 position) const {
     if (!enemy) return nullptr;
     const AObject* home = Home();
     const Vec3 from = home ? home->position() : position;
-    const Target* best = nullptr;
+    const ::Turret* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const ::Turret* t : engine::Runtime::Current().FindObjectsOfType<::Turret>()) {
-        if (!t->isAlive() || t->tag() != enemy->tag()) continue;
+    // Every step: from the list of turrets, not by a scan; a tie goes to the first in the scene.
+    for (const ::Turret* t : ::Turret::existing()) {
+        if (!t->gameObject().activeInHierarchy() || !t->isAlive() || t->tag() != enemy->tag())
+            continue;
         const float d = std::abs(t->position().z - from.z);
-        if (d < bestDistance) {
+        if (d < bestDistance || (d == bestDistance && best && ::Turret::InSceneOrder(*t, *best))) {
             bestDistance = d;
             best = t;
         }
@@ -218,11 +225,10 @@ const Airship* PlayerAutoPilot::BareHull(Vec3 position) const {
 }
 
 AutoPilotGoal::Goal PlayerAutoPilot::Goal() const {
-    for (const AutoPilotGoal* g : engine::Runtime::Current().FindObjectsOfType<AutoPilotGoal>()) {
-        AutoPilotGoal::Goal goal = g->CurrentGoal();
-        if (goal.kind != AutoPilotGoal::Kind::None) return goal;
-    }
-    return {};
+    // Every step: from the list of goals, not by a scan that casts every component.
+    const AutoPilotGoal* g = AutoPilotGoal::FirstInScene(
+        [](const AutoPilotGoal& c) { return c.CurrentGoal().kind != AutoPilotGoal::Kind::None; });
+    return g ? g->CurrentGoal() : AutoPilotGoal::Goal{};
 }
 
 float PlayerAutoPilot::Ground(float z) const {
@@ -232,12 +238,20 @@ float PlayerAutoPilot::Ground(float z) const {
     return l ? l->GetHeight({0, 0, z}) : -std::numeric_limits<float>::max();
 }
 
+template <class List>
+auto* PlayerAutoPilot::Lookup(List& list, const Target* t) {
+    auto it = std::lower_bound(list.begin(), list.end(), t, [](const Seen& s, const Target* k) {
+        return std::less<const Target*>()(s.target, k);
+    });
+    return it != list.end() && it->target == t ? &*it : nullptr;
+}
+
 Vec3 PlayerAutoPilot::Velocity(const Target& t) const {
     // A plane flies at its speed along its nose; anything else as it was seen to move.
     if (const auto* plane = dynamic_cast<const Airplane*>(&t))
         if (const PlaneMovementExt* m = plane->movement.get()) return t.forward() * m->speed;
-    auto it = velocity_.find(&t);
-    return it == velocity_.end() ? Vec3(0) : it->second;
+    const Seen* v = Lookup(velocity_, &t);
+    return v ? v->value : Vec3(0);
 }
 
 bool PlayerAutoPilot::IsBomber(const Target& t) {
@@ -557,24 +571,10 @@ void PlayerAutoPilot::Hold(ControlButtons::Button* button) {
 void PlayerAutoPilot::Update() {
     // Before the plane comes: the start a player would press on the objective screen.
     if (!inCharge_ || !pressesStart || plane_.get()) return;
-    // Asked every frame until the plane comes, so from the list of prompts, not by a scan of
-    // the scene; with two waiting at once, the first in hierarchy order is the one a scan finds.
-    StartPrompt* waiting = nullptr;
-    int count = 0;
-    for (StartPrompt* prompt : StartPrompt::existing()) {
-        const auto* c = dynamic_cast<const engine::Component*>(prompt);
-        if (c && c->gameObject().activeInHierarchy() && prompt->waitingForStart()) {
-            waiting = prompt;
-            ++count;
-        }
-    }
-    if (count > 1)
-        for (StartPrompt* prompt : engine::Runtime::Current().FindObjectsOfType<StartPrompt>())
-            if (prompt->waitingForStart()) {
-                waiting = prompt;
-                break;
-            }
-    if (waiting) waiting->PressStart();
+    // Asked every frame until the plane comes: from the list of prompts, not by a scan.
+    if (StartPrompt* waiting =
+            StartPrompt::FirstInScene([](const StartPrompt& p) { return p.waitingForStart(); }))
+        waiting->PressStart();
 }
 
 void PlayerAutoPilot::FixedUpdate() {
@@ -583,20 +583,32 @@ void PlayerAutoPilot::FixedUpdate() {
     if (!plane || !buttons) return;
     // The enemies' speeds, from where they were a step ago.
     const float dt = engine::Time::fixedDeltaTime();
-    std::unordered_map<const Target*, Vec3> seen;
+    const auto byTarget = [](const Seen& a, const Seen& b) {
+        return std::less<const Target*>()(a.target, b.target);
+    };
+    seen_.clear();
     if (const Fraction* side = fraction.get())
         for (const auto& ref : side->enemies())
             if (const Target* t = ref.get(); t && t->isAlive()) {
-                seen[t] = t->position();
-                auto last = lastSeen_.find(t);
-                if (last != lastSeen_.end() && dt > 0) {
+                seen_.push_back({t, t->position()});
+                const Seen* last = Lookup(lastSeen_, t);
+                if (last && dt > 0) {
                     // Frames and physics steps do not line up: smoothed over a few steps.
-                    const Vec3 now = (t->position() - last->second) / dt;
-                    auto v = velocity_.find(t);
-                    velocity_[t] = v == velocity_.end() ? now : v->second * 0.8f + now * 0.2f;
+                    const Vec3 now = (t->position() - last->value) / dt;
+                    if (Seen* v = Lookup(velocity_, t))
+                        v->value = v->value * 0.8f + now * 0.2f;
+                    else
+                        velocity_.insert(std::upper_bound(velocity_.begin(), velocity_.end(),
+                                                          Seen{t, now}, byTarget),
+                                         Seen{t, now});
                 }
             }
-    lastSeen_ = std::move(seen);
+    // A member listed twice is seen once.
+    std::sort(seen_.begin(), seen_.end(), byTarget);
+    seen_.erase(std::unique(seen_.begin(), seen_.end(),
+                            [](const Seen& a, const Seen& b) { return a.target == b.target; }),
+                seen_.end());
+    lastSeen_.swap(seen_);
 
     const auto* airplane = dynamic_cast<const Airplane*>(plane);
     const BombLauncher* launcher = airplane ? airplane->bombLauncher.get() : nullptr;

@@ -181,7 +181,15 @@ private:
     ControlButtons::Button* held_ = nullptr; // the steering button held now
     bool inCharge_ = false;                  // --autoplay or alwaysOn
     bool cooling_ = false;                   // holding fire until the gun has cooled
-    // The enemies' last positions, for their speed.
-    std::unordered_map<const Target*, engine::Vec3> lastSeen_;
-    std::unordered_map<const Target*, engine::Vec3> velocity_;
+    // The enemies' last positions, for their speed, and their smoothed speeds: lists sorted by
+    // the target's address, kept between steps so a step allocates nothing once they have grown.
+    struct Seen {
+        const Target* target;
+        engine::Vec3 value;
+    };
+    template <class List> // a list of Seen, const or not
+    static auto* Lookup(List& list, const Target* t);
+    std::vector<Seen> lastSeen_;
+    std::vector<Seen> seen_; // scratch: this step's
+    std::vector<Seen> velocity_;
 };

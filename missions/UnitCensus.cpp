@@ -80,13 +80,31 @@ void UnitCensus::OnHit(Target& target, const Damage& damage) {
 }
 
 void UnitCensus::CountAlive() {
-    std::map<std::string, int> alive;
-    for (const Fraction* side : engine::Runtime::Current().FindObjectsOfType<Fraction>())
-        alive[side->gameObject().tag()] = 0;
+    // {tag: count} over the sides in the scene and the tags of the living followed targets.
+    // The entries stay (their tags keep their storage); -1 marks one not seen in this count.
+    for (auto& entry : alive_)
+        entry.second = -1;
+    auto count = [&](const std::string& tag) -> int& {
+        for (auto& [t, n] : alive_)
+            if (t == tag) return n = std::max(n, 0);
+        return alive_.emplace_back(tag, 0).second;
+    };
+    for (const Fraction* side : Fraction::existing())
+        if (side->gameObject().activeInHierarchy()) count(side->gameObject().tag());
     for (const engine::Ref<Target>& ref : watched_)
-        if (const Target* t = ref.get(); t && t->isAlive()) ++alive[t->gameObject().tag()];
+        if (const Target* t = ref.get(); t && t->isAlive()) ++count(t->gameObject().tag());
+    std::erase_if(alive_, [](const auto& entry) { return entry.second < 0; });
+    // Written only when it changed: the report's object is rebuilt (and allocates) then only.
+    nlohmann::json& f = engine::RunReport::fields();
+    auto held = f.find("alive");
+    bool same = held != f.end() && held->is_object() && held->size() == alive_.size();
+    for (size_t i = 0; same && i < alive_.size(); ++i) {
+        auto it = held->find(alive_[i].first);
+        same = it != held->end() && it->is_number_integer() && *it == alive_[i].second;
+    }
+    if (same) return;
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [tag, n] : alive)
+    for (const auto& [tag, n] : alive_)
         out[tag] = n;
     engine::RunReport::Set("alive", out);
 }

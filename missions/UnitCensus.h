@@ -37,5 +37,7 @@ private:
     std::string enemyTag() const;
 
     std::vector<engine::Ref<Target>> watched_;
+    // The count's scratch, {tag, alive}, kept so a count allocates nothing once it has grown.
+    std::vector<std::pair<std::string, int>> alive_;
     int steps_ = 0;
 };

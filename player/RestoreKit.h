@@ -2,9 +2,11 @@
 // the crate and plays the reload sound, even when there was nothing to mend.
 #pragma once
 
+#include "engine/core/Registered.h"
 #include "player/Bonus.h"
 
-class RestoreKit : public Bonus {
+// Listed (Registered), for the autopilot's search of the nearest kit every step.
+class RestoreKit : public Bonus, public engine::Registered<RestoreKit> {
     SKY_COMPONENT(RestoreKit, Bonus)
 
 public:

@@ -7,7 +7,9 @@
 #include "screens/Mark.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 SKY_REFLECT(MarkController) {
     SKY_FIELD(offset);
@@ -68,14 +70,11 @@ bool MarkController::EdgePoint(engine::Vec3 origin, engine::Vec3 point, engine::
 
 void MarkController::PlaceMarks() {
     // A copy: a mark may leave the list while it is placed (its arrow's lifecycle).
-    const std::vector<engine::Ref<Mark>> placed = marks;
+    placed_.assign(marks.begin(), marks.end());
     const AObject* plane = playerPlane.get();
-    struct Edge {
-        Mark* mark;
-        float distance;
-    };
-    std::vector<Edge> enemies;
-    for (const auto& ref : placed) {
+    std::vector<Edge>& enemies = edges_;
+    enemies.clear();
+    for (const auto& ref : placed_) {
         Mark* mark = ref.get();
         if (!mark) continue;
         const engine::Vec3 p = mark->GetPosition();
@@ -87,13 +86,18 @@ void MarkController::PlaceMarks() {
         }
         mark->SetVisibility(true);
         mark->UpdatePosition(crossing, direction);
-        if (mark->enemy)
-            enemies.push_back({mark, glm::length(p - plane->position())});
-        else
+        if (mark->enemy) {
+            const float d = glm::length(p - plane->position());
+            // A distance that is not a number would break the sort's order: it goes last.
+            enemies.push_back(
+                {mark, std::isnan(d) ? std::numeric_limits<float>::infinity() : d, enemies.size()});
+        } else
             mark->ShowArrow(true);
     }
-    std::stable_sort(enemies.begin(), enemies.end(),
-                     [](const Edge& a, const Edge& b) { return a.distance < b.distance; });
+    // Stable by the list order, without the buffer a stable sort takes.
+    std::sort(enemies.begin(), enemies.end(), [](const Edge& a, const Edge& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
     for (size_t i = 0; i < enemies.size(); ++i)
         enemies[i].mark->ShowArrow(enemyArrows < 0 || static_cast<int>(i) < enemyArrows);
 }

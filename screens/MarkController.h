@@ -54,4 +54,15 @@ public:
 
     void Start() override;
     void LateUpdate() override { PlaceMarks(); }
+
+private:
+    // An enemy's mark on the edge, by its distance; `order` keeps equal distances in list order.
+    struct Edge {
+        Mark* mark;
+        float distance;
+        size_t order;
+    };
+    // Scratch of the pass, kept so that a frame allocates nothing once they have grown.
+    std::vector<engine::Ref<Mark>> placed_;
+    std::vector<Edge> edges_;
 };

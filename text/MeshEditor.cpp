@@ -2,6 +2,9 @@
 
 #include "engine/core/FieldCodecs.h"
 
+#include <algorithm>
+#include <vector>
+
 using engine::Mesh;
 using engine::MeshFilter;
 
@@ -39,10 +42,15 @@ void MeshEditor::UpdateAlpha(float value) {
     alphaSource = value;
     Mesh* mesh = currentMesh();
     if (!mesh || mesh->colors().empty()) return;
-    auto colors = mesh->colors();
+    const auto& held = mesh->colors();
+    if (std::all_of(held.begin(), held.end(), [&](const engine::Color& c) { return c.a == value; }))
+        return; // fades call this every frame, mostly with the alpha it has
+    // One list for every editor (the main thread's), so a fade allocates nothing per frame.
+    static std::vector<engine::Color> colors;
+    colors.assign(held.begin(), held.end());
     for (auto& c : colors)
         c.a = value;
-    mesh->SetColors(std::move(colors));
+    mesh->AssignColors(colors);
 }
 
 void MeshEditor::OnEnable() {

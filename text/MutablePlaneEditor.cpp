@@ -4,6 +4,9 @@
 #include "text/MeshBuilder.h"
 #include "text/PlaneEditor.h"
 
+#include <algorithm>
+#include <array>
+
 using engine::Vec2;
 
 SKY_REFLECT(MutablePlaneEditor) {
@@ -15,19 +18,22 @@ SKY_REFLECT(MutablePlaneEditor) {
 void MutablePlaneEditor::ApplyWindow(const UVRect& window) {
     engine::Mesh* mesh = currentMesh();
     if (!mesh || mesh->uv().size() != 4) return;
-    mesh->SetUV(PlaneEditor::QuadUV(window));
+    const auto uv = PlaneEditor::QuadUV(window);
+    mesh->AssignUV(uv);
 }
 
 void MutablePlaneEditor::LayOut(float w, float h) {
     engine::Mesh* mesh = currentMesh();
     if (!mesh || mesh->vertices().size() != 4) return;
-    auto v = mesh->vertices();
+    // Edited in place of a copy of the list: the health bars cut theirs every step.
+    std::array<engine::Vec3, 4> v;
+    std::copy_n(mesh->vertices().begin(), 4, v.begin());
     const Vec2 corners[4] = {{0, -h / 2}, {0, h / 2}, {w, h / 2}, {w, -h / 2}};
     for (int i = 0; i < 4; ++i) {
         v[i].x = corners[i].x;
         v[i].y = corners[i].y;
     }
-    mesh->SetVertices(std::move(v));
+    mesh->AssignVertices(v);
 }
 
 void MutablePlaneEditor::setUV(const UVRect& value) {

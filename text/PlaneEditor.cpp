@@ -10,9 +10,11 @@ SKY_REFLECT(PlaneEditor) {
     SKY_FIELD(uvSource);
 }
 
-std::vector<Vec2> PlaneEditor::QuadUV(const UVRect& w) {
-    return {
-        {w.left(), w.bottom()}, {w.left(), w.top()}, {w.right(), w.top()}, {w.right(), w.bottom()}};
+std::array<Vec2, 4> PlaneEditor::QuadUV(const UVRect& w) {
+    return {{{w.left(), w.bottom()},
+             {w.left(), w.top()},
+             {w.right(), w.top()},
+             {w.right(), w.bottom()}}};
 }
 
 void PlaneEditor::UpdateSize(Vec2 value) {
@@ -33,7 +35,7 @@ void PlaneEditor::UpdateUV(const UVRect& value) {
     uvSource = value;
     engine::Mesh* mesh = currentMesh();
     if (!mesh || mesh->uv().size() != 4) return;
-    mesh->SetUV(QuadUV(value));
+    mesh->AssignUV(QuadUV(value));
 }
 
 void PlaneEditor::RebuildMesh() {

@@ -4,6 +4,8 @@
 
 #include "text/MeshEditor.h"
 
+#include <array>
+
 class PlaneEditor : public MeshEditor {
     SKY_COMPONENT(PlaneEditor, MeshEditor)
 
@@ -20,5 +22,5 @@ class PlaneEditor : public MeshEditor {
     void UpdateUV(const UVRect& value);
 
     // The quad's four corners (bottom-left, top-left, top-right, bottom-right) for a window.
-    static std::vector<engine::Vec2> QuadUV(const UVRect& window);
+    static std::array<engine::Vec2, 4> QuadUV(const UVRect& window);
 };

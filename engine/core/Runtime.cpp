@@ -243,14 +243,21 @@ void Runtime::OnActivationChanged(GameObject& root, bool becameActive) {
         ActivateSubtree(root);
         return;
     }
-    // The flags are already cleared; disable what was running, pre-order.
-    std::vector<GameObject*> objects;
+    // The flags are already cleared; disable what was running, pre-order. An OnDisable may
+    // deactivate something else in turn, so each depth of that has its own list: pooled
+    // objects go in and out every frame, and their lists are reused, not made anew.
+    if (subtreeDepth_ == subtreeLists_.size()) subtreeLists_.emplace_back();
+    std::vector<GameObject*>& objects = subtreeLists_[subtreeDepth_++];
+    objects.clear();
     CollectSubtree(root, objects);
-    for (GameObject* o : objects)
+    for (size_t k = 0; k < objects.size(); ++k) {
+        GameObject* o = objects[k];
         for (size_t i = 0; i < o->components_.size(); ++i)
             if (auto* b = ComponentCast<Behaviour>(o->components_[i].get());
                 b && b->running_ && !o->activeInHierarchy())
                 StopRunning(*b);
+    }
+    --subtreeDepth_;
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {

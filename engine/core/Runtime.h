@@ -32,6 +32,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -230,6 +231,10 @@ private:
     std::vector<Behaviour*> pending_; // awoken, not started yet (creation order)
     uint64_t nextCreationSeq_ = 1;
     uint64_t phase_ = 0;
+    // OnActivationChanged's subtree lists, one per depth of nested deactivations. A deque, so a
+    // deeper list made meanwhile never moves the ones in use.
+    std::deque<std::vector<GameObject*>> subtreeLists_;
+    size_t subtreeDepth_ = 0;
 
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> deadObjects_;

@@ -219,14 +219,25 @@ void PhysicsWorld::Deliver() {
                 live = false;
                 return;
             }
-            RuntimeHooks::ForEachRunningBehaviour(runtime_, to->gameObject(), [&](Behaviour& b) {
+            // One reference captured, so the std::function holds it without allocating.
+            struct Delivery {
+                const PhysicsWorld& world;
+                bool& live;
+                uint32_t toSlot;
+                uint64_t toId, toEpoch;
+                uint32_t otherSlot;
+                uint64_t otherId, otherEpoch;
+                Collider& other;
+            } d{*this, live, toSlot, toId, toEpoch, otherSlot, otherId, otherEpoch, *other};
+            RuntimeHooks::ForEachRunningBehaviour(runtime_, to->gameObject(), [&d](Behaviour& b) {
                 // A handler before this one may have ended either side (a bullet that hit).
-                if (!live) return;
-                if (!Live(toSlot, toId, toEpoch) || !Live(otherSlot, otherId, otherEpoch)) {
-                    live = false;
+                if (!d.live) return;
+                if (!d.world.Live(d.toSlot, d.toId, d.toEpoch) ||
+                    !d.world.Live(d.otherSlot, d.otherId, d.otherEpoch)) {
+                    d.live = false;
                     return;
                 }
-                b.OnTriggerEnter(*other);
+                b.OnTriggerEnter(d.other);
             });
             if (!Live(toSlot, toId, toEpoch) || !Live(otherSlot, otherId, otherEpoch)) live = false;
         };

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Mesh::Mesh(const Mesh& o)
@@ -19,19 +21,45 @@ Mesh& Mesh::operator=(const Mesh& o) {
     return *this;
 }
 
-void Mesh::SetVertices(std::vector<Vec3> v) {
+namespace {
+template <class T>
+bool Same(const std::vector<T>& held, std::span<const T> given) {
+    return held.size() == given.size() && std::equal(given.begin(), given.end(), held.begin());
+}
+} // namespace
+
+void Mesh::SetVertices(std::vector<Vec3>&& v) {
+    if (Same<Vec3>(vertices_, v)) return;
     vertices_ = std::move(v);
     RecalculateBounds();
     MarkChanged();
 }
-
-void Mesh::SetUV(std::vector<Vec2> uv) {
-    uv_ = std::move(uv);
+void Mesh::AssignVertices(std::span<const Vec3> v) {
+    if (Same(vertices_, v)) return;
+    vertices_.assign(v.begin(), v.end());
+    RecalculateBounds();
     MarkChanged();
 }
 
-void Mesh::SetColors(std::vector<Color> c) {
+void Mesh::SetUV(std::vector<Vec2>&& uv) {
+    if (Same<Vec2>(uv_, uv)) return;
+    uv_ = std::move(uv);
+    MarkChanged();
+}
+void Mesh::AssignUV(std::span<const Vec2> uv) {
+    if (Same(uv_, uv)) return;
+    uv_.assign(uv.begin(), uv.end());
+    MarkChanged();
+}
+
+void Mesh::SetColors(std::vector<Color>&& c) {
+    if (Same<Color>(colors_, c)) return;
     colors_ = std::move(c);
+    MarkChanged();
+}
+void Mesh::AssignColors(std::span<const Color> c) {
+    if (Same(colors_, c)) return;
+    colors_.assign(c.begin(), c.end());
     MarkChanged();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -37,9 +38,18 @@ public:
 
     // Assign vertices before triangles that use them: triangles with an index out of range are
     // refused (the call returns false and leaves the triangles as they were).
-    void SetVertices(std::vector<Vec3> v);
-    void SetUV(std::vector<Vec2> uv);
-    void SetColors(std::vector<Color> c);
+    // A list equal to the one held changes nothing (no new version, so no upload). The copying
+    // forms (a span, a list kept by the caller) reuse the mesh's storage: once it has the room,
+    // a per-frame edit allocates nothing.
+    void SetVertices(std::vector<Vec3>&& v);
+    void SetVertices(const std::vector<Vec3>& v) { AssignVertices(v); }
+    void AssignVertices(std::span<const Vec3> v);
+    void SetUV(std::vector<Vec2>&& uv);
+    void SetUV(const std::vector<Vec2>& uv) { AssignUV(uv); }
+    void AssignUV(std::span<const Vec2> uv);
+    void SetColors(std::vector<Color>&& c);
+    void SetColors(const std::vector<Color>& c) { AssignColors(c); }
+    void AssignColors(std::span<const Color> c);
     bool SetTriangles(std::vector<int> t);
     void Clear();
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
+#include "engine/core/HierarchyOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeHooks.h"
 
@@ -82,19 +83,6 @@ void StableSort(std::vector<T>& v, std::vector<T>& scratch, Less less) {
 // A cull point: the rendering's number above, the camera's place in it below.
 constexpr int CAMERA_BITS = 16;
 
-int SceneRank(const GameObject& root) {
-    const Scene* s = root.scene();
-    if (!s) return 3;
-    return s->kind == Scene::Kind::Active ? 0 : s->kind == Scene::Kind::Kept ? 1 : 2;
-}
-
-int Depth(const Transform* t) {
-    int d = 0;
-    for (; t->parent(); t = t->parent())
-        ++d;
-    return d;
-}
-
 size_t ComponentIndex(const Component& c) {
     const auto& list = c.gameObject().components();
     for (size_t i = 0; i < list.size(); ++i)
@@ -115,32 +103,7 @@ RenderWorld::~RenderWorld() {
 // --- hierarchy order ------------------------------------------------------------------------
 
 bool RenderWorld::HierarchyBefore(const GameObject& a, const GameObject& b) {
-    if (&a == &b) return false;
-    const Transform* ta = &a.transform();
-    const Transform* tb = &b.transform();
-    int da = Depth(ta), db = Depth(tb);
-    // An ancestor comes before its descendants.
-    for (; da > db; --da)
-        ta = ta->parent();
-    for (; db > da; --db)
-        tb = tb->parent();
-    if (ta == tb) return Depth(&a.transform()) < Depth(&b.transform());
-    while (ta->parent() != tb->parent()) {
-        ta = ta->parent();
-        tb = tb->parent();
-    }
-    if (ta->parent()) {
-        // Siblings: the earlier child first.
-        for (const Transform* c : ta->parent()->children()) {
-            if (c == ta) return true;
-            if (c == tb) return false;
-        }
-        return false;
-    }
-    // Two roots: the active scene's first, then the kept ones, each in their order.
-    const int ra = SceneRank(ta->gameObject()), rb = SceneRank(tb->gameObject());
-    if (ra != rb) return ra < rb;
-    return ta->gameObject().rootIndex() < tb->gameObject().rootIndex();
+    return HierarchyOrderBefore(a, b);
 }
 
 bool RenderWorld::HierarchyBefore(const Renderer& a, const Renderer& b) {

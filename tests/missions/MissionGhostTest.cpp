@@ -132,6 +132,8 @@ TEST_F(MissionGhostTest, TheRecordedTrackReplaysCloseToTheFlownPath) {
     const uint32_t drawn = engine::Random::NextBits();
     engine::Random::Seed(99);
     EXPECT_EQ(drawn, engine::Random::NextBits());
+    RecordProperty("worstDistance", std::to_string(worst));
+    RecordProperty("worstTurnDegrees", std::to_string(worstTurn));
     EXPECT_LT(worst, 0.05f);
     EXPECT_LT(worstTurn, 3.5f);
     EXPECT_GT(replay->flashes(), 0) << "the shot is in the track";

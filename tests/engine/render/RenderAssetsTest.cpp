@@ -9,8 +9,10 @@
 #include "support/RuntimeFixture.h"
 #include "support/TempFolder.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -127,3 +129,50 @@ TEST_F(RenderAssetsTest, MeshFileWithColoursAndBounds) {
 }
 
 } // namespace
+
+// A device re-uploads a mesh whose version moved: an edit that changes nothing must not move
+// it (the health bars and fades set their lists every frame), one that changes anything must,
+// and the bounds follow the vertices whichever way they are set.
+TEST(MeshEdits, VersionMovesOnlyWhenAListChanges) {
+    Mesh m;
+    m.SetVertices(std::vector<Vec3>{{0, 0, 0}, {1, 2, 0}});
+    m.SetUV(std::vector<Vec2>{{0, 0}, {1, 1}});
+    m.SetColors(std::vector<Color>{Color(1, 1, 1, 1), Color(1, 1, 1, 1)});
+    const std::vector<Vec3> same{{0, 0, 0}, {1, 2, 0}};
+    const std::array<Vec2, 2> sameUV{{{0, 0}, {1, 1}}};
+    uint64_t v = m.version();
+    m.SetVertices(same);
+    m.AssignUV(sameUV);
+    m.SetColors(std::vector<Color>{Color(1, 1, 1, 1), Color(1, 1, 1, 1)});
+    EXPECT_EQ(m.version(), v) << "nothing changed";
+
+    struct Edit {
+        const char* what;
+        std::function<void(Mesh&)> apply;
+    };
+    const Edit edits[] = {
+        {"a vertex",
+         [](Mesh& x) {
+             x.AssignVertices(std::vector<Vec3>{{0, 0, 0}, {1, 3, 0}});
+         }},
+        {"a vertex moved out",
+         [](Mesh& x) {
+             x.SetVertices(std::vector<Vec3>{{0, 0, 0}, {5, 3, 0}});
+         }},
+        {"one more uv",
+         [](Mesh& x) {
+             x.SetUV(std::vector<Vec2>{{0, 0}, {1, 1}, {1, 0}});
+         }},
+        {"an alpha",
+         [](Mesh& x) {
+             x.AssignColors(std::vector<Color>{Color(1, 1, 1, 0.5f), Color(1, 1, 1, 1)});
+         }},
+    };
+    for (const Edit& e : edits) {
+        v = m.version();
+        e.apply(m);
+        EXPECT_GT(m.version(), v) << e.what;
+    }
+    EXPECT_EQ(m.bounds().max.x, 5) << "bounds follow the vertices";
+    EXPECT_EQ(m.bounds().max.y, 3);
+}
