@@ -17,6 +17,12 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__clang__) || defined(__GNUC__)
+#define REGISTERED_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define REGISTERED_NO_VPTR_CHECK
+#endif
+
 namespace engine {
 
 template <class T>
@@ -42,10 +48,13 @@ public:
     }
 
 protected:
-    Registered() { List().push_back(static_cast<T*>(this)); }
+    // The cast to T runs while T is not yet (or no longer) built: it only adjusts the address,
+    // which is what the list keeps, but the sanitizer's check of the dynamic type would call it a
+    // bad downcast, so that one check is off here.
+    REGISTERED_NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
     Registered(const Registered&) : Registered() {}
     Registered& operator=(const Registered&) { return *this; }
-    ~Registered() {
+    REGISTERED_NO_VPTR_CHECK ~Registered() {
         auto& list = List();
         list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
     }
