@@ -17,6 +17,12 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GNUC__)
+#define NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define NO_VPTR_CHECK
+#endif
+
 namespace engine {
 
 template <class T>
@@ -42,10 +48,14 @@ public:
     }
 
 protected:
-    Registered() { List().push_back(static_cast<T*>(this)); }
+    // The cast to T* is made while T is not yet built (here) or no longer is (in the
+    // destructor): only the address is kept or compared, never the object used through it, but
+    // UBSan's type check sees a downcast to a type the object does not have yet, so it is off
+    // for these two.
+    NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
     Registered(const Registered&) : Registered() {}
     Registered& operator=(const Registered&) { return *this; }
-    ~Registered() {
+    NO_VPTR_CHECK ~Registered() {
         auto& list = List();
         list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
     }
