@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__clang__) || defined(__GNUC__)
-#define REGISTERED_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#if defined(__GNUC__)
+#define NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
 #else
-#define REGISTERED_NO_VPTR_CHECK
+#define NO_VPTR_CHECK
 #endif
 
 namespace engine {
@@ -48,13 +48,14 @@ public:
     }
 
 protected:
-    // The cast to T runs while T is not yet (or no longer) built: it only adjusts the address,
-    // which is what the list keeps, but the sanitizer's check of the dynamic type would call it a
-    // bad downcast, so that one check is off here.
-    REGISTERED_NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
+    // The cast to T* is made while T is not yet built (here) or no longer is (in the
+    // destructor): only the address is kept or compared, never the object used through it, but
+    // UBSan's type check sees a downcast to a type the object does not have yet, so it is off
+    // for these two.
+    NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
     Registered(const Registered&) : Registered() {}
     Registered& operator=(const Registered&) { return *this; }
-    REGISTERED_NO_VPTR_CHECK ~Registered() {
+    NO_VPTR_CHECK ~Registered() {
         auto& list = List();
         list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
     }
