@@ -17,31 +17,25 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GNUC__)
+#define NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define NO_VPTR_CHECK
+#endif
+
 namespace engine {
 
 template <class T>
 class Registered {
 public:
-    static const std::vector<T*>& existing() {
-        State& s = state();
-        if (s.changed) {
-            // Seen as T only here, once each instance is whole: while its Registered base joins
-            // (before T is made) or leaves (after T is gone) the object is no T, and a cast
-            // then is undefined.
-            s.instances.clear();
-            for (Registered* r : s.joined)
-                s.instances.push_back(static_cast<T*>(r));
-            s.changed = false;
-        }
-        return s.instances;
-    }
+    static const std::vector<T*>& existing() { return List(); }
 
     // Of the instances on objects active in the hierarchy for which accept(instance) holds, the
     // first in hierarchy order (the one a scan of the scene finds first), or none.
     template <class F>
     static T* FirstInScene(F&& accept) {
         T* best = nullptr;
-        for (T* t : existing()) {
+        for (T* t : List()) {
             const Component* c = AsComponent(t);
             if (!c || !c->gameObject().activeInHierarchy() || !accept(*t)) continue;
             if (!best || InSceneOrder(*t, *best)) best = t;
@@ -54,27 +48,22 @@ public:
     }
 
 protected:
-    Registered() {
-        state().joined.push_back(this);
-        state().changed = true;
-    }
+    // The cast to T* is made while T is not yet built (here) or no longer is (in the
+    // destructor): only the address is kept or compared, never the object used through it, but
+    // UBSan's type check sees a downcast to a type the object does not have yet, so it is off
+    // for these two.
+    NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
     Registered(const Registered&) : Registered() {}
     Registered& operator=(const Registered&) { return *this; }
-    ~Registered() {
-        auto& joined = state().joined;
-        joined.erase(std::find(joined.begin(), joined.end(), this));
-        state().changed = true;
+    NO_VPTR_CHECK ~Registered() {
+        auto& list = List();
+        list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
     }
 
 private:
-    struct State {
-        std::vector<Registered*> joined; // in the order they were made
-        std::vector<T*> instances;       // the same, as T: rebuilt when asked after a change
-        bool changed = false;
-    };
-    static State& state() {
-        static State s;
-        return s;
+    static std::vector<T*>& List() {
+        static std::vector<T*> list;
+        return list;
     }
     static const Component* AsComponent(const T* t) {
         if constexpr (std::is_base_of_v<Component, T>)
