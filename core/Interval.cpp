@@ -7,6 +7,10 @@ float Interval::random() const {
     return engine::Random::Range(min, max);
 }
 
+float Interval::cosmeticRandom() const {
+    return engine::Random::CosmeticRange(min, max);
+}
+
 float Interval::Clamp(float value) const {
     if (value < min) return min;
     if (value > max) return max;

@@ -14,6 +14,8 @@ public:
 
     // Uniform in [min, max], both ends included; advances the engine's random source.
     float random() const;
+    // The same from the cosmetic stream: for what only changes the picture or the sound.
+    float cosmeticRandom() const;
     bool Contain(float value) const { return min <= value && value <= max; }
     // Below min gives min, above max gives max (tested in that order, so reversed bounds never
     // reach undefined behaviour).

@@ -1,6 +1,7 @@
 #include "core/SceneResources.h"
 
 #include "engine/core/FieldCodecs.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 
 SKY_REFLECT(SceneResources) {}
@@ -27,6 +28,12 @@ engine::GameObject* SceneResources::MakeCopy(const engine::GameObject& original,
     engine::GameObject* copy = engine::Runtime::Current().Instantiate(original, position, rotation,
                                                                       nullptr, /*inactive=*/true);
     copy->setName(original.name()); // the queue key
+    if (SceneResources* pool = current()) {
+        const int made = ++pool->copiesMade[original.name()];
+        const nlohmann::json& largest = engine::RunReport::fields()["largestPool"];
+        if (!largest.is_object() || largest.value("copies", 0) < made)
+            engine::RunReport::Set("largestPool", {{"name", original.name()}, {"copies", made}});
+    }
     return copy;
 }
 

@@ -45,6 +45,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // The copies this pool has made of each template: a pool is bounded when it stops making
+    // them once its queue holds what a fight needs, however long the fight goes on.
+    // The run report's "largestPool" ({"name", "copies"}) follows the largest of these counts
+    // over every pool of the run (since RunReport::Clear).
+    std::unordered_map<std::string, int> copiesMade;
+
 private:
     static engine::GameObject* MakeCopy(const engine::GameObject& original, engine::Vec3 position,
                                         engine::Quat rotation);

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -57,10 +56,6 @@ using engine::Vec3;
 
 float Length(Vec3 v) {
     return glm::length(v);
-}
-float Param(const char* name, float fallback) {
-    const char* v = std::getenv(name);
-    return v ? static_cast<float>(std::atof(v)) : fallback;
 }
 } // namespace
 
@@ -278,7 +273,7 @@ bool PlayerAutoPilot::OnTarget(const Situation& s, Vec3 point, float range) cons
     if (along <= 0 || Length(to) > range) return false;
     // How far the burst passes from the point, with a little room for the bullets' scatter.
     const float miss = Length(to - s.forward * along);
-    return miss < Param("AP_HIT", HIT_RADIUS) + Param("AP_HITK", 0.03f) * along &&
+    return miss < HIT_RADIUS + HIT_SPREAD * along &&
            glm::dot(to / Length(to), s.forward) > std::cos(glm::radians(attackAngle));
 }
 
@@ -323,6 +318,17 @@ PlayerAutoPilot::Aim PlayerAutoPilot::BombingRun(const Situation& s, Vec3 target
     return {{0, runHeight, s.position.z + LEAD}, true};
 }
 
+PlayerAutoPilot::Aim PlayerAutoPilot::Approach(const Situation& s, Vec3 point) const {
+    const float dz = point.z - s.position.z;
+    const bool ahead = dz * s.forward.z > 0;
+    const float drop = s.position.y - point.y;
+    if (ahead && drop <= std::abs(dz) * GLIDE + 0.5f) return {point, true};
+    // Too steep from here, or behind: out level toward the field's middle, where there is room
+    // to turn, and back at it from there.
+    const float side = point.z > 0 ? -1.0f : 1.0f;
+    return {{0, point.y + 1.5f, point.z + side * RUN_IN}, false};
+}
+
 const Target* PlayerAutoPilot::Threat(const Situation& s) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
@@ -334,9 +340,9 @@ const Target* PlayerAutoPilot::Threat(const Situation& s) const {
         if (!dynamic_cast<const Airplane*>(t)) continue; // an airship's engine chases nobody
         const Vec3 rel = s.position - t->position();
         const float d = Length(rel);
-        const bool onTail = d < Param("AP_TAIL", TAIL_RANGE) &&
-                            glm::dot(t->forward(), rel / std::max(d, 1e-3f)) > 0.8f;
-        if ((d < Param("AP_THREAT", THREAT_RANGE) || onTail) && d < worstDistance) {
+        const bool onTail =
+            d < TAIL_RANGE && glm::dot(t->forward(), rel / std::max(d, 1e-3f)) > 0.8f;
+        if ((d < THREAT_RANGE || onTail) && d < worstDistance) {
             worst = t;
             worstDistance = d;
         }
@@ -354,13 +360,13 @@ int PlayerAutoPilot::Dodge(const Situation& s) const {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type != Armor::Type::Aircraft) continue;
         const Vec3 rel = t->position() - s.position;
-        if (Length(rel) > Param("AP_DODGE_R", 3)) continue;
+        if (Length(rel) > DODGE_RANGE) continue;
         const Vec3 closing = Velocity(*t) - own;
         const float speed2 = glm::dot(closing, closing);
-        if (speed2 < Param("AP_DODGE_V", 8) * Param("AP_DODGE_V", 8)) continue; // head-on only
+        if (speed2 < DODGE_CLOSING * DODGE_CLOSING) continue; // head-on only
         const float when = -glm::dot(rel, closing) / speed2;
-        if (when < 0 || when > Param("AP_DODGE_T", DODGE_TIME)) continue;
-        if (Length(rel + closing * when) > Param("AP_DODGE_MISS", DODGE_MISS)) continue;
+        if (when < 0 || when > DODGE_TIME) continue;
+        if (Length(rel + closing * when) > DODGE_MISS) continue;
         return glm::dot(s.up, rel) >= 0 ? -1 : 1;
     }
     return 0;
@@ -409,7 +415,7 @@ int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
     const Vec3 to = aim - s.position;
     if (Length(to) < 1e-4f) return 0;
     const Vec3 d = to / Length(to);
-    const float cone = std::cos(glm::radians(precise ? Param("AP_CONE", AIM_CONE) : 18.0f));
+    const float cone = std::cos(glm::radians(precise ? AIM_CONE : 18.0f));
     const float ahead = glm::dot(s.forward, d);
     if (ahead >= cone) return 0;
     int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
@@ -442,7 +448,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
     const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
                                            : std::numeric_limits<float>::max();
-    const bool planeClose = planeDistance < Param("AP_CLOSE", CLOSE);
+    const bool planeClose = planeDistance < CLOSE;
     const Target* ground = GroundTarget(s.position);
     const Airship* hull = BareHull(s.position);
     const AObject* home = Home();
@@ -464,25 +470,14 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     };
     const auto fight = [&](const Target& t) -> Aim {
         Vec3 lead = LeadPoint(t, s.position);
-        // Never into a bomber's gun or anyone's propeller: a bomber met head on is passed
-        // wide (and chased from behind, where it has no gun); a fighter met head on, or a
-        // plane being overtaken, is passed a little above or below once close, where a pilot
-        // already on its mark does not correct.
+        // Never into a bomber's gun: one met head on is passed wide (and chased from behind,
+        // where it has no gun); the dodge keeps it off a fighter's propeller.
         const Vec3 rel = t.position() - s.position;
         const float d = Length(rel);
-        if (d > 0.1f) {
+        if (d > 0.1f && d < BOMBER_PASS_RANGE && IsBomber(t)) {
             const Vec3 los = rel / d;
-            const bool headOn =
-                glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f;
-            const bool overtaking = !headOn && glm::dot(s.forward, los) > 0.7f &&
-                                    glm::dot(t.forward(), s.forward) > 0.5f;
-            const bool bomber = IsBomber(t);
-            float offset = 0;
-            if (headOn && bomber && d < Param("AP_BWIDE_R", 14))
-                offset = Param("AP_BWIDE", 3);
-            else if ((headOn || overtaking) && d < Param("AP_PASS_R", 4))
-                offset = Param("AP_PASS", 0);
-            if (offset > 0) lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * offset;
+            if (glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f)
+                lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * BOMBER_PASS;
         }
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.
@@ -509,7 +504,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
-        aim = {goal.point, true};
+        aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
         aim = {goal.point, true};
         p.fire = OnTarget(s, goal.point, attackRange);
@@ -556,11 +551,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     if (!p.bomb && goal.kind == Kind::Bomb) p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
     p.pitch = Steer(s, aim.point, aim.precise);
     if (!TooLow(s))
-        if (int away = Param("AP_DODGE", 1) > 0 ? Dodge(s) : 0; away != 0) p.pitch = away;
+        if (int away = Dodge(s); away != 0) p.pitch = away;
     // The gun on any enemy plane that crosses the nose on the way.
     if (!p.fire)
         if (const Target* near = NearestPlane(s.position))
-            p.fire = OnTarget(s, LeadPoint(*near, s.position), Param("AP_RANGE", attackRange));
+            p.fire = OnTarget(s, LeadPoint(*near, s.position), attackRange);
     p.fire = p.fire && s.gunReady;
     return p;
 }
@@ -635,48 +630,6 @@ void PlayerAutoPilot::FixedUpdate() {
         s.speed = m->speed;
     }
     Presses p = Decide(s);
-    if (std::getenv("AP_HITS")) {
-        static float lastHp = 1;
-        if (s.health < lastHp - 1e-4f) {
-            const Target* e = NearestPlane(s.position);
-            Vec3 to = e ? s.position - e->position() : Vec3(0);
-            float d = Length(to);
-            float theirAngle =
-                e && d > 0
-                    ? glm::degrees(std::acos(std::clamp(glm::dot(e->forward(), to / d), -1.f, 1.f)))
-                    : -1;
-            float ourAngle =
-                e && d > 0
-                    ? glm::degrees(std::acos(std::clamp(glm::dot(s.forward, -to / d), -1.f, 1.f)))
-                    : -1;
-            std::fprintf(stderr,
-                         "HIT t=%.2f -%.3f pos=(%.1f,%.1f) e=%s d=%.1f their=%.0f ours=%.0f\n",
-                         engine::Time::time(), lastHp - s.health, s.position.z, s.position.y,
-                         e ? e->name().c_str() : "-", d, theirAngle, ourAngle);
-        }
-        lastHp = s.health;
-    }
-    if (std::getenv("AP_TRACE")) {
-        static int tick = 0;
-        if (++tick % static_cast<int>(Param("AP_EVERY", 25)) == 0) {
-            const Target* e = NearestPlane(s.position);
-            std::fprintf(
-                stderr,
-                "t=%.1f pos=(%.1f,%.1f) f=(%.2f,%.2f) hp=%.2f bombs=%d e=%s%s p=%d f=%d b=%d\n",
-                engine::Time::time(), s.position.z, s.position.y, s.forward.z, s.forward.y,
-                s.health, s.bombs, e ? e->name().c_str() : "-",
-                (e ? (" d=" + std::to_string(Length(e->position() - s.position)) +
-                      " v=" + std::to_string(Velocity(*e).z) + " dodge=" + std::to_string(Dodge(s)))
-                   : std::string())
-                    .append(GroundTarget(s.position)
-                                ? " g=" + GroundTarget(s.position)->name() + "@" +
-                                      std::to_string(GroundTarget(s.position)->position().z) + "," +
-                                      std::to_string(GroundTarget(s.position)->position().y)
-                                : "")
-                    .c_str(),
-                p.pitch, p.fire, p.bomb);
-        }
-    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

@@ -97,24 +97,31 @@ public:
     static constexpr float LEAD = 6;      // units past a ground target it aims for
     static constexpr float LEVEL = 0.35f; // most |forward.y| a bomb is released at
     static constexpr float BOMB_TOLERANCE = 0.7f;
-    static constexpr float HOME_APPROACH = 14;    // units from the home field it flies low
-    static constexpr float HOME_HEIGHT = 1.5f;    // over the zone's centre, coming in to rearm
-    static constexpr float AIM_CONE = 3;          // degrees: the nose counts as on the aim point
-    static constexpr float SAFE_HEIGHT = 0.55f;   // least height over the ground ahead
-    static constexpr float PULL_MARGIN = 0.75f;   // left over a dive's pull-out
-    static constexpr float CEILING = 6.6f;        // the loop's top stays under it
-    static constexpr float CLOSE = 12;            // an enemy plane this close comes first
-    static constexpr float THREAT_RANGE = 6;      // a fighter this close is fought at once
-    static constexpr float TAIL_RANGE = 10;       // or this close behind, its nose on the plane
-    static constexpr float REPAIR_HEALTH = 0.45f; // off to repair, whoever is about
-    static constexpr float HURT_HEALTH = 0.65f;   // off to repair when no enemy is close
-    static constexpr float RUN_IN = 14;           // a run starts this far west of its target
-    static constexpr float BULLET_SPEED = 28;     // for the lead on a moving target
-    static constexpr float HIT_RADIUS = 0.6f;     // how close to the lead point a burst must pass
-    static constexpr float BOMB_HEIGHT = 4;       // a bombing run's height over the target
-    static constexpr float HULL_CLEARANCE = 2.6f; // over an airship's hull to bomb its back
-    static constexpr float DODGE_TIME = 0.5f;     // seconds ahead a collision is seen
-    static constexpr float DODGE_MISS = 1.3f;     // how close a pass counts as one
+    static constexpr float HOME_APPROACH = 14;     // units from the home field it flies low
+    static constexpr float HOME_HEIGHT = 1.5f;     // over the zone's centre, coming in to rearm
+    static constexpr float AIM_CONE = 3;           // degrees: the nose counts as on the aim point
+    static constexpr float SAFE_HEIGHT = 0.55f;    // least height over the ground ahead
+    static constexpr float PULL_MARGIN = 0.75f;    // left over a dive's pull-out
+    static constexpr float CEILING = 6.6f;         // the loop's top stays under it
+    static constexpr float CLOSE = 12;             // an enemy plane this close comes first
+    static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
+    static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
+    static constexpr float THREAT_RANGE = 6;       // a fighter this close is fought at once
+    static constexpr float TAIL_RANGE = 10;        // or this close behind, its nose on the plane
+    static constexpr float REPAIR_HEALTH = 0.45f;  // off to repair, whoever is about
+    static constexpr float HURT_HEALTH = 0.65f;    // off to repair when no enemy is close
+    static constexpr float RUN_IN = 14;            // a run starts this far west of its target
+    static constexpr float GLIDE = 0.3f;           // steepest descent (drop per unit along z)
+                                                   // toward a point flown through
+    static constexpr float BULLET_SPEED = 28;      // for the lead on a moving target
+    static constexpr float HIT_RADIUS = 0.6f;      // how close to the lead point a burst must pass
+    static constexpr float HIT_SPREAD = 0.03f;     // and how much wider per unit of range
+    static constexpr float BOMB_HEIGHT = 4;        // a bombing run's height over the target
+    static constexpr float HULL_CLEARANCE = 2.6f;  // over an airship's hull to bomb its back
+    static constexpr float DODGE_RANGE = 3;        // a plane this close may be dodged
+    static constexpr float DODGE_CLOSING = 8;      // when closing at least this fast: head on
+    static constexpr float DODGE_TIME = 0.5f;      // seconds ahead a collision is seen
+    static constexpr float DODGE_MISS = 1.3f;      // how close a pass counts as one
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -151,6 +158,9 @@ private:
     engine::Vec3 LeadPoint(const Target& t, engine::Vec3 from) const;
     bool OnTarget(const Situation& s, engine::Vec3 point, float range) const;
     Aim BombingRun(const Situation& s, engine::Vec3 target, float runHeight) const;
+    // Toward a point to fly through (a crate, a drop point): straight at it when it lies ahead
+    // at a glide the plane can hold, else out toward the middle of the field and about.
+    Aim Approach(const Situation& s, engine::Vec3 point) const;
     bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
     // Whether a bomb let go now lands on some enemy on the ground (a unit, with unitsOnly),
     // whatever the plane is after.

@@ -34,22 +34,24 @@ std::string CloudGenerator::StreamProblem(const CloudGenerator& g) {
     return {};
 }
 
+// Every draw here is cosmetic: the sky of a map never changes the course of a seeded game.
 engine::Vec3 CloudGenerator::randomPoint() const {
     engine::Vec3 own = position();
     engine::Vec3 p = own;
     for (int i = 0; i < 3; ++i)
-        if (direction[i] == 0) p[i] = own[i] + engine::Random::Range(0.0f, area[i]) - area[i] / 2;
+        if (direction[i] == 0)
+            p[i] = own[i] + engine::Random::CosmeticRange(0.0f, area[i]) - area[i] / 2;
     return p;
 }
 
 void CloudGenerator::SpawnCloud(engine::Vec3 point, float d) {
     if (prefabs.empty()) return;
-    Cloud* t =
-        prefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(prefabs.size())))]
-            .get();
+    Cloud* t = prefabs[static_cast<size_t>(
+                           engine::Random::CosmeticRange(0, static_cast<int>(prefabs.size())))]
+                   .get();
     if (!t) return;
     Cloud* cloud = t->Instantiate(point, t->rotation());
-    if (cloud) cloud->Init(direction * force.random(), alpha.random(), d);
+    if (cloud) cloud->Init(direction * force.cosmeticRandom(), alpha.cosmeticRandom(), d);
 }
 
 void CloudGenerator::Start() {
@@ -61,7 +63,7 @@ void CloudGenerator::Start() {
     while (distance < maxDistance) {
         float a = 0;
         while (!(a > spacing))
-            a += force.random();
+            a += force.cosmeticRandom();
         distance += a;
         SpawnCloud(randomPoint() + direction * distance, maxDistance - distance);
     }
@@ -73,6 +75,6 @@ void CloudGenerator::FixedUpdate() {
         distance = 0;
         SpawnCloud(randomPoint(), maxDistance);
     } else {
-        distance += engine::Time::deltaTime() * force.random();
+        distance += engine::Time::deltaTime() * force.cosmeticRandom();
     }
 }

@@ -18,9 +18,10 @@ void NoiseEffect::Start() {
     lastTime = engine::Time::realtimeSinceStartup();
     // No jumps at all rather than a division by zero.
     dustUpdateDelay = dustUpdateSpeed > 0 ? 1 / dustUpdateSpeed : INFINITY;
-    currentLineVibrationRange = lineVibrationRange.random();
+    currentLineVibrationRange = lineVibrationRange.cosmeticRandom();
 }
 
+// Its draws are cosmetic (run on real time, they would make a seeded game depend on the clock).
 void NoiseEffect::Update() {
     float now = engine::Time::realtimeSinceStartup();
     float dt = now - lastTime;
@@ -28,7 +29,7 @@ void NoiseEffect::Update() {
     timer += dt;
     if (timer > RANGE_UPDATE_DELAY) {
         timer = 0;
-        currentLineVibrationRange = lineVibrationRange.random();
+        currentLineVibrationRange = lineVibrationRange.cosmeticRandom();
     }
     lineOffset = {currentLineVibrationRange * std::sin(now * lineVibrationSpeed),
                   lineOffset.y + dt * lineSpeed};
@@ -36,7 +37,8 @@ void NoiseEffect::Update() {
     dustUpdateTimer += dt;
     if (dustUpdateTimer > dustUpdateDelay) {
         dustUpdateTimer = 0;
-        if (material) material->SetTextureOffset(DUST_TEXTURE, engine::Random::InsideUnitCircle());
+        if (material)
+            material->SetTextureOffset(DUST_TEXTURE, engine::Random::CosmeticInsideUnitCircle());
     }
 }
 

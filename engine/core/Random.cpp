@@ -110,6 +110,14 @@ int Random::CosmeticRange(int min, int max) {
     return RangeFromBits(Cosmetic().Next(), min, max);
 }
 
+Vec2 Random::CosmeticInsideUnitCircle() {
+    for (;;) {
+        const float x = CosmeticRange(-1.0f, 1.0f);
+        const float y = CosmeticRange(-1.0f, 1.0f);
+        if (x * x + y * y <= 1.0f) return {x, y};
+    }
+}
+
 Vec2 Random::InsideUnitCircle() {
     for (;;) {
         const float x = Range(-1.0f, 1.0f);

@@ -41,6 +41,7 @@ public:
     static float CosmeticValue();
     static float CosmeticRange(float min, float max);
     static int CosmeticRange(int min, int max);
+    static Vec2 CosmeticInsideUnitCircle();
 
     // The mappings from one raw output, exposed so tests can force the extreme outputs.
     static float ValueFromBits(uint32_t k);

@@ -100,7 +100,8 @@ std::string InPlainWords(sqlite3* db, int rc) {
         case SQLITE_IOERR_FSYNC:
         case SQLITE_IOERR_TRUNCATE:
         case SQLITE_IOERR_SHMSIZE:
-            return "the disk refused to write it (it may be full)";
+            // SQLite keeps no OS error for a failed commit: the player gets the likely causes.
+            return "the disk refused to write it (it may be full or have turned read-only)";
         default:
             return "the disk refused to read or write it";
         }

@@ -41,7 +41,8 @@ TEST_F(PatchesTest, TransformMovesOnlyBetterProgressInPairOrder) {
     auto* p = MakePatch<AchievementsTransformPatch>();
     EXPECT_EQ(p->key, "AchievementsPatch");
     p->achievements = {{"old.a", "new.a"}, {"old.b", "new.b"}, {"old.c", "new.c"},
-                       {"old.d", "new.d"}, {"old.e", "new.e"}, {"old.f", "new.d"}};
+                       {"old.d", "new.d"}, {"old.e", "new.e"}, {"old.f", "new.d"},
+                       {"old.g", "new.g"}};
     store().SetFloat("old.a", 0.5f); // below the new 0.7: stays 0.7
     store().SetFloat("new.a", 0.7f);
     store().SetFloat("old.b", 0);    // 0 and no new key: nothing written
@@ -49,12 +50,14 @@ TEST_F(PatchesTest, TransformMovesOnlyBetterProgressInPairOrder) {
     store().SetFloat("new.e", 0.2f); // no old key: left alone
     store().SetFloat("old.d", 0.4f); // copied, then beaten by the later pair's 0.9
     store().SetFloat("old.f", 0.9f);
+    store().SetFloat("old.g", 3.5f); // a hand-edited old save: moved as a share, at most 1
     p->Apply();
     EXPECT_FLOAT_EQ(store().GetFloat("new.a"), 0.7f);
     EXPECT_FALSE(store().HasKey("new.b"));
     EXPECT_FLOAT_EQ(store().GetFloat("new.c"), 0.3f);
     EXPECT_FLOAT_EQ(store().GetFloat("new.d"), 0.9f);
     EXPECT_FLOAT_EQ(store().GetFloat("new.e"), 0.2f);
+    EXPECT_FLOAT_EQ(store().GetFloat("new.g"), 1.0f);
     EXPECT_TRUE(store().HasKey("old.c")) << "the old key stays";
     EXPECT_EQ(store().GetInt("AchievementsPatch"), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "core/BufferingElements.h"
 #include "engine/core/FieldCodecs.h"
+#include "engine/core/RunReport.h"
 #include "support/RuntimeFixture.h"
 
 #include <string>
@@ -94,6 +95,27 @@ TEST_F(SceneResourcesTest, BufferingFillsThePoolAtStartWithoutRunningAnything) {
     EXPECT_FALSE(first->activeSelf());
     EXPECT_FLOAT_EQ(first->transform().position().z, 7);
     EXPECT_EQ(SceneResources::Pop(*shell, {}, none), first);
+}
+
+TEST_F(SceneResourcesTest, CountsTheCopiesMadeAndReportsTheLargestPoolOfTheRun) {
+    engine::RunReport::Clear();
+    // Shells given back are reused: one copy however many are fired; bombs kept are not.
+    for (int i = 0; i < 5; ++i)
+        SceneResources::Push(SceneResources::Pop(*shell, {}, none));
+    for (int i = 0; i < 3; ++i)
+        SceneResources::Pop(*bomb, {}, none);
+    EXPECT_EQ(pool->copiesMade["Shell"], 1);
+    EXPECT_EQ(pool->copiesMade["Bomb"], 3);
+    EXPECT_EQ(engine::RunReport::fields()["largestPool"],
+              nlohmann::json({{"name", "Bomb"}, {"copies", 3}}));
+
+    // A later scene's pool with fewer copies leaves the run's largest as it was.
+    rt.Destroy(&pool->gameObject());
+    Frames(1);
+    Make("Pool2")->AddComponent<SceneResources>();
+    SceneResources::Pop(*shell, {}, none);
+    EXPECT_EQ(engine::RunReport::fields()["largestPool"]["name"], "Bomb");
+    engine::RunReport::Clear();
 }
 
 TEST_F(SceneResourcesTest, DestroyedPoolIsNoLongerCurrent) {

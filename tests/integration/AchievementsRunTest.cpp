@@ -1,17 +1,20 @@
 // Achievements earned in a whole mission and found again after a restart: the shipped mission
-// scene, headless, a seeded autopilot run of the tests' survival mission (two raiders) on a save
+// scene, headless, a seeded autopilot run of mission 2 ("Morning Patrol", six raiders) on a save
 // folder; the shipped achievements controller, made by the first scenario, completes
 // "first_kill" at the first plane down and logs it; then, as after a restart on the same save
 // (the store opened afresh, the kept controller gone), the main menu's achievements screen shows
-// it completed, and "ace" at two of its five planes.
+// it completed, with "ace" and "headliner" at six of its fifty; the back key leads back to the
+// menu.
 #include "../missions/MissionFixture.h"
 #include "achievements/AchievementsController.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/store/SqliteStore.h"
 #include "missions/MissionLoader.h"
+#include "missions/MissionScenario.h"
 #include "screens/AchievementsScreen.h"
 #include "screens/UIAchievementButtonView.h"
 #include "support/TempFolder.h"
@@ -23,20 +26,22 @@
 
 namespace {
 
-const std::string TEST_MISSION = std::string(SKYREEL_TEST_DATA_DIR) + "/mission";
-
 class AchievementsRunTest : public RuntimeFixture {
 protected:
     void SetUp() override {
         frameLength = 1.0 / 60;
-        engine::Resources::SetRoots({TEST_MISSION, SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
+        engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         engine::SceneLoader::Install(rt, SKYREEL_DATA_DIR);
         engine::RunReport::Clear();
         engine::RunReport::Set("autoplay", true);
         engine::SetStore(engine::SqliteStore::Open(folder / "save"));
         engine::Log::SetSink([this](const std::string& line) { lines.push_back(line); });
         Scenario::onLoaded.Subscribe(nullptr, 57, [this](Scenario& s) {
-            s.onFinished.Subscribe(nullptr, 58, [this](Scenario&) { finished = true; });
+            s.onFinished.Subscribe(nullptr, 58, [this](Scenario& f) {
+                finished = true;
+                auto* mission = dynamic_cast<MissionScenario*>(&f);
+                won = mission && mission->missionCompleted();
+            });
         });
     }
     void TearDown() override {
@@ -52,21 +57,25 @@ protected:
     skyreel_test::TempFolder folder;
     std::vector<std::string> lines;
     bool finished = false;
+    bool won = false;
 };
 
 TEST_F(AchievementsRunTest, AMissionFlownByTheAutopilotEarnsFirstKillAndTheScreenShowsItAfter) {
-    MissionLoader::setMission(0);
+    MissionLoader::setMission(1); // mission 2, the first after the tutorial
     ASSERT_TRUE(rt.LoadFirstScene("Campaign"));
-    for (int frame = 0; frame < 60 * 100 && !finished; ++frame)
+    // Its "min" is 195 s; twice that is the autopilot's allowance.
+    for (int frame = 0; frame < 60 * 390 && !finished; ++frame)
         Frame();
-    ASSERT_TRUE(finished) << "the scenario finished within 100 s";
+    ASSERT_TRUE(finished) << "the scenario finished within 390 s";
     AchievementsController* controller = AchievementsController::resourcesReference.get();
     ASSERT_NE(controller, nullptr) << "the first scenario made the shipped controller";
     ASSERT_NE(controller->Get("game.skyreel.first_kill"), nullptr);
     EXPECT_TRUE(controller->Get("game.skyreel.first_kill")->completed());
     EXPECT_TRUE(Logged("Achievement <game.skyreel.first_kill> updated : 1"));
-    EXPECT_TRUE(Logged("Achievement <game.skyreel.ace> updated : 0.4"))
-        << "two planes of five, stored as the mission finished";
+    EXPECT_TRUE(won) << "all six raiders down";
+    EXPECT_TRUE(Logged("Achievement <game.skyreel.ace> updated : 1")) << "the fifth plane";
+    EXPECT_TRUE(Logged("Achievement <game.skyreel.headliner> updated : 0.12"))
+        << "six planes of fifty, stored as the mission finished";
 
     // A restart on the same save: nothing of the run is kept but what the store holds.
     rt.DestroyImmediate(&controller->gameObject());
@@ -93,9 +102,22 @@ TEST_F(AchievementsRunTest, AMissionFlownByTheAutopilotEarnsFirstKillAndTheScree
     EXPECT_EQ(card(0).textTitle->text(), "First Kill");
     EXPECT_TRUE(card(0).textTitle->show());
     EXPECT_EQ(card(0).icons->state, 1);
-    EXPECT_FALSE(card(1).isCompleted);
-    EXPECT_EQ(card(1).textProgress->text(), "40%");
-    EXPECT_EQ(screen->medalsInfo->label->text(), "1/20");
+    EXPECT_TRUE(card(1).isCompleted);
+    EXPECT_EQ(card(1).textTitle->text(), "Ace");
+    EXPECT_FALSE(card(2).isCompleted);
+    EXPECT_EQ(card(2).textProgress->text(), "12%");
+    EXPECT_EQ(screen->medalsInfo->label->text(), "2/20");
+
+    // The back key (Escape, pressed and released) leads back to the menu.
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::KeyDown;
+    key.key = engine::KeyCode::Escape;
+    engine::Input::state().Push(key);
+    Frame();
+    key.type = engine::InputEvent::Type::KeyUp;
+    engine::Input::state().Push(key);
+    Frame();
+    EXPECT_EQ(states->stackStates.back().name, "Main");
     engine::SetStore(nullptr);
 }
 

@@ -80,7 +80,7 @@ TEST(AchievementsShot, CompletedAndUnfinishedCardsLookTheirPart) {
     const int y0 = ROW0, y1 = ROW0 - 88;
     EXPECT_GT(Count(*t, LEFT + BADGE - 34, LEFT + BADGE + 34, y0 + 26, y0 + 34, Brass), 60)
         << "the completed badge's brass rim";
-    EXPECT_GT(Count(*t, LEFT + MIDDLE - 70, LEFT + MIDDLE + 70, y0 + 6, y0 + 24, Ink), 40)
+    EXPECT_GT(Count(*t, LEFT + MIDDLE - 70, LEFT + MIDDLE + 70, y0 + 10, y0 + 30, Ink), 40)
         << "the title";
     EXPECT_EQ(Count(*t, LEFT + RIGHT - 48, LEFT + RIGHT + 48, y0 - 18, y0 - 14, Orange), 0)
         << "no bar";
@@ -92,7 +92,7 @@ TEST(AchievementsShot, CompletedAndUnfinishedCardsLookTheirPart) {
     EXPECT_EQ(Count(*t, LEFT + BADGE - 34, LEFT + BADGE + 34, y1 + 26, y1 + 34, Brass), 0);
     EXPECT_GT(Count(*t, LEFT + BADGE - 34, LEFT + BADGE + 34, y1 + 26, y1 + 34, Dull), 60)
         << "the unfinished badge's grey rim";
-    EXPECT_EQ(Count(*t, LEFT + MIDDLE - 70, LEFT + MIDDLE + 70, y1 + 8, y1 + 22, Ink), 0)
+    EXPECT_EQ(Count(*t, LEFT + MIDDLE - 70, LEFT + MIDDLE + 70, y1 + 12, y1 + 28, Ink), 0)
         << "no title until it is earned";
     EXPECT_GT(Count(*t, LEFT + RIGHT - 30, LEFT + RIGHT + 30, y1 + 4, y1 + 20, White), 20)
         << "the percentage's digits";

@@ -57,6 +57,21 @@ TEST_F(EffectsTest, TheFilmOverlayTremblesDriftsAndJumpsOnRealTimeEvenWhenPaused
     EXPECT_NEAR(static_cast<float>(dust.size()), 11, 1);
 }
 
+TEST_F(EffectsTest, TheFilmOverlayLeavesTheGameplaySequenceAlone) {
+    engine::Random::Seed(8);
+    const float expected = engine::Random::Value();
+    engine::Random::Seed(8);
+    auto material = std::make_shared<engine::Material>();
+    auto* noise = Make("Overlay")->AddComponent<NoiseEffect>();
+    noise->material = material;
+    noise->lineVibrationRange = {0.001f, 0.009f};
+    noise->dustUpdateSpeed = 10;
+    StartPoint();
+    Frames(60, 0.04); // many a tremble and a dust jump
+    EXPECT_NE(material->GetTextureOffset(NoiseEffect::DUST_TEXTURE), Vec2(0, 0));
+    EXPECT_EQ(engine::Random::Value(), expected);
+}
+
 TEST_F(EffectsTest, TheFilmOverlayDoesNotCountTheTimeInTheBackground) {
     auto material = std::make_shared<engine::Material>();
     auto* noise = Make("Overlay")->AddComponent<NoiseEffect>();

@@ -127,6 +127,21 @@ TEST_F(CloudsTest, AStreamKeepsItsDensityOverALongRunWithAFewPooledClouds) {
     EXPECT_LE(made, most + most / 2);
 }
 
+// Clouds are looks only: a map's sky never changes what a seeded mission plays.
+TEST_F(CloudsTest, AStreamLeavesTheGameplaySequenceAlone) {
+    engine::Random::Seed(11);
+    std::vector<float> expected;
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(engine::Random::Value());
+    engine::Random::Seed(11);
+    CloudGenerator* g = MakeGenerator(60, 0.2f, {0.3f, 0.7f});
+    g->gameObject().SetActive(true);
+    Frames(600); // the fill, and a cloud entering every few seconds after it
+    ASSERT_GE(Shown().size(), 10u);
+    for (float e : expected)
+        EXPECT_EQ(engine::Random::Value(), e);
+}
+
 TEST_F(CloudsTest, ACloudTakenAgainIsVisibleMovesAndFadesAnew) {
     Cloud* t = MakeCloudTemplate("Cloud");
     Frames(1);

@@ -66,9 +66,9 @@ def entry(i):
         nine("Pressed", (0, 0, 0.5), CARD, "Plate", 16),
         kit.indicator("Badge", (badge_x, 0, 0), [f"./B{k}" for k in range(BADGES)],
                       children=badges),
-        text("Title", (middle, 14, 0), "", TITLE, 28, INK,
+        text("Title", (middle, 20, 0), "", TITLE, 28, INK,
              extra=[{"type": "RoundText", "meshFilter": ".:MeshFilter", "radius": 900}]),
-        text("Description", (middle, -18, 0), "", TEXT, 19, kit.hexcolor(INK, 0.85),
+        text("Description", (middle, -12, 0), "", TEXT, 19, kit.hexcolor(INK, 0.85),
              wrap=290),
         text("Progress", (right, 12, 0), "", kit.DIGITS, 24, kit.PARCHMENT),
         obj("Bar", (right - 50, -16, 0), [
@@ -79,6 +79,16 @@ def entry(i):
             [kit.frame("Frame", (50, 0, 0.2), (112, 20))]),
         quad("Tick", (right, 0, 0), (52, 52), "IconCheck"),
     ])
+
+
+def pad_cursor():
+    """The game controller's cursor over the cards and the arrows: a teal ring, nine-sliced so
+    it keeps its line on a wide card (the kit's cursor, with a ring of this screen's shape)."""
+    buttons = [f"Entry{i}" for i in range(COLUMNS * ROWS)] + ["Left", "Right", "Back"]
+    ring = kit.hidden(nine("Ring", (0, 0, -0.4), (CARD[0] + 24, CARD[1] + 22), "Focus", 24))
+    return obj("PadCursor", components=[
+        {"type": "UIPadCursor", "view": "..", "buttons": ["../" + b for b in buttons],
+         "ring": "./Ring"}], children=[ring])
 
 
 def page_dots():
@@ -113,10 +123,12 @@ def screen():
         text("Heading", (0, 270, 0), "Achievements", TITLE, 52, INK),
         kit.round_button("Back", (-500, 262, 0), 88, "Back", keys=["Backspace"], pad=["B"],
                          key_text="Esc"),
+        # The shoulders turn the page; the d-pad walks the cards (the pad's cursor).
         kit.round_button("Left", (-120, -272, 0), 88, "Left", keys=["Left"],
-                         pad=["LeftShoulder", "DPadLeft"]),
+                         pad=["LeftShoulder"], key_text="<"),
         kit.round_button("Right", (120, -272, 0), 88, "Right", keys=["Right"],
-                         pad=["RightShoulder", "DPadRight"]),
+                         pad=["RightShoulder"], key_text=">"),
+        pad_cursor(),
         page_dots(),
         header,
     ] + entries)

@@ -82,6 +82,12 @@ class Look:
     scenery_spacing: tuple = (2.5, 7.0)
     ratios: tuple = (0.9, 0.65, 0.35)  # the three layers, far to near
     seed: int = 1
+    # The backdrop's character: the hills' height (2 for far peaks, 0.3 for flat land), the
+    # share of tree crowns on the nearer layers (0: bare), the roofs and spires (3: a town).
+    hills: float = 1.0
+    trees: float = 1.0
+    roofs: float = 1.0
+    keep_out: tuple = ()            # (z from, z to) with no scenery: water, ice, a pier
 
 
 # --- small helpers ----------------------------------------------------------------------------
@@ -266,19 +272,20 @@ def layer_line(look, k, rng):
     line = []
     for z in zs:
         w = spec["wave"]
-        y = ground + spec["base"] + spec["hills"] * (
+        y = ground + spec["base"] + spec["hills"] * look.hills * (
             0.6 * math.sin(z * w + phase[0]) + 0.3 * math.sin(z * w * 2.3 + phase[1]) +
             0.1 * math.sin(z * w * 5.1 + phase[2]))
         line.append([z, y])
     # Crowns: half-discs on the line, of random size, in clumps.
+    trees = spec["trees"] * look.trees
     if spec["trees"]:
         # Clumps of crowns with open stretches between them.
         z = -half
-        while z < half:
-            z += rng.uniform(1.5, 9.0) / spec["trees"]
+        while z < half and trees:
+            z += rng.uniform(1.5, 9.0) / trees
             for _ in range(rng.randint(1, 5)):
                 z += rng.uniform(0.4, 1.1)
-                r = rng.uniform(0.3, 0.75) * (0.6 + 0.5 * spec["trees"])
+                r = rng.uniform(0.3, 0.75) * (0.6 + 0.5 * min(1.0, trees))
                 lift = r * rng.uniform(0.5, 1.1)  # crowns stand on trunks of their own
                 base = height_on(line, z)
                 for p in line:
@@ -288,7 +295,7 @@ def layer_line(look, k, rng):
                     elif d < r + 0.05:
                         p[1] = max(p[1], base + lift * 0.3)
         # A roof or a spire here and there.
-        for _ in range(int(look.length / 50) + 1):
+        for _ in range(int(look.length / 50 * look.roofs) + 1):
             zc = rng.uniform(-half + 5, half - 5)
             spire = rng.random() < 0.3
             base = height_on(line, zc)
@@ -463,6 +470,8 @@ def scenery(look):
         if z > area / 2:
             break
         kind = rng.choice(kinds)
+        if any(a - 1.5 <= z <= b + 1.5 for a, b in look.keep_out):
+            continue
         y = height_at(look.profile, z) - 0.08  # sunk a little: no gap under a slope
         children.append({"template": f"templates/Scenery/{kind}", "name": f"{kind}{len(children)}",
                          "position": [SCENERY_X - rng.uniform(0, 0.4), round(y, 3), round(z, 2)]})
@@ -473,9 +482,11 @@ def scenery(look):
         "children": children}
 
 
-def dress(look, landscape="/Landscape:Landscape"):
-    """The map's dressing at the scene's root; writes its sky and layer meshes."""
-    write(f"data/resources/meshes/Maps/{look.name}_Sky.mesh", sky_mesh(look))
+def dress(look, landscape="/Landscape:Landscape", camera_sky=True):
+    """The map's dressing at the scene's root; writes its layer meshes, and the sky's for
+    camera_children unless the map brings its own (map_sky)."""
+    if camera_sky:
+        write(f"data/resources/meshes/Maps/{look.name}_Sky.mesh", sky_mesh(look))
     objects = [layers(look), clouds(look), ground(look, landscape)]
     if look.road:
         objects.append(road(look))

@@ -121,7 +121,7 @@ FARMLAND = {"Oak": 3, "Poplar": 4, "Hedge": 3, "Haystack": 2, "Fence": 3, "Cotta
 def look():
     return dressing.Look(name="Battlefield", length=L, profile=RELIEF, sky_top="#8DB8D6",
                          horizon="#EFE7D2", ground="#8A9A50",
-                         clouds=dressing.Clouds(density=0.07, alpha=(0.7, 0.9)),
+                         clouds=dressing.Clouds(density=0.09, alpha=(0.7, 0.9)),
                          road=(-HALF + 4, HALF - 30), scenery=FARMLAND, seed=2)
 
 

@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dressing  # noqa: E402  (the film the maps are seen through)
 import make_dogfight as dogfight  # noqa: E402
 import make_missions  # noqa: E402  (the plane a player has by each mission)
 import mission_ui  # noqa: E402  (the HUD, the screens and the dialogs)
@@ -45,10 +46,14 @@ def scene():
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
               "nearClipPlane": 1, "farClipPlane": 60, "cullingMask": ~(1 << UI),
-              "clearFlags": "Color", "backgroundColor": dogfight.hexcolor("#A9C9DA")},
+              "clearFlags": "Color", "backgroundColor": dogfight.hexcolor("#A9C9DA"),
+              # Every map is seen through the old film: the toning here, the overlay below;
+              # the map brings its own sky (maps.dressing).
+              "filmTone": dressing.FILM_TONE},
              {"type": "CameraInverter", "gameCamera": ".:Camera"},
              # The map brings the border; the camera finds it by its tag when placed.
-             {"type": "DynamicCamera"}]},
+             {"type": "DynamicCamera"}],
+         "children": [dressing.film_overlay()]},
         mission_ui.ui_root(),
         sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
