@@ -14,7 +14,8 @@ Rows, for each entry (a scene with its options; missing scenes are skipped with 
   allocations/frame     heap allocations of frames 600-1,800, headless and rendered: ours
                         (operator new) and, apart, those of the C libraries under us (GL driver)
   peak RSS              of the headless run
-and once: start-up to the menu (headless and in a window), and the growth of the Dogfight's
+and once: start-up to the menu (headless and in a window), launch to each mission's first
+frame (start-up plus the mission's load), and the growth of the Dogfight's
 cost with 1x, 10x and 30x the planes. --save writes the figures as JSON; --compare FILE prints
 them beside an earlier --save.
 """
@@ -38,6 +39,8 @@ ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_ENTRIES = [
     "Dogfight=Dogfight --autoplay",
     "Battlefield=Battlefield --autoplay",
+    # The mission with the largest description, flown by the autopilot.
+    "Mission19=Campaign --mission 19 --autoplay",
 ]
 
 FRAMES = 3600
@@ -177,6 +180,29 @@ class Harness:
             times.append(j["markWallTime"] - start)
         return 1e3 * statistics.median(times)
 
+    def mission_load(self):
+        """Whole process from launch to the first frame of each stored mission, headless: the
+        start-up of the executable plus the mission's load. Median and worst over the missions."""
+        missions = sorted(int(f.stem[len("Mission"):]) for f in
+                          (ROOT / "data" / "resources" / "Missions").glob("Mission*.json")
+                          if f.stem[len("Mission"):].isdigit())
+        if not missions or not scene_exists("Campaign"):
+            raise Skip("no missions in the data yet")
+        times = []
+        for m in missions:
+            out = self.tmp / f"mission{m}.json"
+            start = time.time()
+            run_timed([str(self.probe_exe), "--probe-out", str(out), "--probe-mark", "Campaign",
+                       "--probe-stop-at-mark", "--", "--headless", "--save", self.save_dir(),
+                       "--mission", str(m)])
+            j = json.loads(out.read_text())
+            if "markWallTime" not in j:
+                raise Skip(f"mission {m} never showed a frame")
+            times.append((1e3 * (j["markWallTime"] - start), m))
+        worst = max(times)
+        return (f"{statistics.median(t for t, _ in times):.0f} median, {worst[0]:.0f} worst "
+                f"(mission {worst[1]}) over {len(times)}")
+
     def growth(self):
         if not self.valgrind:
             raise Skip("no valgrind")
@@ -270,7 +296,8 @@ def rows_of(results):
                       ("start-up to menu, window (ms)", "startupWindow")):
         v = results.get(key)
         rows.append((name, "-", v if isinstance(v, str) else fmt(v)))
-    rows.append(("mission load (ms)", "-", results.get("missionLoad", "-")))
+    rows.append(("launch to a mission's first frame, headless (ms)", "-",
+                 results.get("missionLoad", "-")))
     g = results.get("growth")
     if isinstance(g, str):
         rows.append(("growth", "Dogfight", g))
@@ -352,7 +379,8 @@ def main():
         if "startup" in parts:
             results["startupHeadless"] = guarded(h.startup, False)
             results["startupWindow"] = guarded(h.startup, True)
-        results["missionLoad"] = "skipped: no missions in the data yet"
+        if "startup" in parts:
+            results["missionLoad"] = guarded(h.mission_load)
         if "growth" in parts:
             results["growth"] = guarded(h.growth)
 

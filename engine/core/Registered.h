@@ -17,25 +17,41 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__GNUC__)
-#define NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
-#else
-#define NO_VPTR_CHECK
-#endif
-
 namespace engine {
 
 template <class T>
 class Registered {
 public:
-    static const std::vector<T*>& existing() { return List(); }
+    // The list holds the bases: a T is only a T once its constructor has run, so the cast to T
+    // is made when the list is read, never while an instance is made or destroyed.
+    class Range {
+    public:
+        using Inner = typename std::vector<Registered*>::const_iterator;
+        struct Iterator {
+            Inner at;
+            T* operator*() const { return static_cast<T*>(*at); }
+            Iterator& operator++() {
+                ++at;
+                return *this;
+            }
+            bool operator!=(const Iterator& o) const { return at != o.at; }
+        };
+        explicit Range(const std::vector<Registered*>& list) : list_(list) {}
+        Iterator begin() const { return {list_.begin()}; }
+        Iterator end() const { return {list_.end()}; }
+        size_t size() const { return list_.size(); }
+
+    private:
+        const std::vector<Registered*>& list_;
+    };
+    static Range existing() { return Range(List()); }
 
     // Of the instances on objects active in the hierarchy for which accept(instance) holds, the
     // first in hierarchy order (the one a scan of the scene finds first), or none.
     template <class F>
     static T* FirstInScene(F&& accept) {
         T* best = nullptr;
-        for (T* t : List()) {
+        for (T* t : existing()) {
             const Component* c = AsComponent(t);
             if (!c || !c->gameObject().activeInHierarchy() || !accept(*t)) continue;
             if (!best || InSceneOrder(*t, *best)) best = t;
@@ -48,21 +64,17 @@ public:
     }
 
 protected:
-    // The cast to T* is made while T is not yet built (here) or no longer is (in the
-    // destructor): only the address is kept or compared, never the object used through it, but
-    // UBSan's type check sees a downcast to a type the object does not have yet, so it is off
-    // for these two.
-    NO_VPTR_CHECK Registered() { List().push_back(static_cast<T*>(this)); }
+    Registered() { List().push_back(this); }
     Registered(const Registered&) : Registered() {}
     Registered& operator=(const Registered&) { return *this; }
-    NO_VPTR_CHECK ~Registered() {
+    ~Registered() {
         auto& list = List();
-        list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
+        list.erase(std::find(list.begin(), list.end(), this));
     }
 
 private:
-    static std::vector<T*>& List() {
-        static std::vector<T*> list;
+    static std::vector<Registered*>& List() {
+        static std::vector<Registered*> list;
         return list;
     }
     static const Component* AsComponent(const T* t) {

@@ -91,10 +91,16 @@ Aabb ParticleEmitter::worldBounds() const {
 }
 
 const Mesh* ParticleEmitter::PrepareMesh(const CameraView& view) {
-    std::vector<Vec3> v;
-    std::vector<Vec2> uv;
-    std::vector<Color> col;
-    std::vector<int> tri;
+    // One set of lists for every emitter (drawing is the main thread's), copied into the mesh's
+    // own storage: a frame's particles allocate nothing once the lists have grown.
+    static std::vector<Vec3> v;
+    static std::vector<Vec2> uv;
+    static std::vector<Color> col;
+    static std::vector<int> tri;
+    v.clear();
+    uv.clear();
+    col.clear();
+    tri.clear();
     v.reserve(particles_.size() * 4);
     uv.reserve(particles_.size() * 4);
     col.reserve(particles_.size() * 4);
@@ -112,10 +118,11 @@ const Mesh* ParticleEmitter::PrepareMesh(const CameraView& view) {
         col.insert(col.end(), {c, c, c, c});
         tri.insert(tri.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
-    mesh_.SetVertices(std::move(v));
-    mesh_.SetUV(std::move(uv));
-    mesh_.SetColors(std::move(col));
-    mesh_.SetTriangles(std::move(tri));
+    mesh_.SetVertices(v);
+    mesh_.SetUV(uv);
+    mesh_.SetColors(col);
+    // The same count of particles makes the same triangles: kept, not copied again.
+    if (tri != mesh_.triangles()) mesh_.SetTriangles(tri);
     return &mesh_;
 }
 

@@ -21,9 +21,15 @@ void BuildRibbon(const std::vector<Vec3>& pts, const std::vector<float>& widths,
         if (!out.vertices().empty()) out.Clear();
         return;
     }
-    std::vector<Vec3> v(n * 2);
-    std::vector<Vec2> uv(n * 2);
-    std::vector<Color> col(n * 2);
+    // One set of lists for every ribbon (drawing is the main thread's), copied into the mesh's
+    // own storage: a frame's trails allocate nothing once the lists have grown.
+    static std::vector<Vec3> v;
+    static std::vector<Vec2> uv;
+    static std::vector<Color> col;
+    static std::vector<int> tri;
+    v.assign(n * 2, Vec3(0));
+    uv.assign(n * 2, Vec2(0));
+    col.assign(n * 2, Color());
     for (size_t i = 0; i < n; ++i) {
         Vec3 t = pts[std::min(i + 1, n - 1)] - pts[i > 0 ? i - 1 : 0];
         Vec3 side = glm::cross(t, view.forward);
@@ -38,17 +44,18 @@ void BuildRibbon(const std::vector<Vec3>& pts, const std::vector<float>& widths,
         uv[2 * i + 1] = Vec2(u, 1.0f);
         col[2 * i] = col[2 * i + 1] = colors[i];
     }
-    std::vector<int> tri;
+    tri.clear();
     tri.reserve((n - 1) * 6);
     for (size_t i = 0; i + 1 < n; ++i) {
         int a = static_cast<int>(2 * i);
         PushTriangle(tri, v, a, a + 1, a + 3, view.forward);
         PushTriangle(tri, v, a + 3, a + 2, a, view.forward);
     }
-    out.SetVertices(std::move(v));
-    out.SetUV(std::move(uv));
-    out.SetColors(std::move(col));
-    out.SetTriangles(std::move(tri));
+    out.SetVertices(v);
+    out.SetUV(uv);
+    out.SetColors(col);
+    // A ribbon of the same length seen the same way makes the same triangles: kept as they are.
+    if (tri != out.triangles()) out.SetTriangles(tri);
 }
 
 } // namespace engine

@@ -51,9 +51,13 @@ Aabb TrailRenderer::worldBounds() const {
 
 const Mesh* TrailRenderer::PrepareMesh(const CameraView& view) {
     const double now = Time::time();
-    std::vector<Vec3> pts;
-    std::vector<float> w;
-    std::vector<Color> c;
+    // Scratch shared by every trail (drawing is the main thread's): no allocation per frame.
+    static std::vector<Vec3> pts;
+    static std::vector<float> w;
+    static std::vector<Color> c;
+    pts.clear();
+    w.clear();
+    c.clear();
     auto add = [&](const Vec3& p, double born) {
         float f = time > 0.0f ? static_cast<float>((now - born) / time) : 1.0f;
         pts.push_back(p);
