@@ -21,6 +21,13 @@ struct Polygon : Shape, engine::Registered<Polygon> {
     int n;
 };
 
+std::vector<const Polygon*> All() {
+    std::vector<const Polygon*> out;
+    for (const Polygon* p : Polygon::existing())
+        out.push_back(p);
+    return out;
+}
+
 std::vector<int> Listed() {
     std::vector<int> out;
     for (const Polygon* p : Polygon::existing())
@@ -29,11 +36,11 @@ std::vector<int> Listed() {
 }
 
 TEST(Registered, InstancesJoinInTheOrderMadeAndLeaveWhenDestroyed) {
-    ASSERT_TRUE(Polygon::existing().empty());
+    ASSERT_TRUE(All().empty());
     auto triangle = std::make_unique<Polygon>(3);
     auto square = std::make_unique<Polygon>(4);
     EXPECT_EQ(Listed(), (std::vector<int>{3, 4}));
-    EXPECT_EQ(Polygon::existing()[0], triangle.get());
+    EXPECT_EQ(All()[0], triangle.get());
     {
         Polygon copy = *square; // a copy joins too
         copy.n = 5;
@@ -44,9 +51,9 @@ TEST(Registered, InstancesJoinInTheOrderMadeAndLeaveWhenDestroyed) {
     EXPECT_EQ(Listed(), (std::vector<int>{5, 4}));
     triangle.reset();
     EXPECT_EQ(Listed(), (std::vector<int>{4}));
-    EXPECT_EQ(Polygon::existing()[0], square.get());
+    EXPECT_EQ(All()[0], square.get());
     square.reset();
-    EXPECT_TRUE(Polygon::existing().empty());
+    EXPECT_TRUE(All().empty());
 }
 
 } // namespace
