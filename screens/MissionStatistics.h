@@ -74,7 +74,7 @@ public:
     engine::Ref<UIButton> missionsButton;
     engine::Ref<UIButton> replayButton;
     engine::Ref<UIButton> nextButton;
-    // Beside the spec'd lines: this run's score with the best one, the mission's time, and the
+    // Beside the result lines: this run's score with the best one, the mission's time, and the
     // medals stamped in one by one when the screen appears.
     engine::Ref<ScoresView> scoresView;
     engine::Ref<UIText> timeLabel;

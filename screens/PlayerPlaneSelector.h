@@ -30,7 +30,7 @@ public:
     engine::Ref<UIText> info;
     engine::Ref<PlaneModel> planeModel;
     engine::Ref<PlaneParams> planeParams;
-    // Shown in `info` for a plane that is flown (the spec'd empty text by default).
+    // Shown in `info` for a plane that is flown (empty unless the scene sets one).
     std::string flyingText;
     // The hangar's own world (its camera, lights and models), active only while the hangar is
     // shown, so it costs nothing behind the other screens.

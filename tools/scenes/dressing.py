@@ -264,22 +264,22 @@ LAYERS = [
 def layer_line(look, k, rng):
     """The top line of layer k: rolling hills, with round tree crowns and the odd roof or spire
     on the nearer two; samples every half unit along z, wide enough for any camera place."""
-    spec = LAYERS[k]
+    layer = LAYERS[k]
     ground = sum(y for _, y in look.profile) / len(look.profile)
     half = look.length / 2 + 40
     phase = [rng.uniform(0, 6.3) for _ in range(3)]
-    step = spec["step"]
+    step = layer["step"]
     zs = [i * step - half for i in range(int(2 * half / step) + 1)]
     line = []
     for z in zs:
-        w = spec["wave"]
-        y = ground + spec["base"] + spec["hills"] * look.hills * (
+        w = layer["wave"]
+        y = ground + layer["base"] + layer["hills"] * look.hills * (
             0.6 * math.sin(z * w + phase[0]) + 0.3 * math.sin(z * w * 2.3 + phase[1]) +
             0.1 * math.sin(z * w * 5.1 + phase[2]))
         line.append([z, y])
     # Crowns: half-discs on the line, of random size, in clumps.
-    trees = spec["trees"] * look.trees
-    if spec["trees"]:
+    trees = layer["trees"] * look.trees
+    if layer["trees"]:
         # Clumps of crowns with open stretches between them.
         z = -half
         while z < half and trees:
@@ -335,11 +335,11 @@ def height_on(line, z):
 
 
 def layer_mesh(look, k, rng):
-    spec = LAYERS[k]
+    layer = LAYERS[k]
     sky, ground = hexcolor(look.horizon), hexcolor(look.backdrop or look.ground)
-    top = mix(ground, sky, spec["haze"])
+    top = mix(ground, sky, layer["haze"])
     # Thicker haze toward the bottom, where the layer meets the one in front.
-    bottom = mix(ground, sky, min(1.0, spec["haze"] + 0.22))
+    bottom = mix(ground, sky, min(1.0, layer["haze"] + 0.22))
     line = simplified(layer_line(look, k, rng))
     vertices, colors, triangles = [], [], []
     # Down to a little under the lowest ground: the ground strip hides the rest, and drawing it

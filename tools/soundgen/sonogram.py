@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws a spectrogram of a mono 16-bit WAV as a PNG, to look at what a synthesised sound does
+"""Draws a sonogram of a mono 16-bit WAV as a PNG, to look at what a synthesised sound does
 over time: time runs left to right, frequency up on a log scale from 30 Hz to the Nyquist
 frequency, brightness is level (a 90 dB range), with the waveform's envelope in a strip below.
 Standard library only (no numpy), so it is slow on long sounds but needs nothing installed.
 
-    python3 tools/soundgen/spectrogram.py build/gen/resources/sounds/Victory.wav /tmp/victory.png
+    python3 tools/soundgen/sonogram.py build/gen/resources/sounds/Victory.wav /tmp/victory.png
 """
 import cmath
 import math
