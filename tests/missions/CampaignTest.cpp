@@ -1,5 +1,6 @@
 // Mission records and their stored progress, the campaign's totals, the record rules of the
 // data checker, and the mission loader turning the stored number into a map and a scenario.
+#include "ChainedCampaign.h"
 #include "core/Game.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
@@ -25,23 +26,8 @@ protected:
         rt.SetSceneBuilder([](const std::string&, engine::Runtime&) { return true; });
         rt.LoadFirstScene("Campaign");
     }
-    // A campaign object tagged "CampaignData" with `n` chained records "Mission01", ...; the
-    // first two always open.
-    CampaignData* Campaign(int n) {
-        engine::GameObject* o = Make("CampaignData");
-        o->setTag(CampaignData::TAG);
-        auto* c = o->AddComponent<CampaignData>();
-        for (int i = 0; i < n; ++i) {
-            char name[24]; // room for any int, so the debug build's truncation check passes
-            std::snprintf(name, sizeof name, "Mission%02d", i + 1);
-            auto* m = Make(name, o)->AddComponent<MissionData>();
-            m->mission = static_cast<Scenario::Campaign>(i);
-            m->alwaysOpen = i < 2;
-            if (i > 0) c->missionData.back()->nextMission = m;
-            c->missionData.emplace_back(m);
-        }
-        return c;
-    }
+    // `n` chained records "Mission01", ...; the first two always open.
+    CampaignData* Campaign(int n) { return ChainedCampaign(rt, n, 2, "Mission%02d"); }
     MissionData& At(CampaignData* c, int i) { return *c->missionData[static_cast<size_t>(i)]; }
     static std::vector<std::string> Problems(const CampaignData& c, bool required = false) {
         std::vector<std::string> problems;

@@ -2,6 +2,7 @@
 // padlock; clicks load open missions; the page's reel title and the medal total.
 #include "screens/CampaignScreen.h"
 
+#include "../missions/ChainedCampaign.h"
 #include "core/Game.h"
 #include "engine/data/Resources.h"
 #include "missions/CampaignData.h"
@@ -27,19 +28,7 @@ protected:
     }
 
     // `n` chained records, the first `open` of them always open; the last is the credits.
-    CampaignData* Campaign(int n, int open = 1) {
-        engine::GameObject* o = Make("CampaignData");
-        o->setTag(CampaignData::TAG);
-        auto* c = o->AddComponent<CampaignData>();
-        for (int i = 0; i < n; ++i) {
-            auto* m = Make("Mission" + std::to_string(i + 1), o)->AddComponent<MissionData>();
-            m->mission = static_cast<Scenario::Campaign>(i);
-            m->alwaysOpen = i < open;
-            if (i > 0) c->missionData.back()->nextMission = m;
-            c->missionData.emplace_back(m);
-        }
-        return c;
-    }
+    CampaignData* Campaign(int n, int open = 1) { return ChainedCampaign(rt, n, open); }
 
     UIText* Text(const std::string& name, engine::GameObject* parent) {
         engine::GameObject* o = Make(name, parent);

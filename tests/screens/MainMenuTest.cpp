@@ -3,6 +3,7 @@
 // dialog; and the hangar's plane selector.
 #include "screens/MainMenu.h"
 
+#include "../missions/ChainedCampaign.h"
 #include "ScreensFixture.h"
 #include "core/Game.h"
 #include "engine/core/Application.h"
@@ -57,19 +58,7 @@ protected:
         ScreensFixture::TearDown();
     }
 
-    CampaignData* Campaign(int n) {
-        engine::GameObject* o = Make("CampaignData");
-        o->setTag(CampaignData::TAG);
-        campaign = o->AddComponent<CampaignData>();
-        for (int i = 0; i < n; ++i) {
-            auto* m = Make("Mission" + std::to_string(i + 1), o)->AddComponent<MissionData>();
-            m->mission = static_cast<Scenario::Campaign>(i);
-            m->alwaysOpen = i == 0;
-            if (i > 0) campaign->missionData.back()->nextMission = m;
-            campaign->missionData.emplace_back(m);
-        }
-        return campaign;
-    }
+    CampaignData* Campaign(int n) { return campaign = ChainedCampaign(rt, n, 1); }
 
     UIButton* LoggedButton(const std::string& name, engine::GameObject* parent) {
         engine::GameObject* o = Make(name, parent);

@@ -1,6 +1,7 @@
 // The statistics screen at a mission's end: what a victory stores and shows, what a defeat
 // leaves alone, the hint toward the next medal, the next mission, the plane newly paid for, the
 // medals stamped in, the frozen game, and the ways out.
+#include "../missions/ChainedCampaign.h"
 #include "../player/FakePlane.h"
 #include "ScreensFixture.h"
 #include "achievements/AchievementsController.h"
@@ -69,20 +70,8 @@ protected:
         ScreensFixture::TearDown();
     }
 
-    // Records Mission1 ... Mission{n} chained, the first always open.
-    CampaignData* Campaign(int n) {
-        engine::GameObject* o = Make("CampaignData");
-        o->setTag(CampaignData::TAG);
-        campaign = o->AddComponent<CampaignData>();
-        for (int i = 0; i < n; ++i) {
-            auto* m = Make("Mission" + std::to_string(i + 1), o)->AddComponent<MissionData>();
-            m->mission = static_cast<Scenario::Campaign>(i);
-            m->alwaysOpen = i == 0;
-            if (i > 0) campaign->missionData.back()->nextMission = m;
-            campaign->missionData.emplace_back(m);
-        }
-        return campaign;
-    }
+    // `n` chained records, the first always open.
+    CampaignData* Campaign(int n) { return campaign = ChainedCampaign(rt, n, 1); }
     MissionData& Record(int i) { return *campaign->record(i); }
 
     // Planes priced (0, 4, 10).
