@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game, the tests and the .deb (file: CPack reads
-# the executable's libraries with it) need, when any is missing;
+# the executable's libraries with it; locales: the charmaps the comma-decimal locale tests build
+# their own locale from) need, when any is missing;
 # with "fuzz", also what the fuzz targets need (clang and its libFuzzer runtime).
 # Runs apt-get as root, or through sudo for a normal user.
 set -euo pipefail
@@ -12,7 +13,7 @@ PACKAGES=(
   librsvg2-bin fonts-oldstandard fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
   python3 valgrind
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file locales
 )
 
 if [ "${1:-}" = fuzz ]; then

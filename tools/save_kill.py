@@ -39,6 +39,7 @@ import select
 import shutil
 import signal
 import sqlite3
+import stat
 import subprocess
 import sys
 import tempfile
@@ -470,12 +471,14 @@ def full_disk(args, game, scratch, totals):
         inner += ["--scene-arg=" + a]
     r = subprocess.run(inner, capture_output=True, text=True)
     if r.returncode == 77 or (r.returncode != 0 and "unshare" in r.stderr):
-        # Only a user who may not mount (and has no user namespaces) goes without; root must
-        # always manage it.
-        if os.geteuid() == 0:
+        # Only a user who may not mount (and has no user namespaces) goes without, and anyone in
+        # a chroot, where "/" is no mount point and so no mount can be kept private; root
+        # elsewhere must always manage it.
+        chroot = "cannot change root filesystem propagation" in r.stderr
+        if os.geteuid() == 0 and not chroot:
             totals.fail("full disk: root cannot mount a tmpfs here: " + r.stderr.strip())
         else:
-            print("full disk: skipped, this user cannot mount a tmpfs: " + r.stderr.strip())
+            print("full disk: skipped, no tmpfs can be mounted here: " + r.stderr.strip())
         return
     sys.stdout.write(r.stdout)
     if r.returncode != 0:
@@ -496,13 +499,33 @@ def set_writable(folder, writable):
     os.chmod(folder, 0o755 if writable else 0o555)
 
 
+def reachable_by_all(folder):
+    """Whether every folder from / down to `folder` lets others in (and `folder` be read)."""
+    path = os.path.realpath(folder)
+    while True:
+        mode = os.stat(path).st_mode
+        if not mode & stat.S_IXOTH or (path == os.path.realpath(folder) and not mode & stat.S_IROTH):
+            return False
+        parent = os.path.dirname(path)
+        if parent == path:
+            return True
+        path = parent
+
+
 def read_only(args, game, scratch, totals):
     logs = os.path.join(scratch, "readonly")
     save = os.path.join(logs, "save")
     os.makedirs(save)
     user = None
     if os.geteuid() == 0:
-        # Root writes through any permission: the game runs as nobody, owning its folder.
+        # Root writes through any permission: the game runs as nobody, owning its folder. Nobody
+        # must reach the game and its files (not so for a checkout in root's home).
+        shut = [d for d in (os.path.dirname(os.path.realpath(game.exe)), ROOT)
+                if not reachable_by_all(d)]
+        if shut:
+            print("read-only: skipped, an unprivileged user cannot reach %s (run from a "
+                  "checkout others may read)" % shut[0], flush=True)
+            return
         user = (65534, 65534)
         os.chmod(scratch, 0o755)
         os.chown(save, *user)

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -567,6 +569,8 @@ bool WriteProc(const char* file, const std::string& line) {
     return bool(out);
 }
 
+constexpr const char* kNoPrivateMounts = "no private mounts here: / is not a mount point";
+
 bool MountSmallTmpfs(const fs::path& folder) {
     // A private mount namespace, so the mount is the child's alone and goes when it exits. A user
     // who may not mount gets one inside a user namespace of its own, as root there.
@@ -579,7 +583,12 @@ bool MountSmallTmpfs(const fs::path& folder) {
             !WriteProc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
             return false;
     }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        // In a chroot "/" is no mount point, so no mount can be kept private: one made here would
+        // show outside. Nobody, root included, gets this disk there.
+        if (errno == EINVAL) std::printf("%s\n", kNoPrivateMounts);
+        return false;
+    }
     return mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
 }
 
@@ -609,10 +618,11 @@ protected:
         });
         return run;
     }
-    // True when this kind of disk cannot be had here: only for a user who may not mount (and has
-    // no user namespaces); root, as in CI, always runs the test.
+    // True when this kind of disk cannot be had here: for a user who may not mount (and has no
+    // user namespaces), or in a chroot; root elsewhere, as in CI, always runs the test.
     bool Unavailable(const ChildRun& run) const {
         if (run.exitCode != kUnavailable) return false;
+        if (run.out.find(kNoPrivateMounts) != std::string::npos) return true;
         if (geteuid() == 0) ADD_FAILURE() << "no " << GetParam().name << " for root";
         return geteuid() != 0;
     }
@@ -642,7 +652,7 @@ TEST_P(SqliteStoreFullDiskTest, StillLoadsEveryValueAndSaysOnceThatNothingIsSave
             std::printf("in memory: %d\n", s->GetInt("Mission"));
             return 0;
         });
-    if (Unavailable(run)) GTEST_SKIP() << "this user cannot mount a " << GetParam().name;
+    if (Unavailable(run)) GTEST_SKIP() << "no " << GetParam().name << " here: " << run.out;
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("values: 3 12.5 a;b memory\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("in memory: 4\n"), std::string::npos) << run.out;
@@ -677,7 +687,7 @@ TEST_P(SqliteStoreFullDiskTest, DiskFillingMidRunSaysSoOnceAndKeepsWhatWasSaved)
                    std::fflush(nullptr);
                    _exit(0); // as if killed: nothing closed or checkpointed
                });
-    if (Unavailable(run)) GTEST_SKIP() << "this user cannot mount a " << GetParam().name;
+    if (Unavailable(run)) GTEST_SKIP() << "no " << GetParam().name << " here: " << run.out;
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("last: 399\n"), std::string::npos) << run.out;
     EXPECT_EQ(Lines(run.out, "skyreel:"), 1u) << run.out;
