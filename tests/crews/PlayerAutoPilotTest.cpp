@@ -3,6 +3,8 @@
 // lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/Barrel.h"
+#include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
 #include "combat/Target.h"
 #include "combat/Unit.h"
@@ -65,6 +67,20 @@ protected:
         t->setPosition(at);
         theirs->AddUnit(*t);
         return *t;
+    }
+    // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
+    ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
+        engine::GameObject* o = rt.CreateObject("Mine");
+        o->setTag(tag);
+        o->transform().setPosition(at);
+        auto* body = o->AddComponent<Barrel>();
+        body->armor.type = Armor::Type::Aircraft;
+        body->armor.health = 4;
+        auto* mine = o->AddComponent<ExplosionBarrel>();
+        mine->barrel = body;
+        mine->range = 1.5f;
+        mine->targetMask = mask;
+        return *mine;
     }
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
@@ -193,6 +209,47 @@ TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
         EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).fire, c.fire);
         e.gameObject().SetActive(false);
     }
+}
+
+// A sky mine ahead: shot at while it is on the line of the nose and in the gun's range, flown
+// round (the nose turned away from it) once the plane would pass it within reach of its blast.
+TEST_F(PlayerAutoPilotTest, SkyMinesAreShotOnTheNoseAndFlownRoundUpClose) {
+    const struct {
+        const char* name;
+        Vec3 mine;
+        int pitch;
+        bool fire;
+    } cases[] = {
+        {"on the nose in range: straight on, firing", {0, 0.1f, 7}, 0, true},
+        {"on the nose, out of range: straight on", {0, 0, 16}, 0, false},
+        {"just over the line, close: dive under it, firing", {0, 0.6f, 3}, -1, true},
+        {"just under the line, close: climb over it, firing", {0, -0.6f, 3}, 1, true},
+        {"close, but passed: nothing to do", {0, 0.3f, -1.5f}, 0, false},
+        {"close, but well clear of the path", {0, 3.5f, 3}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExplosionBarrel& m = Mine(c.mine);
+        const PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
+        EXPECT_EQ(p.pitch, c.pitch);
+        EXPECT_EQ(p.fire, c.fire);
+        m.gameObject().SetActive(false); // gone: out of the picture
+    }
+}
+
+TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
+    // Each would be dodged if it were a live sky mine of the enemy's.
+    ExplosionBarrel& own = Mine({0, 0.6f, 3}, "Friend");
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "a mine of our side";
+    own.gameObject().SetActive(false);
+    ExplosionBarrel& landMine = Mine({0, 0.6f, 3}, "Foe", 1 << 2);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "set off by vehicles only";
+    landMine.gameObject().SetActive(false);
+    ExplosionBarrel& pooled = Mine({0, 0.6f, 3});
+    pooled.gameObject().SetActive(false);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "blown, back in its pool";
+    Mine({0, 0.6f, 3});
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, -1) << "and a live one is";
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
