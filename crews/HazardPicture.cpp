@@ -2,6 +2,8 @@
 
 #include "combat/Armor.h"
 #include "combat/ExplosionBarrel.h"
+#include "combat/MachineGun.h"
+#include "combat/Turret.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -53,4 +55,15 @@ const ExplosionBarrel* HazardPicture::MineInTheWay(const std::string& enemyTag, 
         }
     }
     return worst;
+}
+
+bool HazardPicture::GunBetween(const std::string& tag, float fromZ, float toZ) {
+    const float lo = std::min(fromZ, toZ), hi = std::max(fromZ, toZ);
+    for (const Turret* t : Turret::existing()) {
+        if (!t->gameObject().activeInHierarchy() || !t->isAlive() || t->tag() != tag) continue;
+        const float z = t->position().z;
+        // Flak and nests fire machine guns; a field gun's shells are for the ground.
+        if (z >= lo && z <= hi && dynamic_cast<const MachineGun*>(t->weapon.get())) return true;
+    }
+    return false;
 }

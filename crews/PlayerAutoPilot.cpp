@@ -506,7 +506,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
-        aim = Approach(s, goal.point);
+        if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
         aim = {goal.point, true};
         p.fire = OnTarget(s, goal.point, attackRange);
@@ -574,6 +574,21 @@ const std::string* PlayerAutoPilot::EnemyTag() const {
     const Fraction* side = fraction.get();
     const Fraction* enemy = side ? side->enemy.get() : nullptr;
     return enemy ? &enemy->tag() : nullptr;
+}
+
+bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) const {
+    const std::string* tag = EnemyTag();
+    const float dz = point.z - s.position.z;
+    // Only on the way: a turn toward the point is the approach's.
+    if (!tag || dz * s.forward.z <= 0) return false;
+    const float dir = dz > 0 ? 1.0f : -1.0f;
+    // Guns in the last stretch, where it glides down to the point, are flown over low.
+    const float glide = std::max(0.0f, HIGH_ROAD - point.y) / GLIDE;
+    if (std::abs(dz) <= glide) return false;
+    if (!HazardPicture::GunBetween(*tag, s.position.z - dir * GUN_BEHIND, point.z - dir * glide))
+        return false;
+    aim = {{0, HIGH_ROAD, s.position.z + dir * 8}, true};
+    return true;
 }
 
 const ExplosionBarrel* PlayerAutoPilot::MineAhead(const Situation& s) const {

@@ -127,6 +127,8 @@ public:
     static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
     static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
+    static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -178,6 +180,9 @@ private:
     // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press
     // that keeps the plane off a mine, or 0.
     const std::string* EnemyTag() const;
+    // Level along the high road toward `point` while a gun row lies on the way there, short of
+    // the glide down to it; false when the way is clear.
+    bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
     const ExplosionBarrel* MineAhead(const Situation& s) const;
     int MineDodge(const Situation& s) const;
 

@@ -4,9 +4,12 @@
 #include "crews/PlayerAutoPilot.h"
 
 #include "combat/Barrel.h"
+#include "combat/Cannon.h"
 #include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
+#include "combat/MachineGun.h"
 #include "combat/Target.h"
+#include "combat/Turret.h"
 #include "combat/Unit.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +48,16 @@ public:
 };
 SKY_REFLECT(CountingPrompt) {}
 
+// A mission that asks the plane to fly to one point.
+class FlyToGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(FlyToGoal, engine::Behaviour)
+
+public:
+    Vec3 point{0};
+    Goal CurrentGoal() const override { return {Kind::FlyTo, point, 1}; }
+};
+SKY_REFLECT(FlyToGoal) {}
+
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
@@ -81,6 +94,16 @@ protected:
         mine->range = 1.5f;
         mine->targetMask = mask;
         return *mine;
+    }
+    // A gun on the ground, of the enemy's: a machine gun shoots planes, a cannon the ground.
+    template <class Gun>
+    Turret& GroundGun(float z) {
+        engine::GameObject* o = rt.CreateObject("Gun");
+        o->setTag("Foe");
+        o->transform().setPosition({0, -4, z});
+        auto* turret = o->AddComponent<Turret>();
+        turret->weapon = o->AddComponent<Gun>();
+        return *turret;
     }
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
@@ -250,6 +273,37 @@ TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
     EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "blown, back in its pool";
     Mine({0, 0.6f, 3});
     EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, -1) << "and a live one is";
+}
+
+// On the way to a point far east, low over the ground there, a row of guns that shoot planes is
+// crossed high, out of the nests' reach; guns in the last stretch, where the plane glides down to
+// the point, or already well behind it, or field guns, leave it on the straight glide.
+TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
+    rt.CreateObject("Cargo")->AddComponent<FlyToGoal>()->point = {0, -3.4f, 60};
+    const Vec3 from{0, 0, -40};
+    EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, 0) << "no guns: straight at the point";
+    const struct {
+        const char* name;
+        float z;
+        bool cannon;
+        int pitch;
+    } cases[] = {
+        {"flak halfway: climb", 0, false, 1},
+        {"just passed, still in reach: climb", -44, false, 1},
+        {"in the glide down to the point", 40, false, 0},
+        {"well behind", -50, false, 0},
+        {"a field gun halfway", 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret& gun = c.cannon ? GroundGun<Cannon>(c.z) : GroundGun<MachineGun>(c.z);
+        EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, c.pitch);
+        gun.gameObject().SetActive(false);
+    }
+    GroundGun<MachineGun>(0);
+    const Vec3 high{0, PlayerAutoPilot::HIGH_ROAD, -40};
+    EXPECT_EQ(pilot->Decide(high, FORWARD, UP).pitch, 0) << "up there: level over the row";
+    EXPECT_NE(pilot->Decide(from, {0, 0, -1}, UP).pitch, 0) << "heading away: about first";
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
