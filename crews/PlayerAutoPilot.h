@@ -28,7 +28,8 @@
 // ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's
 // target, a bomb is also let go on any enemy on the ground it would land on, as a player would
-// on the way (the last one only on a ground unit: the buildings can wait).
+// on the way (the last one only on a ground unit: the buildings can wait). A sky mine on the line
+// of the nose is shot at, and one the plane would pass too close to is flown round.
 #pragma once
 
 #include "combat/Fraction.h"
@@ -42,6 +43,7 @@
 #include <vector>
 
 class Airship;
+class ExplosionBarrel;
 class GameWorldSpace;
 class Landscape;
 class PlayerControlController;
@@ -126,6 +128,11 @@ public:
     static constexpr float DODGE_CLOSING = 8;      // when closing at least this fast: head on
     static constexpr float DODGE_TIME = 0.5f;      // seconds ahead a collision is seen
     static constexpr float DODGE_MISS = 1.3f;      // how close a pass counts as one
+    static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
+    static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
+    static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
+    static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -173,6 +180,15 @@ private:
     int PullUp(const Situation& s) const; // the press that brings the nose up
     int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0
     bool TooLow(const Situation& s) const;
+
+    // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press
+    // that keeps the plane off a mine, or 0.
+    const std::string* EnemyTag() const;
+    // Level along the high road toward `point` while a gun row lies on the way there, short of
+    // the glide down to it; false when the way is clear.
+    bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    const ExplosionBarrel* MineAhead(const Situation& s) const;
+    int MineDodge(const Situation& s) const;
 
     void PickPlane() const;
     void Hold(ControlButtons::Button* button);

@@ -4,9 +4,14 @@
 #include "crews/PlayerAutoPilot.h"
 
 #include "combat/Airplane.h"
+#include "combat/Barrel.h"
 #include "combat/BombLauncher.h"
+#include "combat/Cannon.h"
+#include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
+#include "combat/MachineGun.h"
 #include "combat/Target.h"
+#include "combat/Turret.h"
 #include "combat/Unit.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +51,16 @@ public:
 };
 SKY_REFLECT(CountingPrompt) {}
 
+// A mission that asks the plane to fly to one point.
+class FlyToGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(FlyToGoal, engine::Behaviour)
+
+public:
+    Vec3 point{0};
+    Goal CurrentGoal() const override { return {Kind::FlyTo, point, 1}; }
+};
+SKY_REFLECT(FlyToGoal) {}
+
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
@@ -84,6 +99,30 @@ protected:
         plane->setPosition(at);
         theirs->AddUnit(*plane);
         return *plane;
+    }
+    // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
+    ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
+        engine::GameObject* o = rt.CreateObject("Mine");
+        o->setTag(tag);
+        o->transform().setPosition(at);
+        auto* body = o->AddComponent<Barrel>();
+        body->armor.type = Armor::Type::Aircraft;
+        body->armor.health = 4;
+        auto* mine = o->AddComponent<ExplosionBarrel>();
+        mine->barrel = body;
+        mine->range = 1.5f;
+        mine->targetMask = mask;
+        return *mine;
+    }
+    // A gun on the ground, of the enemy's: a machine gun shoots planes, a cannon the ground.
+    template <class Gun>
+    Turret& GroundGun(float z) {
+        engine::GameObject* o = rt.CreateObject("Gun");
+        o->setTag("Foe");
+        o->transform().setPosition({0, -4, z});
+        auto* turret = o->AddComponent<Turret>();
+        turret->weapon = o->AddComponent<Gun>();
+        return *turret;
     }
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
@@ -232,6 +271,78 @@ TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
         EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).fire, c.fire);
         e.gameObject().SetActive(false);
     }
+}
+
+// A sky mine ahead: shot at while it is on the line of the nose and in the gun's range, flown
+// round (the nose turned away from it) once the plane would pass it within reach of its blast.
+TEST_F(PlayerAutoPilotTest, SkyMinesAreShotOnTheNoseAndFlownRoundUpClose) {
+    const struct {
+        const char* name;
+        Vec3 mine;
+        int pitch;
+        bool fire;
+    } cases[] = {
+        {"on the nose in range: straight on, firing", {0, 0.1f, 7}, 0, true},
+        {"on the nose, out of range: straight on", {0, 0, 16}, 0, false},
+        {"just over the line, close: dive under it, firing", {0, 0.6f, 3}, -1, true},
+        {"just under the line, close: climb over it, firing", {0, -0.6f, 3}, 1, true},
+        {"close, but passed: nothing to do", {0, 0.3f, -1.5f}, 0, false},
+        {"close, but well clear of the path", {0, 3.5f, 3}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExplosionBarrel& m = Mine(c.mine);
+        const PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
+        EXPECT_EQ(p.pitch, c.pitch);
+        EXPECT_EQ(p.fire, c.fire);
+        m.gameObject().SetActive(false); // gone: out of the picture
+    }
+}
+
+TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
+    // Each would be dodged if it were a live sky mine of the enemy's.
+    ExplosionBarrel& own = Mine({0, 0.6f, 3}, "Friend");
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "a mine of our side";
+    own.gameObject().SetActive(false);
+    ExplosionBarrel& landMine = Mine({0, 0.6f, 3}, "Foe", 1 << 2);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "set off by vehicles only";
+    landMine.gameObject().SetActive(false);
+    ExplosionBarrel& pooled = Mine({0, 0.6f, 3});
+    pooled.gameObject().SetActive(false);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "blown, back in its pool";
+    Mine({0, 0.6f, 3});
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, -1) << "and a live one is";
+}
+
+// On the way to a point far east, low over the ground there, a row of guns that shoot planes is
+// crossed high, out of the nests' reach; guns in the last stretch, where the plane glides down to
+// the point, or already well behind it, or field guns, leave it on the straight glide.
+TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
+    rt.CreateObject("Cargo")->AddComponent<FlyToGoal>()->point = {0, -3.4f, 60};
+    const Vec3 from{0, 0, -40};
+    EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, 0) << "no guns: straight at the point";
+    const struct {
+        const char* name;
+        float z;
+        bool cannon;
+        int pitch;
+    } cases[] = {
+        {"flak halfway: climb", 0, false, 1},
+        {"just passed, still in reach: climb", -44, false, 1},
+        {"in the glide down to the point", 40, false, 0},
+        {"well behind", -50, false, 0},
+        {"a field gun halfway", 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret& gun = c.cannon ? GroundGun<Cannon>(c.z) : GroundGun<MachineGun>(c.z);
+        EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, c.pitch);
+        gun.gameObject().SetActive(false);
+    }
+    GroundGun<MachineGun>(0);
+    const Vec3 high{0, PlayerAutoPilot::HIGH_ROAD, -40};
+    EXPECT_EQ(pilot->Decide(high, FORWARD, UP).pitch, 0) << "up there: level over the row";
+    EXPECT_NE(pilot->Decide(from, {0, 0, -1}, UP).pitch, 0) << "heading away: about first";
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
