@@ -485,6 +485,10 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             const Vec3 los = rel / d;
             if (glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f)
                 lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * BOMBER_PASS;
+            else if (glm::dot(s.forward, los) > 0 && d < BOMBER_GAP)
+                lead.y = t.position().y + BOMBER_OVER; // caught up with: over it, not into it
+            else                                       // from behind, never from under its bombs
+                lead.y = std::max(lead.y, t.position().y + BOMBER_ABOVE);
         }
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.

@@ -14,7 +14,8 @@
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
-//            its bullets would meet it at, fire on it
+//            its bullets would meet it at, fire on it; a bomber from behind and a little above
+//            (its bombs fall on whatever is under it), and over it once caught up with
 //   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
@@ -108,6 +109,9 @@ public:
     static constexpr float CLOSE = 12;             // an enemy plane this close comes first
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
+    static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
+    static constexpr float BOMBER_GAP = 2.5f;      // above it, and once this close
+    static constexpr float BOMBER_OVER = 1.6f;     // this high, to pass over it
     static constexpr float THREAT_RANGE = 6;       // a fighter this close is fought at once
     static constexpr float TAIL_RANGE = 10;        // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f;  // off to repair, whoever is about

@@ -3,7 +3,9 @@
 // lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/Airplane.h"
 #include "combat/Barrel.h"
+#include "combat/BombLauncher.h"
 #include "combat/Cannon.h"
 #include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
@@ -14,6 +16,7 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "flight/PlaneMovementExt.h"
 #include "player/PlayerSupport.h"
 #include "player/StartPrompt.h"
 #include "support/RuntimeFixture.h"
@@ -80,6 +83,22 @@ protected:
         t->setPosition(at);
         theirs->AddUnit(*t);
         return *t;
+    }
+    // An enemy bomber (a plane with a bomb bay) flying east at `at`, slower than the autopilot.
+    Airplane& Bomber(Vec3 at) {
+        engine::GameObject* o = rt.CreateObject("Bomber");
+        auto* plane = o->AddComponent<Airplane>();
+        auto* movement = o->AddComponent<PlaneMovementExt>();
+        auto* bay = o->AddComponent<BombLauncher>();
+        movement->speed = 4.4f;
+        bay->maxBombCount = 6;
+        plane->movement = movement;
+        plane->bombLauncher = bay;
+        plane->armor.type = Armor::Type::Aircraft;
+        plane->armor.health = 30;
+        plane->setPosition(at);
+        theirs->AddUnit(*plane);
+        return *plane;
     }
     // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
     ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
@@ -213,6 +232,26 @@ TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
     EXPECT_EQ(pilot->Decide({0, -3.7f, -52}, WEST, UP, 0).pitch, 0) << "level over the zone";
     EXPECT_EQ(pilot->Decide({0, -1, -52}, WEST, UP, 3).pitch, 1) << "armed: back into the band";
     EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
+}
+
+// A bomber is chased from behind and a little above, out of its bombs' way, and one caught up
+// with is passed over: the faster plane would ram its tail.
+TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
+    struct Case {
+        const char* name;
+        Vec3 bomber;
+        int pitch;
+    } cases[] = {
+        {"far ahead, a little below: held level, not dived under", {0, -0.4f, 6}, 0},
+        {"far ahead, well below: down after it", {0, -3, 6}, -1},
+        {"caught up with, level: up and over", {0, 0, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& b = Bomber(c.bomber);
+        EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
+        b.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
