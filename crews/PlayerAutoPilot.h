@@ -131,6 +131,8 @@ public:
     static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
     static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
+    static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
@@ -138,6 +140,7 @@ public:
     // with a launcher says otherwise).
     float bombGravity = 6;
     float bombSpeed = 2.5f;
+    float bombSplash = 1; // how far its burst reaches
 
     void Init(Target* airplane) override;
     void Release() override;
@@ -187,6 +190,9 @@ private:
     // Level along the high road toward `point` while a gun row lies on the way there, short of
     // the glide down to it; false when the way is clear.
     bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // How far from a strike target's point a bomb may land and still reach it: a wide target
+    // takes a stick of bombs in one pass.
+    float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
     const ExplosionBarrel* MineAhead(const Situation& s) const;
     int MineDodge(const Situation& s) const;
 
