@@ -14,7 +14,8 @@
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
-//            its bullets would meet it at, fire on it
+//            its bullets would meet it at, fire on it; a bomber from behind and a little above
+//            (its bombs fall on whatever is under it), and over it once caught up with
 //   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
@@ -108,6 +109,9 @@ public:
     static constexpr float CLOSE = 12;             // an enemy plane this close comes first
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
+    static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
+    static constexpr float BOMBER_GAP = 2.5f;      // above it, and once this close
+    static constexpr float BOMBER_OVER = 1.6f;     // this high, to pass over it
     static constexpr float THREAT_RANGE = 6;       // a fighter this close is fought at once
     static constexpr float TAIL_RANGE = 10;        // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f;  // off to repair, whoever is about
@@ -127,6 +131,8 @@ public:
     static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
     static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
+    static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
@@ -134,6 +140,7 @@ public:
     // with a launcher says otherwise).
     float bombGravity = 6;
     float bombSpeed = 2.5f;
+    float bombSplash = 1; // how far its burst reaches
 
     void Init(Target* airplane) override;
     void Release() override;
@@ -183,6 +190,9 @@ private:
     // Level along the high road toward `point` while a gun row lies on the way there, short of
     // the glide down to it; false when the way is clear.
     bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // How far from a strike target's point a bomb may land and still reach it: a wide target
+    // takes a stick of bombs in one pass.
+    float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
     const ExplosionBarrel* MineAhead(const Situation& s) const;
     int MineDodge(const Situation& s) const;
 

@@ -3,7 +3,9 @@
 // lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/Airplane.h"
 #include "combat/Barrel.h"
+#include "combat/BombLauncher.h"
 #include "combat/Cannon.h"
 #include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
@@ -14,6 +16,7 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "flight/PlaneMovementExt.h"
 #include "player/PlayerSupport.h"
 #include "player/StartPrompt.h"
 #include "support/RuntimeFixture.h"
@@ -48,15 +51,15 @@ public:
 };
 SKY_REFLECT(CountingPrompt) {}
 
-// A mission that asks the plane to fly to one point.
-class FlyToGoal : public engine::Behaviour, public AutoPilotGoal {
-    SKY_COMPONENT(FlyToGoal, engine::Behaviour)
+// A mission that asks one thing of the plane.
+class FixedGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(FixedGoal, engine::Behaviour)
 
 public:
-    Vec3 point{0};
-    Goal CurrentGoal() const override { return {Kind::FlyTo, point, 1}; }
+    Goal goal;
+    Goal CurrentGoal() const override { return goal; }
 };
-SKY_REFLECT(FlyToGoal) {}
+SKY_REFLECT(FixedGoal) {}
 
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
@@ -80,6 +83,22 @@ protected:
         t->setPosition(at);
         theirs->AddUnit(*t);
         return *t;
+    }
+    // An enemy bomber (a plane with a bomb bay) flying east at `at`, slower than the autopilot.
+    Airplane& Bomber(Vec3 at) {
+        engine::GameObject* o = rt.CreateObject("Bomber");
+        auto* plane = o->AddComponent<Airplane>();
+        auto* movement = o->AddComponent<PlaneMovementExt>();
+        auto* bay = o->AddComponent<BombLauncher>();
+        movement->speed = 4.4f;
+        bay->maxBombCount = 6;
+        plane->movement = movement;
+        plane->bombLauncher = bay;
+        plane->armor.type = Armor::Type::Aircraft;
+        plane->armor.health = 30;
+        plane->setPosition(at);
+        theirs->AddUnit(*plane);
+        return *plane;
     }
     // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
     ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
@@ -215,6 +234,26 @@ TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
     EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
 }
 
+// A bomber is chased from behind and a little above, out of its bombs' way, and one caught up
+// with is passed over: the faster plane would ram its tail.
+TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
+    struct Case {
+        const char* name;
+        Vec3 bomber;
+        int pitch;
+    } cases[] = {
+        {"far ahead, a little below: held level, not dived under", {0, -0.4f, 6}, 0},
+        {"far ahead, well below: down after it", {0, -3, 6}, -1},
+        {"caught up with, level: up and over", {0, 0, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& b = Bomber(c.bomber);
+        EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
+        b.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
     struct Case {
         const char* name;
@@ -279,7 +318,8 @@ TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
 // crossed high, out of the nests' reach; guns in the last stretch, where the plane glides down to
 // the point, or already well behind it, or field guns, leave it on the straight glide.
 TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
-    rt.CreateObject("Cargo")->AddComponent<FlyToGoal>()->point = {0, -3.4f, 60};
+    rt.CreateObject("Cargo")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::FlyTo, {0, -3.4f, 60}, 1};
     const Vec3 from{0, 0, -40};
     EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, 0) << "no guns: straight at the point";
     const struct {
@@ -304,6 +344,47 @@ TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
     const Vec3 high{0, PlayerAutoPilot::HIGH_ROAD, -40};
     EXPECT_EQ(pilot->Decide(high, FORWARD, UP).pitch, 0) << "up there: level over the row";
     EXPECT_NE(pilot->Decide(from, {0, 0, -1}, UP).pitch, 0) << "heading away: about first";
+}
+
+// Badly hurt on its way home, it crosses the guns on the way high; merely hurt, it flies its
+// usual way home.
+TEST_F(PlayerAutoPilotTest, BadlyHurtItLimpsHomeOverTheGunsHigh) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    GroundGun<MachineGun>(0);
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 30};
+    s.forward = {0, 0, -1};
+    s.health = 0.4f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "level at cruise height toward home";
+    s.health = 0.2f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 1) << "up to the high road";
+}
+
+// A strike's target is bombed wherever the bomb's burst would still reach its hit volume: a
+// long building takes a stick of bombs in one pass, a point target only a bomb dropped on it.
+TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    // From 5 over it a bomb falls 5 / 6 s and drifts 2.08 along the nose: let go at 17.92, it
+    // lands on the target's point.
+    const struct {
+        const char* name;
+        float reach, z;
+        bool bomb;
+    } cases[] = {
+        {"a point target, right over it", 0, 17.9f, true},
+        {"a point target, 1.9 short", 0, 16, false},
+        {"a long target, 1.9 short: inside its length", 1.9f, 16, true},
+        {"a long target, 2.9 short: outside its reach", 1.9f, 15, false},
+        {"a long target, 1.9 past", 1.9f, 19.8f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->goal = {AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, c.reach};
+        EXPECT_EQ(pilot->Decide({0, 0.5f, c.z}, FORWARD, UP, 3).bomb, c.bomb);
+    }
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
