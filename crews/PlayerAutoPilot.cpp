@@ -98,6 +98,7 @@ void PlayerAutoPilot::Init(Target* airplane) {
     if (const auto* bomb = launcher ? dynamic_cast<const Bomb*>(launcher->mount.get()) : nullptr) {
         if (bomb->gravity > 0) bombGravity = bomb->gravity;
         bombSpeed = bomb->speed;
+        bombSplash = bomb->splashRange;
     }
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Init(airplane);
 }
@@ -488,9 +489,13 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // Repairs at the nearer of a repair crate and the home field.
     const AObject* crate = Crate(s.position);
     const auto repair = [&]() -> Aim {
-        if (crate && (!home || Length(crate->position() - s.position) <
-                                   Length(home->position() - s.position)))
-            return {crate->position(), true};
+        const bool toCrate = crate && (!home || Length(crate->position() - s.position) <
+                                                    Length(home->position() - s.position));
+        // Badly hurt, it does not limp low over the guns on the way.
+        if (Aim high;
+            s.health < LIMP_HEALTH && OverTheGuns(s, (toCrate ? crate : home)->position(), high))
+            return high;
+        if (toCrate) return {crate->position(), true};
         const Vec3 h = home->position();
         if (std::abs(h.z - s.position.z) < HOME_APPROACH)
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
@@ -525,7 +530,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
-    } else if (threat && goal.kind != Kind::Defend && OutTurns(s, *threat)) {
+    } else if (threat && (goal.kind == Kind::None || goal.kind == Kind::Fight) &&
+               OutTurns(s, *threat)) {
         aim = ShakeOff(s);
     } else if (threat) {
         aim = fight(*threat);
@@ -544,7 +550,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         p.fire = OnTarget(s, goal.point, attackRange);
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
-        p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
     } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
         aim = fight(*enemyPlane);
     } else if (ground) {
@@ -582,7 +588,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // but a strike keeps its bombs for its target.
     if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
     // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
-    if (!p.bomb && goal.kind == Kind::Bomb) p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+    if (!p.bomb && goal.kind == Kind::Bomb)
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
     // A sky mine on the line of the nose is shot at on the way (two hits set it off harmlessly).
     const ExplosionBarrel* mineAhead = MineAhead(s);
     if (mineAhead && !aim.precise) aim = {mineAhead->position(), true};
@@ -606,6 +613,10 @@ const std::string* PlayerAutoPilot::EnemyTag() const {
     const Fraction* side = fraction.get();
     const Fraction* enemy = side ? side->enemy.get() : nullptr;
     return enemy ? &enemy->tag() : nullptr;
+}
+
+float PlayerAutoPilot::StrikeTolerance(const AutoPilotGoal::Goal& goal) const {
+    return std::max(BOMB_TOLERANCE, goal.radius + bombSplash * STICK_SHARE);
 }
 
 bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) const {

@@ -13,8 +13,8 @@
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
-//            height the enemy's fighters keep to, while the field ahead leaves room (not while
-//            defending a point, which it would leave to them)
+//            height the enemy's fighters keep to, while the field ahead leaves room, when the
+//            mission asks nothing else (a point defended or a strike would be left to them)
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above
@@ -137,6 +137,8 @@ public:
     static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
     static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
+    static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
@@ -144,6 +146,7 @@ public:
     // with a launcher says otherwise).
     float bombGravity = 6;
     float bombSpeed = 2.5f;
+    float bombSplash = 1; // how far its burst reaches
 
     void Init(Target* airplane) override;
     void Release() override;
@@ -197,6 +200,9 @@ private:
     // Level along the high road toward `point` while a gun row lies on the way there, short of
     // the glide down to it; false when the way is clear.
     bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // How far from a strike target's point a bomb may land and still reach it: a wide target
+    // takes a stick of bombs in one pass.
+    float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
     const ExplosionBarrel* MineAhead(const Situation& s) const;
     int MineDodge(const Situation& s) const;
 

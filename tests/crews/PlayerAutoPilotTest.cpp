@@ -51,15 +51,15 @@ public:
 };
 SKY_REFLECT(CountingPrompt) {}
 
-// A mission that asks the plane to fly to one point.
-class FlyToGoal : public engine::Behaviour, public AutoPilotGoal {
-    SKY_COMPONENT(FlyToGoal, engine::Behaviour)
+// A mission that asks one thing of the plane.
+class FixedGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(FixedGoal, engine::Behaviour)
 
 public:
-    Vec3 point{0};
-    Goal CurrentGoal() const override { return {Kind::FlyTo, point, 1}; }
+    Goal goal;
+    Goal CurrentGoal() const override { return goal; }
 };
-SKY_REFLECT(FlyToGoal) {}
+SKY_REFLECT(FixedGoal) {}
 
 // A mission that asks the plane to defend a point.
 class DefendGoal : public engine::Behaviour, public AutoPilotGoal {
@@ -273,7 +273,7 @@ TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
 // A fighter on the tail that turns tighter than the plane (its radius 3) would win a turning
 // fight: the plane dives away low instead of looping into it. One that turns wider, or one
 // behind that points elsewhere, is met as before (the loop about goes over the top), and so is
-// any while the plane defends a point it would leave.
+// any while the plane defends a point it would leave to them.
 TEST_F(PlayerAutoPilotTest, TighterTurnerOnTheTailIsShakenOffLow) {
     struct Case {
         const char* name;
@@ -363,7 +363,8 @@ TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
 // crossed high, out of the nests' reach; guns in the last stretch, where the plane glides down to
 // the point, or already well behind it, or field guns, leave it on the straight glide.
 TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
-    rt.CreateObject("Cargo")->AddComponent<FlyToGoal>()->point = {0, -3.4f, 60};
+    rt.CreateObject("Cargo")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::FlyTo, {0, -3.4f, 60}, 1};
     const Vec3 from{0, 0, -40};
     EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, 0) << "no guns: straight at the point";
     const struct {
@@ -388,6 +389,47 @@ TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
     const Vec3 high{0, PlayerAutoPilot::HIGH_ROAD, -40};
     EXPECT_EQ(pilot->Decide(high, FORWARD, UP).pitch, 0) << "up there: level over the row";
     EXPECT_NE(pilot->Decide(from, {0, 0, -1}, UP).pitch, 0) << "heading away: about first";
+}
+
+// Badly hurt on its way home, it crosses the guns on the way high; merely hurt, it flies its
+// usual way home.
+TEST_F(PlayerAutoPilotTest, BadlyHurtItLimpsHomeOverTheGunsHigh) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    GroundGun<MachineGun>(0);
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 30};
+    s.forward = {0, 0, -1};
+    s.health = 0.4f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "level at cruise height toward home";
+    s.health = 0.2f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 1) << "up to the high road";
+}
+
+// A strike's target is bombed wherever the bomb's burst would still reach its hit volume: a
+// long building takes a stick of bombs in one pass, a point target only a bomb dropped on it.
+TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    // From 5 over it a bomb falls 5 / 6 s and drifts 2.08 along the nose: let go at 17.92, it
+    // lands on the target's point.
+    const struct {
+        const char* name;
+        float reach, z;
+        bool bomb;
+    } cases[] = {
+        {"a point target, right over it", 0, 17.9f, true},
+        {"a point target, 1.9 short", 0, 16, false},
+        {"a long target, 1.9 short: inside its length", 1.9f, 16, true},
+        {"a long target, 2.9 short: outside its reach", 1.9f, 15, false},
+        {"a long target, 1.9 past", 1.9f, 19.8f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->goal = {AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, c.reach};
+        EXPECT_EQ(pilot->Decide({0, 0.5f, c.z}, FORWARD, UP, 3).bomb, c.bomb);
+    }
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
