@@ -530,8 +530,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
-    } else if (threat && (goal.kind == Kind::None || goal.kind == Kind::Fight) &&
-               OutTurns(s, *threat)) {
+    } else if (threat && goal.kind == Kind::Fight && OutTurns(s, *threat)) {
         aim = ShakeOff(s);
     } else if (threat) {
         aim = fight(*threat);

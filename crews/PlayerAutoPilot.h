@@ -13,8 +13,8 @@
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
-//            height the enemy's fighters keep to, while the field ahead leaves room, when the
-//            mission asks nothing else (a point defended or a strike would be left to them)
+//            height the enemy's fighters keep to, while the field ahead leaves room, in a
+//            mission won in the air (a Fight goal: nothing on the ground is left to them)
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above

@@ -61,14 +61,15 @@ public:
 };
 SKY_REFLECT(FixedGoal) {}
 
-// A mission that asks the plane to defend a point.
-class DefendGoal : public engine::Behaviour, public AutoPilotGoal {
-    SKY_COMPONENT(DefendGoal, engine::Behaviour)
+// A mission that asks the plane to win in the air, or to defend a point.
+class AirGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(AirGoal, engine::Behaviour)
 
 public:
-    Goal CurrentGoal() const override { return {Kind::Defend, Vec3(0), 0}; }
+    Kind kind = Kind::Fight;
+    Goal CurrentGoal() const override { return {kind, Vec3(0), 0}; }
 };
-SKY_REFLECT(DefendGoal) {}
+SKY_REFLECT(AirGoal) {}
 
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
@@ -270,32 +271,32 @@ TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
     }
 }
 
-// A fighter on the tail that turns tighter than the plane (its radius 3) would win a turning
-// fight: the plane dives away low instead of looping into it. One that turns wider, or one
-// behind that points elsewhere, is met as before (the loop about goes over the top), and so is
-// any while the plane defends a point it would leave to them.
+// In a mission won in the air, a fighter on the tail that turns tighter than the plane (its
+// radius 3) would win a turning fight: the plane dives away low instead of looping into it. One
+// that turns wider, or one behind that points elsewhere, is met as before (the loop about goes
+// over the top), and so is any while the plane defends a point it would leave to them.
 TEST_F(PlayerAutoPilotTest, TighterTurnerOnTheTailIsShakenOffLow) {
+    using Kind = AutoPilotGoal::Kind;
     struct Case {
         const char* name;
         Vec3 forward;
         float turnRadius;
-        bool defending;
+        Kind goal;
         int pitch;
     } cases[] = {
-        {"tighter, nose on the plane: down and away", {0, 0, 1}, 2.6f, false, -1},
-        {"wider, nose on the plane: about over the top", {0, 0, 1}, 3.4f, false, 1},
-        {"tighter, nose away: about over the top", {0, 0, -1}, 2.6f, false, 1},
-        {"tighter, nose on the plane, defending: about", {0, 0, 1}, 2.6f, true, 1},
+        {"tighter, nose on the plane: down and away", {0, 0, 1}, 2.6f, Kind::Fight, -1},
+        {"wider, nose on the plane: about over the top", {0, 0, 1}, 3.4f, Kind::Fight, 1},
+        {"tighter, nose away: about over the top", {0, 0, -1}, 2.6f, Kind::Fight, 1},
+        {"tighter, nose on the plane, defending: about", {0, 0, 1}, 2.6f, Kind::Defend, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Airplane& e = Plane({0, 0, -4}, c.forward, 6.6f, c.turnRadius);
-        engine::GameObject* goal = rt.CreateObject("Defence");
-        goal->AddComponent<DefendGoal>();
-        goal->SetActive(c.defending);
+        engine::GameObject* mission = rt.CreateObject("Mission");
+        mission->AddComponent<AirGoal>()->kind = c.goal;
         EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
         e.gameObject().SetActive(false);
-        goal->SetActive(false);
+        mission->SetActive(false);
     }
 }
 
