@@ -610,14 +610,17 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // A sky mine on the line of the nose is shot at on the way (two hits set it off harmlessly).
     const ExplosionBarrel* mineAhead = MineAhead(s);
     if (mineAhead && !aim.precise) aim = {mineAhead->position(), true};
-    // On the way, an aimed shell in reach ahead is chased down: each one spares its target.
+    // On the way, an aimed shell in reach ahead is chased down: each one spares its target, and
+    // one met nose to nose comes on too fast to be flown round by then.
     const bool onTheWay = !aim.precise || Length(aim.point - s.position) > 2 * SHELL_HUNT;
-    if (Vec3 shell{0}; onTheWay && ShellToShoot(s, shell)) aim = {shell, true};
+    Vec3 shellAim{0};
+    const bool hunting = onTheWay && ShellToShoot(s, shellAim);
+    if (hunting) aim = {shellAim, true};
     p.pitch = Steer(s, aim.point, aim.precise);
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
-        if (int away = ShellDodge(s); away != 0) p.pitch = away;
+        if (int away = hunting ? 0 : ShellDodge(s); away != 0) p.pitch = away;
     }
     if (!p.fire && mineAhead) p.fire = OnTarget(s, mineAhead->position(), attackRange);
     // An aimed shell on the line of the nose is shot down: out of the plane's way, and one

@@ -32,7 +32,9 @@
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's
 // target, a bomb is also let go on any enemy on the ground it would land on, as a player would
 // on the way (the last one only on a ground unit: the buildings can wait). A sky mine on the line
-// of the nose is shot at, and one the plane would pass too close to is flown round.
+// of the nose is shot at, and one the plane would pass too close to is flown round. An aimed
+// shell in reach ahead is chased down and shot where the burst will meet it; one it cannot
+// shoot and would meet is flown round.
 #pragma once
 
 #include "combat/Fraction.h"
@@ -115,7 +117,7 @@ public:
     static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
     static constexpr float SHELL_NEAR = 4;         // an aimed shell is shot no nearer than this
     static constexpr float SHELL_WIDE = 0.6f;      // nor further off the nose's line
-    static constexpr float SHELL_HUNT = 14;        // one this near ahead is chased down
+    static constexpr float SHELL_HUNT = 20;        // one this near ahead is chased down
     static constexpr float SHELL_CONE = 40;        // (degrees off the nose)
     static constexpr float SHELL_MISS = 2.8f;      // one passed closer than this is dodged
     static constexpr float SHELL_TIME = 0.7f;      // seconds ahead that pass is seen

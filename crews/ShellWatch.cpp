@@ -19,6 +19,24 @@ Vec3 ShellWatch::Ahead(const AimShell& shell, float seconds) {
     return shell.quadBez.Interp(t);
 }
 
+bool ShellWatch::Meets(const AimShell& shell, Vec3 from, float bulletSpeed, float range, Vec3& at) {
+    // The first moment a bullet fired now from `from` could be where the shell is: the shell's
+    // distance falls behind the bullet's reach. A shell flies nearly as fast as a bullet, so
+    // no guess from its distance now will do.
+    constexpr int STEPS = 24;
+    const float longest = range / bulletSpeed;
+    for (int k = 1; k <= STEPS; ++k) {
+        const float t = longest * static_cast<float>(k) / STEPS;
+        const Vec3 p = Ahead(shell, t);
+        const float gap = glm::length(p - from) - bulletSpeed * t;
+        if (gap <= 0) {
+            at = p;
+            return true;
+        }
+    }
+    return false;
+}
+
 const AimShell* ShellWatch::OnPath(const std::string& tag, Vec3 position, Vec3 forward,
                                    float bulletSpeed, float near, float ahead, float wide) {
     const AimShell* best = nullptr;
@@ -26,8 +44,9 @@ const AimShell* ShellWatch::OnPath(const std::string& tag, Vec3 position, Vec3 f
     for (const AimShell* shell : AimShell::existing()) {
         if (!InFlight(*shell, tag)) continue;
         // Where it will be by the time the burst gets there.
-        const float flight = glm::length(shell->position() - position) / bulletSpeed;
-        const Vec3 to = Ahead(*shell, flight) - position;
+        Vec3 meet{0};
+        if (!Meets(*shell, position, bulletSpeed, ahead, meet)) continue;
+        const Vec3 to = meet - position;
         const float along = glm::dot(to, forward);
         if (along < near || along > ahead || along >= bestAlong) continue;
         if (glm::length(to - forward * along) > wide) continue;
@@ -43,8 +62,8 @@ bool ShellWatch::ToShoot(const std::string& tag, Vec3 position, Vec3 forward, fl
     float bestDistance = std::numeric_limits<float>::max();
     for (const AimShell* shell : AimShell::existing()) {
         if (!InFlight(*shell, tag)) continue;
-        const float flight = glm::length(shell->position() - position) / bulletSpeed;
-        const Vec3 at = Ahead(*shell, flight);
+        Vec3 at{0};
+        if (!Meets(*shell, position, bulletSpeed, range, at)) continue;
         const Vec3 to = at - position;
         const float d = glm::length(to);
         if (d < near || d > range || d >= bestDistance) continue;
@@ -62,8 +81,7 @@ const AimShell* ShellWatch::InTheWay(const std::string& tag, Vec3 position, Vec3
     float worstPass = miss;
     for (const AimShell* shell : AimShell::existing()) {
         if (!InFlight(*shell, tag)) continue;
-        // Behind the plane it is being left: nothing to do about it.
-        if (glm::dot(shell->position() - position, velocity) < 0) continue;
+        // One behind is no less in the way: a shell flies far faster than a plane.
         for (int k = 0; k <= STEPS; ++k) {
             const float t = seconds * static_cast<float>(k) / STEPS;
             const Vec3 at = Ahead(*shell, t);

@@ -19,6 +19,11 @@ public:
     // once the arc has run out.
     static engine::Vec3 Ahead(const AimShell& shell, float seconds);
 
+    // Where a bullet fired now from `from` at `bulletSpeed` would first meet the shell, if it
+    // can within `range`.
+    static bool Meets(const AimShell& shell, engine::Vec3 from, float bulletSpeed, float range,
+                      engine::Vec3& at);
+
     // The shell in flight nearest along the nose whose place when a bullet reaches it lies at
     // least `near` and at most `ahead` units ahead and at most `wide` units off the line of the
     // nose; or none. Bullets fly at `bulletSpeed`.

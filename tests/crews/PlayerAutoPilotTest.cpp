@@ -372,7 +372,7 @@ TEST_F(PlayerAutoPilotTest, SkyMinesAreShotOnTheNoseAndFlownRoundUpClose) {
 }
 
 // An aimed shell on the line of the nose, far enough that its blast will not reach the plane,
-// is shot down; one the plane would meet is flown round; one behind, one well off the path, a
+// is shot down; one the plane would meet is flown round; one behind or well off the path, a
 // shell of its own side or one already burst are none of its business.
 TEST_F(PlayerAutoPilotTest, AimedShellsAreShotDownOnTheNoseAndFlownRoundUpClose) {
     const struct {
@@ -384,9 +384,10 @@ TEST_F(PlayerAutoPilotTest, AimedShellsAreShotDownOnTheNoseAndFlownRoundUpClose)
         bool fire;
     } cases[] = {
         {"on the nose in range: straight on, firing", {0, 0.1f, 8}, "Foe", false, 0, true},
+        {"on the nose, soon met: shot down, not flown round", {0, 0.1f, 6}, "Foe", false, 0, true},
         {"just over the path, close: dive under it", {0, 0.8f, 3}, "Foe", false, -1, false},
         {"just under the path, close: climb over it", {0, -0.8f, 3}, "Foe", false, 1, false},
-        {"close, but passed", {0, 0.3f, -2}, "Foe", false, 0, false},
+        {"behind, clear of the path", {0, 0.3f, -4}, "Foe", false, 0, false},
         {"well off the path", {0, 4, 3}, "Foe", false, 0, false},
         {"of our side", {0, 0.8f, 3}, "Friend", false, 0, false},
         {"already burst", {0, 0.8f, 3}, "Foe", true, 0, false},
