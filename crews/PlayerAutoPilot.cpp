@@ -393,6 +393,42 @@ int PlayerAutoPilot::Dodge(const Situation& s) const {
     return 0;
 }
 
+bool PlayerAutoPilot::GroupPass(const Situation& s, const Target& t, float& passY) const {
+    const Fraction* side = fraction.get();
+    if (!side || IsBomber(t)) return false;
+    const Vec3 rel = t.position() - s.position;
+    const float d = Length(rel);
+    if (d < 0.1f || d > GROUP_RANGE) return false;
+    const Vec3 los = rel / d;
+    // Nose to nose: three propellers in a bunch are more than one dodge can miss.
+    if (glm::dot(t.forward(), -los) < 0.7f || glm::dot(s.forward, los) < 0.5f) return false;
+    float low = t.position().y, high = low;
+    int group = 0;
+    for (const auto& ref : side->enemies()) {
+        const Target* o = ref.get();
+        if (!o || !o->isAlive() || o->armor.type != Armor::Type::Aircraft || IsBomber(*o)) continue;
+        if (!dynamic_cast<const Airplane*>(o)) continue;
+        if (Length(o->position() - t.position()) > GROUP_RADIUS) continue;
+        low = std::min(low, o->position().y);
+        high = std::max(high, o->position().y);
+        ++group;
+    }
+    if (group < 3) return false;
+    const float above = high + GROUP_PASS;
+    const float below = low - GROUP_PASS;
+    const float floor = std::max(height.min, Ground(t.position().z) + 1.2f);
+    const bool roomAbove = above < CEILING - 0.6f;
+    const bool roomBelow = below > floor;
+    // The nearer side with the room; with room on neither, the side with more of it.
+    if (roomAbove && roomBelow)
+        passY = std::abs(above - s.position.y) <= std::abs(below - s.position.y) ? above : below;
+    else if (roomAbove || roomBelow)
+        passY = roomAbove ? above : below;
+    else
+        passY = CEILING - 0.6f - high > low - floor ? above : below;
+    return true;
+}
+
 bool PlayerAutoPilot::OutTurns(const Situation& s, const Target& t) const {
     // On the plane's tail, nose on it, and turning tighter: a turning fight with it is lost.
     const auto* plane = dynamic_cast<const Airplane*>(&t);
@@ -534,6 +570,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             else                                       // from behind, never from under its bombs
                 lead.y = std::max(lead.y, t.position().y + BOMBER_ABOVE);
         }
+        if (float passY = 0; goal.kind == Kind::Fight && GroupPass(s, t, passY)) lead.y = passY;
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.
         lead.y = std::clamp(lead.y, std::max(height.min, Ground(lead.z) + 1.2f), CEILING - 0.6f);

@@ -138,6 +138,9 @@ public:
     static constexpr float HIT_SPREAD = 0.03f;     // and how much wider per unit of range
     static constexpr float BOMB_HEIGHT = 4;        // a bombing run's height over the target
     static constexpr float HULL_CLEARANCE = 2.6f;  // over an airship's hull to bomb its back
+    static constexpr float GROUP_RANGE = 10;       // a group met head on this close
+    static constexpr float GROUP_RADIUS = 4.0f;    // (fighters this near each other)
+    static constexpr float GROUP_PASS = 2.2f;      // is passed this far above or below
     static constexpr float DODGE_RANGE = 3;        // a plane this close may be dodged
     static constexpr float DODGE_CLOSING = 8;      // when closing at least this fast: head on
     static constexpr float DODGE_TIME = 0.5f;      // seconds ahead a collision is seen
@@ -202,6 +205,9 @@ private:
     bool OutTurns(const Situation& s, const Target& t) const;
     Aim ShakeOff(const Situation& s) const;
     int Dodge(const Situation& s) const; // the press that avoids a collision, or 0
+    // Whether fighter `t`, met nose to nose, flies with another close by, and the height that
+    // passes the group above or below (they turn after the plane one by one, from behind).
+    bool GroupPass(const Situation& s, const Target& t, float& passY) const;
     bool TooLow(const Situation& s) const;
 
     // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press

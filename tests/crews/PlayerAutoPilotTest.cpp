@@ -313,6 +313,37 @@ TEST_F(PlayerAutoPilotTest, TighterTurnerOnTheTailIsShakenOffLow) {
     }
 }
 
+// In a mission won in the air, a bunch of three fighters met nose to nose is passed above or
+// below (three propellers are more than one dodge can miss); one or two met so are flown at, as
+// are three that fly the plane's way, and three met while it defends a point.
+TEST_F(PlayerAutoPilotTest, AGroupMetHeadOnIsPassedAboveOrBelow) {
+    using Kind = AutoPilotGoal::Kind;
+    struct Case {
+        const char* name;
+        int planes;
+        Vec3 forward;
+        Kind goal;
+        bool leaves;
+    } cases[] = {
+        {"three nose to nose: off the line", 3, {0, 0, -1}, Kind::Fight, true},
+        {"two nose to nose: straight at them", 2, {0, 0, -1}, Kind::Fight, false},
+        {"three flying away: straight after them", 3, {0, 0, 1}, Kind::Fight, false},
+        {"three nose to nose, defending: straight at them", 3, {0, 0, -1}, Kind::Defend, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Airplane*> group;
+        for (int i = 0; i < c.planes; ++i)
+            group.push_back(&Plane({0, 3 + 0.3f * (i % 2), 8.0f + i}, c.forward, 0.1f, 3));
+        engine::GameObject* mission = rt.CreateObject("Mission");
+        mission->AddComponent<AirGoal>()->kind = c.goal;
+        EXPECT_EQ(pilot->Decide({0, 3, 0}, FORWARD, UP).pitch != 0, c.leaves);
+        for (Airplane* p : group)
+            p->gameObject().SetActive(false);
+        mission->SetActive(false);
+    }
+}
+
 // A mission's forward field, nearer the fighting than the home field, is where it rearms.
 TEST_F(PlayerAutoPilotTest, RearmsAtTheNearerOfTheHomeAndAForwardField) {
     for (float z : {-60.0f, 10.0f}) {
