@@ -10,7 +10,9 @@ Rows, for each entry (a scene with its options; missing scenes are skipped with 
   instructions/frame    callgrind, frames 600-1,800 of the probe (skipped without valgrind)
   rendered ms/frame     median of frames 600-1,800 at 1136 x 640 in Mesa's software GL, with
                         LP_NUM_THREADS=2 and with all of its threads (needs an X display:
-                        ./run bench starts a virtual one)
+                        ./run bench starts a virtual one); beside it the process's CPU time
+                        per frame (the driver's threads included), which load moves far
+                        less, and the draw calls, state changes and uniform writes per frame
   allocations/frame     heap allocations of frames 600-1,800, headless and rendered: ours
                         (operator new) and, apart, those of the C libraries under us (GL driver)
   peak RSS              of the headless run
@@ -159,6 +161,9 @@ class Harness:
                        env)
         n = WINDOW[1] - WINDOW[0]
         return {"medianMs": j["frameMedianMs"], "p90Ms": j["frameP90Ms"],
+                "cpuMs": j["frameCpuMs"], "drawCalls": j["drawCallsPerFrame"],
+                "stateChanges": j["stateChangesPerFrame"],
+                "uniformWrites": j["uniformWritesPerFrame"],
                 "allocsOurs": j["allocsOurs"] / n,
                 "allocsDriverMain": j["allocsCMainThread"] / n,
                 "allocsDriverThreads": j["allocsCOtherThreads"] / n}
@@ -287,7 +292,11 @@ def rows_of(results):
                 add(f"rendered ms/frame median, {name}", g)
             elif g:
                 add(f"rendered ms/frame median, {name}", g["medianMs"])
+                add(f"rendered CPU ms/frame (all threads), {name}", g["cpuMs"])
                 if key == "rendered2":
+                    add("draw calls/frame rendered", g["drawCalls"])
+                    add("GL state changes/frame rendered", g["stateChanges"])
+                    add("uniform writes/frame rendered", g["uniformWrites"])
                     add("allocations/frame rendered: ours", g["allocsOurs"])
                     add("allocations/frame rendered: GL driver & C libs",
                         f"{g['allocsDriverMain']:.2f} main + {g['allocsDriverThreads']:.2f} "

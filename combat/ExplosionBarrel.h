@@ -10,8 +10,10 @@
 #include "combat/MountCollision.h"
 #include "core/AObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registered.h"
 
-class ExplosionBarrel : public AObject {
+// Listed (Registered): the player's autopilot looks at the sky mines every step.
+class ExplosionBarrel : public AObject, public engine::Registered<ExplosionBarrel> {
     SKY_COMPONENT(ExplosionBarrel, AObject)
 
 public:

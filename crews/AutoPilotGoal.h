@@ -18,7 +18,8 @@ public:
     struct Goal {
         Kind kind = Kind::None;
         engine::Vec3 point{0}; // where to fly, or the target's position
-        float radius = 0;      // how close counts as there (FlyTo)
+        float radius = 0;      // how close counts as there (FlyTo); how far the target's
+                               // hit volume reaches either side of the point along z (Bomb)
     };
 
     virtual ~AutoPilotGoal() = default;

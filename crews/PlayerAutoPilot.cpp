@@ -5,9 +5,11 @@
 #include "combat/AirshipEngine.h"
 #include "combat/Bomb.h"
 #include "combat/BombLauncher.h"
+#include "combat/ExplosionBarrel.h"
 #include "combat/MachineGun.h"
 #include "combat/Turret.h"
 #include "combat/Unit.h"
+#include "crews/HazardPicture.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
@@ -96,6 +98,7 @@ void PlayerAutoPilot::Init(Target* airplane) {
     if (const auto* bomb = launcher ? dynamic_cast<const Bomb*>(launcher->mount.get()) : nullptr) {
         if (bomb->gravity > 0) bombGravity = bomb->gravity;
         bombSpeed = bomb->speed;
+        bombSplash = bomb->splashRange;
     }
     if (PlayerControl* scheme = buttonScheme.get()) scheme->Init(airplane);
 }
@@ -460,9 +463,13 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // Repairs at the nearer of a repair crate and the home field.
     const AObject* crate = Crate(s.position);
     const auto repair = [&]() -> Aim {
-        if (crate && (!home || Length(crate->position() - s.position) <
-                                   Length(home->position() - s.position)))
-            return {crate->position(), true};
+        const bool toCrate = crate && (!home || Length(crate->position() - s.position) <
+                                                    Length(home->position() - s.position));
+        // Badly hurt, it does not limp low over the guns on the way.
+        if (Aim high;
+            s.health < LIMP_HEALTH && OverTheGuns(s, (toCrate ? crate : home)->position(), high))
+            return high;
+        if (toCrate) return {crate->position(), true};
         const Vec3 h = home->position();
         if (std::abs(h.z - s.position.z) < HOME_APPROACH)
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
@@ -478,6 +485,10 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             const Vec3 los = rel / d;
             if (glm::dot(t.forward(), -los) > 0.9f && glm::dot(s.forward, los) > 0.5f)
                 lead.y += (t.position().y > 1.5f ? -1.0f : 1.0f) * BOMBER_PASS;
+            else if (glm::dot(s.forward, los) > 0 && d < BOMBER_GAP)
+                lead.y = t.position().y + BOMBER_OVER; // caught up with: over it, not into it
+            else                                       // from behind, never from under its bombs
+                lead.y = std::max(lead.y, t.position().y + BOMBER_ABOVE);
         }
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.
@@ -504,13 +515,13 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
-        aim = Approach(s, goal.point);
+        if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
         aim = {goal.point, true};
         p.fire = OnTarget(s, goal.point, attackRange);
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
-        p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
     } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
         aim = fight(*enemyPlane);
     } else if (ground) {
@@ -548,16 +559,66 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // but a strike keeps its bombs for its target.
     if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
     // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
-    if (!p.bomb && goal.kind == Kind::Bomb) p.bomb = BombLands(s, goal.point, BOMB_TOLERANCE);
+    if (!p.bomb && goal.kind == Kind::Bomb)
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
+    // A sky mine on the line of the nose is shot at on the way (two hits set it off harmlessly).
+    const ExplosionBarrel* mineAhead = MineAhead(s);
+    if (mineAhead && !aim.precise) aim = {mineAhead->position(), true};
     p.pitch = Steer(s, aim.point, aim.precise);
-    if (!TooLow(s))
+    if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
+        if (int away = MineDodge(s); away != 0) p.pitch = away;
+    }
+    if (!p.fire && mineAhead) p.fire = OnTarget(s, mineAhead->position(), attackRange);
     // The gun on any enemy plane that crosses the nose on the way.
     if (!p.fire)
         if (const Target* near = NearestPlane(s.position))
             p.fire = OnTarget(s, LeadPoint(*near, s.position), attackRange);
     p.fire = p.fire && s.gunReady;
     return p;
+}
+
+// --- the sky mines ---------------------------------------------------------------------------
+
+const std::string* PlayerAutoPilot::EnemyTag() const {
+    const Fraction* side = fraction.get();
+    const Fraction* enemy = side ? side->enemy.get() : nullptr;
+    return enemy ? &enemy->tag() : nullptr;
+}
+
+float PlayerAutoPilot::StrikeTolerance(const AutoPilotGoal::Goal& goal) const {
+    return std::max(BOMB_TOLERANCE, goal.radius + bombSplash * STICK_SHARE);
+}
+
+bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) const {
+    const std::string* tag = EnemyTag();
+    const float dz = point.z - s.position.z;
+    // Only on the way: a turn toward the point is the approach's.
+    if (!tag || dz * s.forward.z <= 0) return false;
+    const float dir = dz > 0 ? 1.0f : -1.0f;
+    // Guns in the last stretch, where it glides down to the point, are flown over low.
+    const float glide = std::max(0.0f, HIGH_ROAD - point.y) / GLIDE;
+    if (std::abs(dz) <= glide) return false;
+    if (!HazardPicture::GunBetween(*tag, s.position.z - dir * GUN_BEHIND, point.z - dir * glide))
+        return false;
+    aim = {{0, HIGH_ROAD, s.position.z + dir * 8}, true};
+    return true;
+}
+
+const ExplosionBarrel* PlayerAutoPilot::MineAhead(const Situation& s) const {
+    const std::string* tag = EnemyTag();
+    return tag ? HazardPicture::MineOnPath(*tag, s.position, s.forward, attackRange, MINE_WIDE)
+               : nullptr;
+}
+
+int PlayerAutoPilot::MineDodge(const Situation& s) const {
+    const std::string* tag = EnemyTag();
+    if (!tag) return 0;
+    const ExplosionBarrel* mine =
+        HazardPicture::MineInTheWay(*tag, s.position, s.forward * s.speed, MINE_TIME, MINE_MISS);
+    if (!mine) return 0;
+    // The nose turns away from the side of the line the mine lies on.
+    return glm::dot(s.up, mine->position() - s.position) >= 0 ? -1 : 1;
 }
 
 // --- pressing the buttons -------------------------------------------------------------------

@@ -14,7 +14,8 @@
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
-//            its bullets would meet it at, fire on it
+//            its bullets would meet it at, fire on it; a bomber from behind and a little above
+//            (its bombs fall on whatever is under it), and over it once caught up with
 //   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
@@ -27,7 +28,8 @@
 // ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's
 // target, a bomb is also let go on any enemy on the ground it would land on, as a player would
-// on the way (the last one only on a ground unit: the buildings can wait).
+// on the way (the last one only on a ground unit: the buildings can wait). A sky mine on the line
+// of the nose is shot at, and one the plane would pass too close to is flown round.
 #pragma once
 
 #include "combat/Fraction.h"
@@ -41,6 +43,7 @@
 #include <vector>
 
 class Airship;
+class ExplosionBarrel;
 class GameWorldSpace;
 class Landscape;
 class PlayerControlController;
@@ -106,6 +109,9 @@ public:
     static constexpr float CLOSE = 12;             // an enemy plane this close comes first
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
+    static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
+    static constexpr float BOMBER_GAP = 2.5f;      // above it, and once this close
+    static constexpr float BOMBER_OVER = 1.6f;     // this high, to pass over it
     static constexpr float THREAT_RANGE = 6;       // a fighter this close is fought at once
     static constexpr float TAIL_RANGE = 10;        // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f;  // off to repair, whoever is about
@@ -122,11 +128,19 @@ public:
     static constexpr float DODGE_CLOSING = 8;      // when closing at least this fast: head on
     static constexpr float DODGE_TIME = 0.5f;      // seconds ahead a collision is seen
     static constexpr float DODGE_MISS = 1.3f;      // how close a pass counts as one
+    static constexpr float MINE_MISS = 2.2f;       // a sky mine passed closer than this is dodged
+    static constexpr float MINE_TIME = 0.8f;       // seconds ahead a mine's pass is seen
+    static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
+    static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
+    static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
+    static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
+    static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
     float bombGravity = 6;
     float bombSpeed = 2.5f;
+    float bombSplash = 1; // how far its burst reaches
 
     void Init(Target* airplane) override;
     void Release() override;
@@ -169,6 +183,18 @@ private:
     int PullUp(const Situation& s) const; // the press that brings the nose up
     int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0
     bool TooLow(const Situation& s) const;
+
+    // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press
+    // that keeps the plane off a mine, or 0.
+    const std::string* EnemyTag() const;
+    // Level along the high road toward `point` while a gun row lies on the way there, short of
+    // the glide down to it; false when the way is clear.
+    bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // How far from a strike target's point a bomb may land and still reach it: a wide target
+    // takes a stick of bombs in one pass.
+    float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
+    const ExplosionBarrel* MineAhead(const Situation& s) const;
+    int MineDodge(const Situation& s) const;
 
     void PickPlane() const;
     void Hold(ControlButtons::Button* button);

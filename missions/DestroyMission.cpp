@@ -1,5 +1,6 @@
 #include "missions/DestroyMission.h"
 
+#include "combat/Structure.h"
 #include "engine/core/FieldCodecs.h"
 #include "missions/MissionChecks.h"
 
@@ -40,5 +41,11 @@ AutoPilotGoal::Goal DestroyMission::CurrentGoal() const {
             t && t->isAlive() && (!best || t->position().z < best->position().z))
             best = t;
     if (!best) return {};
-    return {Kind::Bomb, best->position(), 0};
+    // How far along the field its hit volume reaches either side: a bomb bursting that near the
+    // middle still reaches it.
+    float reach = 0;
+    if (const auto* structure = dynamic_cast<const Structure*>(best))
+        if (const engine::Collider* c = structure->structureCollider.get(); c && c->enabled())
+            reach = c->bounds().extents.z;
+    return {Kind::Bomb, best->position(), reach};
 }

@@ -29,6 +29,7 @@ public:
     void Close();
 
     void OnBackKey() override { Close(); }
+    bool IsModal() const override { return true; }
     void Start() override;
 
 private:

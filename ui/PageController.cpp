@@ -104,9 +104,11 @@ void PageController::Back() {
 
 void PageController::Update() {
     if (!show()) return;
-    // The back key: Escape, or a game controller's Back.
+    // The back key: Escape, or a game controller's Back; a press made while a dialog is over the
+    // page is the dialog's.
     const engine::InputState& in = engine::Input::state();
-    if (in.GetKeyDown(engine::KeyCode::Escape) || in.GetPadButtonDown(engine::PadButton::Back))
+    if ((in.GetKeyDown(engine::KeyCode::Escape) || in.GetPadButtonDown(engine::PadButton::Back)) &&
+        !ModalShown())
         isFocused = true;
     if ((in.GetKeyUp(engine::KeyCode::Escape) || in.GetPadButtonUp(engine::PadButton::Back)) &&
         isFocused) {

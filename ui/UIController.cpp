@@ -15,6 +15,14 @@ void UIController::setShow(bool value) {
     if (UIElement* v = view.get()) v->setShow(value);
 }
 
+bool UIController::ModalShown() {
+    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    if (!rt) return false;
+    for (const UIController* c : rt->FindObjectsOfType<UIController>())
+        if (c->IsModal() && c->show()) return true;
+    return false;
+}
+
 void UIController::Appear(UIController* root) {
     rootControler = root;
     ViewWillAppear();

@@ -29,6 +29,12 @@ class UIController : public engine::Behaviour {
     void Appear(UIController* root);
     void Disappear();
 
+    // A dialog shown over whatever screen is up rather than as one of the states: while one is
+    // shown, the screen under it leaves the back key to it (one press closes the dialog only).
+    virtual bool IsModal() const { return false; }
+    // Whether a modal controller of the scene is shown now.
+    static bool ModalShown();
+
     // The scene's first controller of type T, or none.
     template <class T>
     static T* Find() {

@@ -60,6 +60,13 @@ double WallNow() {
         .count();
 }
 
+double CpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    auto seconds = [](const timeval& t) { return t.tv_sec + 1e-6 * t.tv_usec; };
+    return seconds(ru.ru_utime) + seconds(ru.ru_stime);
+}
+
 uint64_t Fnv(uint64_t h, const void* data, size_t n) {
     auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) {
@@ -78,6 +85,7 @@ public:
         if (frame == o_.from) {
             CALLGRIND_TOGGLE_COLLECT;
             at_ = probe::Counts();
+            cpuAt_ = CpuSeconds();
             probe::SetTracing(o_.trace > 0);
         }
         start_ = Now();
@@ -86,12 +94,23 @@ public:
     bool AfterFrame(engine::Runtime& rt, engine::Platform& platform, long frame) override {
         if (o_.finish && !platform.headless()) glFinish();
         const double t = Now() - start_;
-        if (frame >= o_.from && frame < o_.to) times_.push_back(t);
+        if (frame >= o_.from && frame < o_.to) {
+            times_.push_back(t);
+            if (const engine::RenderDevice* d = platform.renderDevice()) {
+                const engine::RenderCounts& c = d->counts();
+                sums_.drawCalls += c.drawCalls;
+                sums_.clears += c.clears;
+                sums_.stateChanges += c.stateChanges;
+                sums_.uniformWrites += c.uniformWrites;
+                sums_.meshUploads += c.meshUploads;
+            }
+        }
         if (frame + 1 == o_.to) {
             probe::SetTracing(false);
             const probe::AllocCounts c = probe::Counts();
             window_ = {c.ours - at_.ours, c.cMainThread - at_.cMainThread,
                        c.cOtherThreads - at_.cOtherThreads, c.oursBytes - at_.oursBytes};
+            cpuWindow_ = CpuSeconds() - cpuAt_;
             windowDone_ = true;
             CALLGRIND_TOGGLE_COLLECT;
         }
@@ -127,7 +146,18 @@ public:
             j["window"] = {{"from", o_.from}, {"to", o_.to}};
             j["frameMedianMs"] = 1e3 * t[t.size() / 2];
             j["frameMeanMs"] = 1e3 * sum / n;
+            // The process's CPU time (every thread: the GL driver's rasteriser threads too) per
+            // frame of the window; unlike the wall-clock figures, the machine's load hardly
+            // moves it.
+            j["frameCpuMs"] = 1e3 * cpuWindow_ / n;
             j["frameP90Ms"] = 1e3 * t[std::min(t.size() - 1, static_cast<size_t>(n * 0.9))];
+            // What the render device was asked to do, per frame (the null device of a headless
+            // run counts only what it records).
+            j["drawCallsPerFrame"] = sums_.drawCalls / n;
+            j["clearsPerFrame"] = sums_.clears / n;
+            j["stateChangesPerFrame"] = sums_.stateChanges / n;
+            j["uniformWritesPerFrame"] = sums_.uniformWrites / n;
+            j["meshUploadsPerFrame"] = sums_.meshUploads / n;
             j["allocsOurs"] = window_.ours;
             j["allocBytesOurs"] = window_.oursBytes;
             j["allocsCMainThread"] = window_.cMainThread;
@@ -198,6 +228,10 @@ private:
     double start_ = 0;
     std::vector<double> times_;
     probe::AllocCounts at_{}, window_{};
+    double cpuAt_ = 0, cpuWindow_ = 0; // seconds of user + system time
+    struct {
+        double drawCalls = 0, clears = 0, stateChanges = 0, uniformWrites = 0, meshUploads = 0;
+    } sums_;
     bool windowDone_ = false;
     long frames_ = 0;
     double markTime_ = 0;

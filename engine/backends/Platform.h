@@ -80,6 +80,8 @@ public:
 
     // Starts a picture and returns the device to draw it with.
     virtual RenderDevice& BeginRender() = 0;
+    // The device BeginRender hands out, to read its counts; none before the first frame.
+    virtual const RenderDevice* renderDevice() const = 0;
     virtual void Present() = 0;
     // Writes the last picture as a PNG. False (with the reason) when there is none.
     virtual bool SaveScreenshot(const std::string& file, std::string* error) = 0;

@@ -30,6 +30,15 @@ struct DrawItem {
     float tone = 0.0f;
 };
 
+// What a device did in its current frame (from BeginFrame on), to find where a frame's time goes.
+struct RenderCounts {
+    int drawCalls = 0;
+    int clears = 0;        // clear operations sent to the driver
+    int stateChanges = 0;  // program, blend, cull, vertex array and texture binds
+    int uniformWrites = 0; // uniform values sent
+    int meshUploads = 0;   // vertex and index buffers filled
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
@@ -47,6 +56,8 @@ public:
     virtual void EndFrame() = 0;
     // The last frame's picture, RGBA8, bottom row first. False when there is none.
     virtual bool ReadPicture(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+    // The current (or, after EndFrame, the last) frame's counts.
+    const RenderCounts& counts() const { return counts_; }
 
     // Light of the flat-lit shader: direction toward the light in world space, and the share of
     // colour that faces turned away from it keep.
@@ -56,6 +67,9 @@ public:
     }
     Vec3 lightDirection{0.45f, 0.8f, -0.4f};
     float lightAmbient = 0.45f;
+
+protected:
+    RenderCounts counts_;
 };
 
 // Draws nothing; remembers what it was asked to draw in the current frame.
@@ -72,9 +86,14 @@ public:
     void BeginFrame(int, int, const PixelRect&) override {
         draws.clear();
         clears = 0;
+        counts_ = {};
     }
-    void Clear(bool, const Color&, bool) override { ++clears; }
+    void Clear(bool, const Color&, bool) override {
+        ++clears;
+        ++counts_.clears;
+    }
     void Draw(const DrawItem& item) override {
+        ++counts_.drawCalls;
         draws.push_back(
             {item.mesh, item.material, item.model, item.frontFacesCounterClockwise, item.tone});
     }

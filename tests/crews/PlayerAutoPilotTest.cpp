@@ -3,12 +3,20 @@
 // lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/Airplane.h"
+#include "combat/Barrel.h"
+#include "combat/BombLauncher.h"
+#include "combat/Cannon.h"
+#include "combat/ExplosionBarrel.h"
 #include "combat/Fraction.h"
+#include "combat/MachineGun.h"
 #include "combat/Target.h"
+#include "combat/Turret.h"
 #include "combat/Unit.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "flight/PlaneMovementExt.h"
 #include "player/PlayerSupport.h"
 #include "player/StartPrompt.h"
 #include "support/RuntimeFixture.h"
@@ -43,6 +51,16 @@ public:
 };
 SKY_REFLECT(CountingPrompt) {}
 
+// A mission that asks one thing of the plane.
+class FixedGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(FixedGoal, engine::Behaviour)
+
+public:
+    Goal goal;
+    Goal CurrentGoal() const override { return goal; }
+};
+SKY_REFLECT(FixedGoal) {}
+
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
@@ -65,6 +83,46 @@ protected:
         t->setPosition(at);
         theirs->AddUnit(*t);
         return *t;
+    }
+    // An enemy bomber (a plane with a bomb bay) flying east at `at`, slower than the autopilot.
+    Airplane& Bomber(Vec3 at) {
+        engine::GameObject* o = rt.CreateObject("Bomber");
+        auto* plane = o->AddComponent<Airplane>();
+        auto* movement = o->AddComponent<PlaneMovementExt>();
+        auto* bay = o->AddComponent<BombLauncher>();
+        movement->speed = 4.4f;
+        bay->maxBombCount = 6;
+        plane->movement = movement;
+        plane->bombLauncher = bay;
+        plane->armor.type = Armor::Type::Aircraft;
+        plane->armor.health = 30;
+        plane->setPosition(at);
+        theirs->AddUnit(*plane);
+        return *plane;
+    }
+    // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
+    ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
+        engine::GameObject* o = rt.CreateObject("Mine");
+        o->setTag(tag);
+        o->transform().setPosition(at);
+        auto* body = o->AddComponent<Barrel>();
+        body->armor.type = Armor::Type::Aircraft;
+        body->armor.health = 4;
+        auto* mine = o->AddComponent<ExplosionBarrel>();
+        mine->barrel = body;
+        mine->range = 1.5f;
+        mine->targetMask = mask;
+        return *mine;
+    }
+    // A gun on the ground, of the enemy's: a machine gun shoots planes, a cannon the ground.
+    template <class Gun>
+    Turret& GroundGun(float z) {
+        engine::GameObject* o = rt.CreateObject("Gun");
+        o->setTag("Foe");
+        o->transform().setPosition({0, -4, z});
+        auto* turret = o->AddComponent<Turret>();
+        turret->weapon = o->AddComponent<Gun>();
+        return *turret;
     }
     Fraction* ours = nullptr;
     Fraction* theirs = nullptr;
@@ -176,6 +234,26 @@ TEST_F(PlayerAutoPilotTest, OutOfBombsItGoesHomeToRearm) {
     EXPECT_EQ(pilot->Decide({0, 1, -56}, WEST, UP, 0).pitch, -1) << "too high over the zone";
 }
 
+// A bomber is chased from behind and a little above, out of its bombs' way, and one caught up
+// with is passed over: the faster plane would ram its tail.
+TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
+    struct Case {
+        const char* name;
+        Vec3 bomber;
+        int pitch;
+    } cases[] = {
+        {"far ahead, a little below: held level, not dived under", {0, -0.4f, 6}, 0},
+        {"far ahead, well below: down after it", {0, -3, 6}, -1},
+        {"caught up with, level: up and over", {0, 0, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& b = Bomber(c.bomber);
+        EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
+        b.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
     struct Case {
         const char* name;
@@ -192,6 +270,120 @@ TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
         Target& e = Enemy(Armor::Type::Aircraft, c.enemy);
         EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).fire, c.fire);
         e.gameObject().SetActive(false);
+    }
+}
+
+// A sky mine ahead: shot at while it is on the line of the nose and in the gun's range, flown
+// round (the nose turned away from it) once the plane would pass it within reach of its blast.
+TEST_F(PlayerAutoPilotTest, SkyMinesAreShotOnTheNoseAndFlownRoundUpClose) {
+    const struct {
+        const char* name;
+        Vec3 mine;
+        int pitch;
+        bool fire;
+    } cases[] = {
+        {"on the nose in range: straight on, firing", {0, 0.1f, 7}, 0, true},
+        {"on the nose, out of range: straight on", {0, 0, 16}, 0, false},
+        {"just over the line, close: dive under it, firing", {0, 0.6f, 3}, -1, true},
+        {"just under the line, close: climb over it, firing", {0, -0.6f, 3}, 1, true},
+        {"close, but passed: nothing to do", {0, 0.3f, -1.5f}, 0, false},
+        {"close, but well clear of the path", {0, 3.5f, 3}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExplosionBarrel& m = Mine(c.mine);
+        const PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
+        EXPECT_EQ(p.pitch, c.pitch);
+        EXPECT_EQ(p.fire, c.fire);
+        m.gameObject().SetActive(false); // gone: out of the picture
+    }
+}
+
+TEST_F(PlayerAutoPilotTest, OnlyTheEnemysLiveSkyMinesCount) {
+    // Each would be dodged if it were a live sky mine of the enemy's.
+    ExplosionBarrel& own = Mine({0, 0.6f, 3}, "Friend");
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "a mine of our side";
+    own.gameObject().SetActive(false);
+    ExplosionBarrel& landMine = Mine({0, 0.6f, 3}, "Foe", 1 << 2);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "set off by vehicles only";
+    landMine.gameObject().SetActive(false);
+    ExplosionBarrel& pooled = Mine({0, 0.6f, 3});
+    pooled.gameObject().SetActive(false);
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, 0) << "blown, back in its pool";
+    Mine({0, 0.6f, 3});
+    EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, -1) << "and a live one is";
+}
+
+// On the way to a point far east, low over the ground there, a row of guns that shoot planes is
+// crossed high, out of the nests' reach; guns in the last stretch, where the plane glides down to
+// the point, or already well behind it, or field guns, leave it on the straight glide.
+TEST_F(PlayerAutoPilotTest, AGunRowOnTheWayIsCrossedHigh) {
+    rt.CreateObject("Cargo")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::FlyTo, {0, -3.4f, 60}, 1};
+    const Vec3 from{0, 0, -40};
+    EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, 0) << "no guns: straight at the point";
+    const struct {
+        const char* name;
+        float z;
+        bool cannon;
+        int pitch;
+    } cases[] = {
+        {"flak halfway: climb", 0, false, 1},
+        {"just passed, still in reach: climb", -44, false, 1},
+        {"in the glide down to the point", 40, false, 0},
+        {"well behind", -50, false, 0},
+        {"a field gun halfway", 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret& gun = c.cannon ? GroundGun<Cannon>(c.z) : GroundGun<MachineGun>(c.z);
+        EXPECT_EQ(pilot->Decide(from, FORWARD, UP).pitch, c.pitch);
+        gun.gameObject().SetActive(false);
+    }
+    GroundGun<MachineGun>(0);
+    const Vec3 high{0, PlayerAutoPilot::HIGH_ROAD, -40};
+    EXPECT_EQ(pilot->Decide(high, FORWARD, UP).pitch, 0) << "up there: level over the row";
+    EXPECT_NE(pilot->Decide(from, {0, 0, -1}, UP).pitch, 0) << "heading away: about first";
+}
+
+// Badly hurt on its way home, it crosses the guns on the way high; merely hurt, it flies its
+// usual way home.
+TEST_F(PlayerAutoPilotTest, BadlyHurtItLimpsHomeOverTheGunsHigh) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    GroundGun<MachineGun>(0);
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 30};
+    s.forward = {0, 0, -1};
+    s.health = 0.4f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "level at cruise height toward home";
+    s.health = 0.2f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 1) << "up to the high road";
+}
+
+// A strike's target is bombed wherever the bomb's burst would still reach its hit volume: a
+// long building takes a stick of bombs in one pass, a point target only a bomb dropped on it.
+TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    // From 5 over it a bomb falls 5 / 6 s and drifts 2.08 along the nose: let go at 17.92, it
+    // lands on the target's point.
+    const struct {
+        const char* name;
+        float reach, z;
+        bool bomb;
+    } cases[] = {
+        {"a point target, right over it", 0, 17.9f, true},
+        {"a point target, 1.9 short", 0, 16, false},
+        {"a long target, 1.9 short: inside its length", 1.9f, 16, true},
+        {"a long target, 2.9 short: outside its reach", 1.9f, 15, false},
+        {"a long target, 1.9 past", 1.9f, 19.8f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->goal = {AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, c.reach};
+        EXPECT_EQ(pilot->Decide({0, 0.5f, c.z}, FORWARD, UP, 3).bomb, c.bomb);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "player/AirplaneData.h"
 #include "player/Player.h"
 #include "screens/CampaignScreen.h"
+#include "screens/InfoDialog.h"
 #include "screens/MissionStatistics.h"
 #include "screens/NewPlaneDialog.h"
 #include "screens/ObjectiveScreen.h"
@@ -235,6 +236,28 @@ TEST_F(GameFlowTest, TheBackKeyLeavesEveryScreenOfTheMenuAndQuitsFromItsHome) {
     EXPECT_EQ(State(), "Main");
     Tap(KeyCode::Escape);
     EXPECT_TRUE(engine::Application::quitRequested()) << "from the menu's home it quits";
+}
+
+TEST_F(GameFlowTest, TheNumberKeysOpenAnAchievementCardsDialogAndTheBackKeyClosesIt) {
+    Boot();
+    Tap(KeyCode::T);
+    ASSERT_EQ(State(), "AchievementPages");
+    // The cards go down the left column, then the right: 3 is the left column's third, 0 the
+    // right column's last.
+    const std::pair<KeyCode, const char*> cards[] = {{KeyCode::Alpha3, "Headliner"},
+                                                     {KeyCode::Alpha0, "Strike!"}};
+    for (auto [key, title] : cards) {
+        SCOPED_TRACE(title);
+        Tap(key);
+        InfoDialog* dialog = rt.FindObjectOfType<InfoDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->show());
+        EXPECT_EQ(dialog->titleText->text(), title);
+        Tap(KeyCode::Escape);
+        Frames(30); // its closing steps
+        EXPECT_FALSE(dialog->show());
+        EXPECT_EQ(State(), "AchievementPages") << "the back key closes only the dialog";
+    }
 }
 
 TEST_F(GameFlowTest, TheReelAndThePlaneChosenAreThereAtTheNextStart) {

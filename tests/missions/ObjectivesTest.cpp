@@ -1,6 +1,8 @@
 // Objectives (destroy, survive) and the score result with its penalties and statuses.
 #include "MissionFixture.h"
+#include "combat/Structure.h"
 #include "engine/core/FieldCodecs.h"
+#include "engine/physics/BoxCollider.h"
 #include "missions/DestroyMission.h"
 #include "missions/ScoreMissionResult.h"
 #include "missions/SurvivalMission.h"
@@ -74,6 +76,32 @@ TEST_F(ObjectivesTest, DestroyMissionWithoutTargetsIsADataErrorAndNeverCompletes
     EXPECT_EQ(Problems(*m).size(), 2u) << "no targets; an ally entry naming nothing";
     Frames(5);
     EXPECT_EQ(ends, "");
+}
+
+// The autopilot is asked to bomb the westmost target left, told how far its hit volume reaches
+// along the field: a long building takes a stick of bombs, a target with no volume none.
+TEST_F(ObjectivesTest, DestroyMissionAsksForTheWestmostTargetWithItsReach) {
+    auto* m = NewObjective<DestroyMission>();
+    engine::GameObject* o = Make("Power station");
+    o->transform().setPosition({0, -5, 30});
+    auto* station = o->AddComponent<Structure>();
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = {1.8f, 3.1f, 3.8f};
+    station->structureCollider = box;
+    ObjectiveTarget* point = NewTarget();
+    point->setPosition({0, -5, 50});
+    m->targets = {point, station};
+    Frames(1);
+    AutoPilotGoal::Goal g = m->CurrentGoal();
+    EXPECT_EQ(g.kind, AutoPilotGoal::Kind::Bomb);
+    EXPECT_EQ(g.point.z, 30);
+    EXPECT_NEAR(g.radius, 1.9f, 1e-4f);
+    box->setEnabled(false); // a wreck's volume is off
+    EXPECT_EQ(m->CurrentGoal().radius, 0);
+    station->setEnabled(false); // destroyed: the next one east
+    g = m->CurrentGoal();
+    EXPECT_EQ(g.point.z, 50);
+    EXPECT_EQ(g.radius, 0) << "no hit volume to reach";
 }
 
 TEST_F(ObjectivesTest, SurvivalCompletesWhenEverySpawnerHasFinished) {

@@ -2,7 +2,7 @@
 // holds some progress: a screenshot kept for people to look at, and probes where the screen
 // puts a completed card's brass badge, title and tick, an unfinished card's dull badge, its
 // percentage and its part-filled bar. The screen is opened as a player opens it: the main
-// menu's achievements button, by its key.
+// menu's achievements button, by its key; and a card's dialog, opened by the card's key.
 #include "engine/render/Texture.h"
 #include "engine/store/SqliteStore.h"
 #include "support/GameRunner.h"
@@ -100,6 +100,28 @@ TEST(AchievementsShot, CompletedAndUnfinishedCardsLookTheirPart) {
         << "the bar's filled part";
     EXPECT_EQ(Count(*t, LEFT + RIGHT + 0, LEFT + RIGHT + 46, y1 - 18, y1 - 14, Orange), 0)
         << "the bar's empty part";
+}
+
+// A card pressed by its key opens the information dialog in front of the cards: its parchment
+// hides the cards under its middle, and its title is written over it.
+TEST(AchievementsShot, ACardsDialogIsDrawnInFrontOfTheCards) {
+    skyreel_test::TempFolder folder;
+    const std::filesystem::path shot =
+        std::filesystem::path(SKYREEL_SHOTS_DIR) / "AchievementDialog.png";
+    std::filesystem::create_directories(shot.parent_path());
+    std::filesystem::remove(shot);
+    const skyreel_test::RunResult run = skyreel_test::RunGame(
+        {"--offscreen", "--scene", "MainMenu", "--frames", "60", "--press", "2:T,25:4",
+         "--screenshot", shot.string(), "--save", (folder / "save").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto t = engine::Texture::LoadFile(shot.string());
+    ASSERT_TRUE(t && t->valid());
+    // The rows of cards under the dialog's empty middle (the third row's description, the
+    // columns' borders): nothing of them shows through.
+    EXPECT_EQ(Count(*t, -200, 200, ROW0 - 2 * 88 - 20, ROW0 - 2 * 88 + 20, Ink), 0)
+        << "the cards show through the dialog";
+    // "The Bigger They Come", the fourth card's title, across the dialog's top.
+    EXPECT_GT(Count(*t, -150, 150, 70, 110, Ink), 200) << "the dialog's title";
 }
 
 } // namespace

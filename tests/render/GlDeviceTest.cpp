@@ -203,4 +203,84 @@ TEST_F(GlDevice, EditedMeshIsUploadedAgain) {
     EXPECT_GT(Pixel(3 * W / 4, H / 2)[0], 200);
 }
 
+TEST_F(GlDevice, EveryFrameStartsBlackWithDepthClearedWhateverItsFirstClear) {
+    // The previous frame leaves red everywhere and a near quad's depth over the left half.
+    Mesh all = Quad(-2, -1, 2, 1);
+    Mesh left = Quad(-2, -1, 0, 1);
+    Material red;
+    red.color = Color{1, 0, 0, 1};
+    Material green;
+    green.color = Color{0, 1, 0, 1};
+    struct Case {
+        const char* name;
+        bool clearColour, clearDepth;
+        std::array<int, 3> right; // where nothing is drawn this frame
+    } cases[] = {
+        {"no clear", false, false, {0, 0, 0}},
+        {"depth only", false, true, {0, 0, 0}},
+        {"colour and depth", true, true, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        RenderDevice& d = platform->BeginRender();
+        d.Clear(true, Color{0, 0, 0, 1}, true);
+        DrawItem near = Item(all, red);
+        near.model = glm::translate(Mat4(1.0f), Vec3(0, 0, -5));
+        d.Draw(near);
+        platform->Present();
+
+        platform->BeginRender();
+        if (c.clearColour || c.clearDepth) d.Clear(c.clearColour, Color{0, 0, 1, 1}, c.clearDepth);
+        d.Draw(Item(left, green)); // farther than last frame's quad: seen only if depth is reset
+        platform->Present();
+        EXPECT_TRUE(Near(Pixel(W / 4, H / 2), {0, 255, 0})) << c.name;
+        EXPECT_TRUE(Near(Pixel(3 * W / 4, H / 2), c.right)) << c.name;
+    }
+}
+
+TEST_F(GlDevice, EachDrawGetsItsOwnColourMatrixAndTone) {
+    // The same program and mesh drawn with values that alternate, within a frame and across
+    // frames: every draw must show its own, none the previous draw's.
+    Mesh m = Quad(-1, -1, 0, 1);
+    Material red, blue;
+    red.color = Color{1, 0, 0, 1};
+    blue.color = Color{0, 0, 1, 1};
+    const Mat4 toLeft = glm::translate(Mat4(1.0f), Vec3(-1, 0, 0));
+    const Mat4 toRight = glm::translate(Mat4(1.0f), Vec3(1, 0, 0));
+    for (int frame = 0; frame < 2; ++frame) {
+        const bool swap = frame == 1;
+        RenderDevice& d = platform->BeginRender();
+        d.Clear(true, Color{0, 0, 0, 1}, true);
+        DrawItem a = Item(m, swap ? blue : red);
+        a.model = toLeft;
+        DrawItem b = Item(m, swap ? red : blue);
+        b.model = toRight;
+        b.tone = swap ? 1.0f : 0.0f;
+        d.Draw(a);
+        d.Draw(b);
+        platform->Present();
+        EXPECT_TRUE(Near(Pixel(W / 8, H / 2),
+                         swap ? std::array<int, 3>{0, 0, 255} : std::array<int, 3>{255, 0, 0}))
+            << frame;
+        EXPECT_TRUE(Near(Pixel(5 * W / 8, H / 2),
+                         swap ? std::array<int, 3>{82, 72, 56} : std::array<int, 3>{0, 0, 255}))
+            << frame;
+    }
+}
+
+TEST_F(GlDevice, RepeatedDrawSendsNoUniformOrStateAgain) {
+    Mesh m = Quad(-2, -1, 2, 1);
+    Material mat;
+    mat.color = Color{0.5f, 0.5f, 0.5f, 1};
+    RenderDevice& d = platform->BeginRender();
+    d.Clear(true, Color{0, 0, 0, 1}, true);
+    d.Draw(Item(m, mat));
+    const RenderCounts first = d.counts();
+    d.Draw(Item(m, mat));
+    platform->Present();
+    EXPECT_EQ(d.counts().drawCalls, first.drawCalls + 1);
+    EXPECT_EQ(d.counts().uniformWrites, first.uniformWrites);
+    EXPECT_EQ(d.counts().stateChanges, first.stateChanges);
+    EXPECT_EQ(d.counts().meshUploads, first.meshUploads);
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/backends/Platform.h"
 #include "engine/core/Application.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/store/MemoryStore.h"
 
@@ -20,6 +22,8 @@ void RuntimeFixture::ResetGlobals() {
     engine::Input::state().Reset();
     engine::Random::Seed(SEED);
     engine::Audio::SetMasterVolume(1);
+    // The shipped data, as a test that has not set folders of its own expects to find it.
+    engine::Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
 }
 
 RuntimeFixture::RuntimeFixture()

@@ -19,7 +19,7 @@ CARD = (510, 82)      # a card's picture; its touch rectangle is 88 high
 COLUMN_X = 262        # the columns' centres either side of the middle
 ROW_Y = [176, 88, 0, -88, -176]
 PAGES = 2             # 20 achievements, 10 a page: the dots drawn
-Z = 6                 # in front of the menu, behind the information dialog
+Z = 17                # in front of the menu, behind the information dialog (at 12 to 14)
 
 
 def material(name):
@@ -47,7 +47,9 @@ def picture(name, pos, size, mat):
 
 
 def entry(i):
-    """Card i of a page: column i // ROWS, row i % ROWS."""
+    """Card i of a page: column i // ROWS, row i % ROWS. The keys 1 to 9 and 0 press the cards
+    down the left column, then down the right one, as a touch would (the information dialog);
+    the key's hint sits small in the card's upper right corner."""
     x = (-COLUMN_X if i < ROWS else COLUMN_X)
     y = ROW_Y[i % ROWS]
     w, h = CARD
@@ -61,7 +63,8 @@ def entry(i):
          "textProgress": "./Progress:UIText", "textTitle": "./Title:UIText",
          "roundText": "./Title:RoundText", "textDescription": "./Description:UIText",
          "progressBar": "./Bar:UILinearProgressBar", "tick": "./Tick",
-         "normal": "./Normal", "pressed": "./Pressed"}], [
+         "normal": "./Normal", "pressed": "./Pressed"},
+        {"type": "UIKeyBinding", "keys": [str((i + 1) % 10)], "gamepadButtons": []}], [
         kit.panel("Normal", (0, 0, 0.5), CARD),
         nine("Pressed", (0, 0, 0.5), CARD, "Plate", 16),
         kit.indicator("Badge", (badge_x, 0, 0), [f"./B{k}" for k in range(BADGES)],
@@ -78,6 +81,7 @@ def entry(i):
             {"type": "UILinearProgressBar", "progressValue": 0}],
             [kit.frame("Frame", (50, 0, 0.2), (112, 20))]),
         quad("Tick", (right, 0, 0), (52, 52), "IconCheck"),
+        kit.key_hint(88, pos=(w / 2 - 14, h / 2 - 14, -0.3), color=INK),
     ])
 
 

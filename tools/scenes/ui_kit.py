@@ -150,8 +150,10 @@ def text(name, pos, string, font=TEXT, size=30, color=INK, alignment="Center", a
                            {"type": "UIText"}] + list(extra))
 
 
-def key_hint(diameter, key_text=None, pad_text=None, button="UIButton"):
-    """The key or pad button of the button it is a child of, small at its lower right."""
+def key_hint(diameter, key_text=None, pad_text=None, button="UIButton", pos=None,
+             color=None):
+    """The key or pad button of the button it is a child of, small at its lower right (or at
+    pos), in parchment (or color)."""
     d = diameter / 2
     hint = {"type": "UIKeyHint", "label": ".:UIText", "button": "..:" + button,
             "binding": "..:UIKeyBinding"}
@@ -160,7 +162,7 @@ def key_hint(diameter, key_text=None, pad_text=None, button="UIButton"):
     if pad_text:
         hint["padText"] = pad_text
     size = 18 if diameter < 110 else 20
-    return text("Hint", (d * 0.62, -d * 0.72, -0.3), "", DIGITS, size, PARCHMENT,
+    return text("Hint", pos or (d * 0.62, -d * 0.72, -0.3), "", DIGITS, size, color or PARCHMENT,
                 alignment="Center", extra=[hint])
 
 

@@ -24,6 +24,7 @@ public:
     bool WaitWhileInBackground(InputState& input) override;
 
     RenderDevice& BeginRender() override;
+    const RenderDevice* renderDevice() const override { return &render_; }
     void Present() override {}
     bool SaveScreenshot(const std::string& file, std::string* error) override;
 

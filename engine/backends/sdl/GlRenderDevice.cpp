@@ -116,13 +116,56 @@ void main() {
 }
 )";
 
+// The values a program's uniforms hold, so that a draw sends only those that differ from the
+// previous draw with the same program (uniforms belong to the program and survive switches).
+struct UniformCache {
+    Mat4 modelView{0.0f}, projection{0.0f};
+    Vec4 color{-1.0f}, lightView{-2.0f};
+    float opaque = -1.0f, tone = -1.0f, ambient = -1.0f;
+    int slotCount = -1;
+    std::array<Vec4, 4> st{Vec4(-1e30f), Vec4(-1e30f), Vec4(-1e30f), Vec4(-1e30f)};
+};
+
 struct Program {
     GLuint id = 0;
     GLint modelView = -1, projection = -1, color = -1, opaque = -1;
     GLint lightView = -1, ambient = -1, slotCount = -1, tone = -1;
     std::array<GLint, 4> tex{-1, -1, -1, -1};
     std::array<GLint, 4> st{-1, -1, -1, -1};
+    UniformCache sent;
 };
+
+// Each sends its value when it differs from what the program holds; true when it did.
+bool SetUniform(GLint at, Mat4& held, const Mat4& v) {
+    if (at < 0 || held == v) return false;
+    held = v;
+    glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(v));
+    return true;
+}
+bool SetUniform(GLint at, Vec4& held, const Vec4& v) {
+    if (at < 0 || held == v) return false;
+    held = v;
+    glUniform4f(at, v.x, v.y, v.z, v.w);
+    return true;
+}
+bool SetUniform3(GLint at, Vec4& held, const Vec3& v) {
+    if (at < 0 || held == Vec4(v, 0.0f)) return false;
+    held = Vec4(v, 0.0f);
+    glUniform3f(at, v.x, v.y, v.z);
+    return true;
+}
+bool SetUniform(GLint at, float& held, float v) {
+    if (at < 0 || held == v) return false;
+    held = v;
+    glUniform1f(at, v);
+    return true;
+}
+bool SetUniform(GLint at, int& held, int v) {
+    if (at < 0 || held == v) return false;
+    held = v;
+    glUniform1i(at, v);
+    return true;
+}
 
 GLuint Compile(GLenum type, const char* src, std::string& error) {
     GLuint s = glCreateShader(type);
@@ -215,6 +258,7 @@ struct GlRenderDevice::Impl {
     int fboWidth = 0, fboHeight = 0;
     PixelRect picture;
     std::vector<float> scratch;
+    bool pendingClear = false; // the picture's black start, not sent yet
 
     // What is bound now, so a run of similar draws skips redundant state changes. Reset at
     // every frame start: nothing else may touch GL state in between.
@@ -246,7 +290,7 @@ struct GlRenderDevice::Impl {
         fboHeight = h;
     }
 
-    GlMesh* Upload(const Mesh& mesh) {
+    GlMesh* Upload(const Mesh& mesh, RenderCounts& counts) {
         auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get());
         if (!gm) {
             auto fresh = std::make_unique<GlMesh>();
@@ -300,6 +344,7 @@ struct GlRenderDevice::Impl {
                      GL_DYNAMIC_DRAW);
         gm->count = static_cast<GLsizei>(tri.size());
         gm->version = mesh.version();
+        ++counts.meshUploads;
         return gm;
     }
 
@@ -330,15 +375,18 @@ struct GlRenderDevice::Impl {
         return gt->id;
     }
 
-    void BindTexture(const Program& p, int unit, const Texture* tex, Vec2 scale, Vec2 offset) {
+    void BindTexture(Program& p, int unit, const Texture* tex, Vec2 scale, Vec2 offset,
+                     RenderCounts& counts) {
         GLuint id = Upload(tex);
         if (state.textures[unit] != id) {
             if (state.activeUnit != unit) glActiveTexture(GL_TEXTURE0 + unit);
             state.activeUnit = unit;
             glBindTexture(GL_TEXTURE_2D, id);
             state.textures[unit] = id;
+            ++counts.stateChanges;
         }
-        if (p.st[unit] >= 0) glUniform4f(p.st[unit], scale.x, scale.y, offset.x, offset.y);
+        counts.uniformWrites +=
+            SetUniform(p.st[unit], p.sent.st[unit], Vec4(scale.x, scale.y, offset.x, offset.y));
     }
 };
 
@@ -367,7 +415,7 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 void GlRenderDevice::BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) {
-    drawCalls_ = 0;
+    counts_ = {};
     impl_->state = Impl::State{};
     if (impl_->offscreen) {
         // The hidden window's own pixels are undefined; the picture is the whole FBO.
@@ -383,10 +431,21 @@ void GlRenderDevice::BeginFrame(int fbWidth, int fbHeight, const PixelRect& pict
                impl_->offscreen ? picture.height : fbHeight);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    glStencilMask(0xFF);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
     const PixelRect& p = impl_->picture;
+    const bool bars = p.x != 0 || p.y != 0 || p.width != (impl_->offscreen ? p.width : fbWidth) ||
+                      p.height != (impl_->offscreen ? p.height : fbHeight);
+    if (bars) {
+        // The bars are black; the picture is cleared again by its first camera.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ++counts_.clears;
+    }
+    // The picture starts black with depth 1, but that clear waits for the first camera's: the
+    // two become one, which costs a single pass over the buffers.
+    impl_->pendingClear = true;
     glViewport(p.x, p.y, p.width, p.height);
     glScissor(p.x, p.y, p.width, p.height);
     glEnable(GL_SCISSOR_TEST);
@@ -396,53 +455,70 @@ void GlRenderDevice::BeginFrame(int fbWidth, int fbHeight, const PixelRect& pict
 }
 
 void GlRenderDevice::Clear(bool color, const Color& c, bool depth) {
+    Color fill = c;
+    if (impl_->pendingClear) {
+        // The frame's own clear, merged into this one: black unless this one gives a colour.
+        impl_->pendingClear = false;
+        if (!color) fill = Color{0, 0, 0, 1};
+        color = true;
+        depth = true;
+    }
     GLbitfield bits = 0;
     if (color) {
-        glClearColor(c.r, c.g, c.b, c.a);
+        glClearColor(fill.r, fill.g, fill.b, fill.a);
         bits |= GL_COLOR_BUFFER_BIT;
     }
     if (depth) {
         glDepthMask(GL_TRUE);
         impl_->state.blend = -1; // the depth mask belongs to the blend state
-        bits |= GL_DEPTH_BUFFER_BIT;
+        // Depth and stencil share one buffer: clearing only the depth in it would keep the
+        // stencil bits of every pixel, a read-modify-write of the whole buffer instead of a
+        // fill. Nothing draws with the stencil, so it is cleared along.
+        bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
-    if (bits) glClear(bits);
+    if (bits) {
+        glClear(bits);
+        ++counts_.clears;
+    }
 }
 
 void GlRenderDevice::Draw(const DrawItem& item) {
     if (!ok_ || !item.mesh || !item.material || item.mesh->triangles().empty()) return;
+    if (impl_->pendingClear) Clear(false, Color{}, false);
     const Material& m = *item.material;
-    const Program& p = m.shader == ShaderKind::FlatLit   ? impl_->flat
-                       : m.shader == ShaderKind::Overlay ? impl_->overlay
-                                                         : impl_->unlit;
-    GlMesh* gm = impl_->Upload(*item.mesh);
+    Program& p = m.shader == ShaderKind::FlatLit   ? impl_->flat
+                 : m.shader == ShaderKind::Overlay ? impl_->overlay
+                                                   : impl_->unlit;
+    GlMesh* gm = impl_->Upload(*item.mesh, counts_);
     auto& st = impl_->state;
     if (st.program != p.id) {
         glUseProgram(p.id);
         st.program = p.id;
+        ++counts_.stateChanges;
     }
-    Mat4 mv = item.view * item.model;
-    glUniformMatrix4fv(p.modelView, 1, GL_FALSE, glm::value_ptr(mv));
-    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(item.projection));
-    glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1f(p.opaque, m.transparent() ? 0.0f : 1.0f);
-    glUniform1f(p.tone, std::clamp(item.tone, 0.0f, 1.0f));
+    UniformCache& sent = p.sent;
+    int& writes = counts_.uniformWrites;
+    writes += SetUniform(p.modelView, sent.modelView, item.view * item.model);
+    writes += SetUniform(p.projection, sent.projection, item.projection);
+    writes += SetUniform(p.color, sent.color, Vec4(m.color.r, m.color.g, m.color.b, m.color.a));
+    writes += SetUniform(p.opaque, sent.opaque, m.transparent() ? 0.0f : 1.0f);
+    writes += SetUniform(p.tone, sent.tone, std::clamp(item.tone, 0.0f, 1.0f));
     if (p.lightView >= 0) {
         Vec3 l = Vec3(item.view * Vec4(lightDirection, 0.0f));
         float len = glm::length(l);
         l = len > 1e-6f ? l / len : Vec3(0.0f, 0.0f, -1.0f);
-        glUniform3f(p.lightView, l.x, l.y, l.z);
-        glUniform1f(p.ambient, lightAmbient);
+        writes += SetUniform3(p.lightView, sent.lightView, l);
+        writes += SetUniform(p.ambient, sent.ambient, lightAmbient);
     }
-    impl_->BindTexture(p, 0, m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset);
+    impl_->BindTexture(p, 0, m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset, counts_);
     if (m.shader == ShaderKind::Overlay) {
         int n = 0;
         for (const TextureSlot& s : m.slots()) {
             if (n == OVERLAY_SLOTS) break;
             ++n;
-            impl_->BindTexture(p, n, s.texture.get(), s.scale, s.offset);
+            impl_->BindTexture(p, n, s.texture.get(), s.scale, s.offset, counts_);
         }
-        glUniform1i(p.slotCount, n);
+        writes += SetUniform(p.slotCount, sent.slotCount, n);
     }
 
     const int blend = m.transparent() ? 1 : 0;
@@ -457,6 +533,7 @@ void GlRenderDevice::Draw(const DrawItem& item) {
             glDepthMask(GL_TRUE);
         }
         st.blend = blend;
+        ++counts_.stateChanges;
     }
     const int cull = m.cull == CullMode::Off ? 0 : item.frontFacesCounterClockwise ? 2 : 1;
     if (st.cull != cull) {
@@ -468,16 +545,19 @@ void GlRenderDevice::Draw(const DrawItem& item) {
             glFrontFace(cull == 2 ? GL_CCW : GL_CW);
         }
         st.cull = cull;
+        ++counts_.stateChanges;
     }
     if (st.vao != gm->vao) {
         glBindVertexArray(gm->vao);
         st.vao = gm->vao;
+        ++counts_.stateChanges;
     }
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
+    ++counts_.drawCalls;
 }
 
 void GlRenderDevice::EndFrame() {
+    if (impl_->pendingClear) Clear(false, Color{}, false); // nothing drew: a black picture
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     impl_->state = Impl::State{};

@@ -27,14 +27,13 @@ public:
     void EndFrame() override;
     bool ReadPicture(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const { return counts_.drawCalls; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool ok_ = false;
     std::string error_;
-    int drawCalls_ = 0;
 };
 
 } // namespace engine

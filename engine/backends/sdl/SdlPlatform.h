@@ -31,6 +31,7 @@ public:
     bool WaitWhileInBackground(InputState& input) override;
 
     RenderDevice& BeginRender() override;
+    const RenderDevice* renderDevice() const override { return device_.get(); }
     void Present() override;
     bool SaveScreenshot(const std::string& file, std::string* error) override;
 
