@@ -8,11 +8,11 @@
 // up; to give it back it deactivates it and pushes it.
 #pragma once
 
+#include "core/RingQueue.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -20,7 +20,7 @@ class SceneResources : public engine::Behaviour {
     SKY_COMPONENT(SceneResources, engine::Behaviour)
 
 public:
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::GameObject>>> resources;
+    std::unordered_map<std::string, RingQueue<engine::Ref<engine::GameObject>>> resources;
 
     // The pool of the current scene: the last one created, none once it is destroyed.
     static SceneResources* current();

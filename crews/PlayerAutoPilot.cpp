@@ -375,6 +375,32 @@ int PlayerAutoPilot::Dodge(const Situation& s) const {
     return 0;
 }
 
+bool PlayerAutoPilot::OutTurns(const Situation& s, const Target& t) const {
+    // On the plane's tail, nose on it, and turning tighter: a turning fight with it is lost.
+    const auto* plane = dynamic_cast<const Airplane*>(&t);
+    const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+    if (!m || IsBomber(t) || m->rotateRadius >= s.turnRadius) return false;
+    // Only with the room to run on: at the field's end the plane has to come about under it.
+    if (!world_.get()) world_ = GameWorldSpace::Find();
+    if (const GameWorldSpace* world = world_.get()) {
+        const float room =
+            s.forward.z > 0 ? world->right() - s.position.z : s.position.z - world->left();
+        if (room < SHAKE_ROOM) return false;
+    }
+    const Vec3 rel = s.position - t.position();
+    const float d = Length(rel);
+    return d > 0.1f && glm::dot(t.forward(), rel / d) > 0.8f && glm::dot(s.forward, rel / d) > 0;
+}
+
+PlayerAutoPilot::Aim PlayerAutoPilot::ShakeOff(const Situation& s) const {
+    // Down low and on: the enemy's fighters keep to their height and pull up off a plane that
+    // hugs the ground, where it can come about and meet them nose to nose.
+    // (Without a landscape, well under the band it fights in.)
+    const float z = s.position.z + s.forward.z * 10;
+    const float ground = std::max(Ground(z), Ground(s.position.z));
+    return {{0, std::max(ground + SHAKE_HEIGHT, height.min - SHAKE_DEPTH), z}, false};
+}
+
 int PlayerAutoPilot::PullUp(const Situation& s) const {
     // Counter-clockwise lifts the nose of a plane heading east, clockwise one heading west;
     // going straight up or down, the way its back faces.
@@ -504,6 +530,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
+    } else if (threat && goal.kind == Kind::Fight && OutTurns(s, *threat)) {
+        aim = ShakeOff(s);
     } else if (threat) {
         aim = fight(*threat);
     } else if (hull && s.bombs > 0) {

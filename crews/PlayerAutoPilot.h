@@ -12,6 +12,9 @@
 // Per physics step, with a plane, the first that applies:
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
+//   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
+//            height the enemy's fighters keep to, while the field ahead leaves room, in a
+//            mission won in the air (a Fight goal: nothing on the ground is left to them)
 //   fight    an enemy plane (the one nearest the defended point, else the nearest) close, or
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above
@@ -110,6 +113,9 @@ public:
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
     static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
+    static constexpr float SHAKE_HEIGHT = 1.6f;    // over the ground, shaking one off the tail
+    static constexpr float SHAKE_DEPTH = 4;        // and at most this far under its band
+    static constexpr float SHAKE_ROOM = 25;        // with this much field ahead
     static constexpr float BOMBER_GAP = 2.5f;      // above it, and once this close
     static constexpr float BOMBER_OVER = 1.6f;     // this high, to pass over it
     static constexpr float THREAT_RANGE = 6;       // a fighter this close is fought at once
@@ -181,7 +187,11 @@ private:
     bool BombsSomething(const Situation& s, bool unitsOnly) const;
     int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
-    int Dodge(const Situation& s) const;  // the press that avoids a collision, or 0
+    // Whether fighter `t` sits on the plane's tail and turns tighter than it does, and the way
+    // out from under it.
+    bool OutTurns(const Situation& s, const Target& t) const;
+    Aim ShakeOff(const Situation& s) const;
+    int Dodge(const Situation& s) const; // the press that avoids a collision, or 0
     bool TooLow(const Situation& s) const;
 
     // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press

@@ -39,13 +39,14 @@ MissionData* CampaignData::record(int mission) const {
 
 std::vector<MissionData*> CampaignData::shownMissions() const {
     std::vector<MissionData*> shown;
-    for (size_t i = 0; i + 1 < missionData.size(); ++i)
-        if (MissionData* m = missionData[i].get(); m && !m->hidden) shown.push_back(m);
+    ForEachShownMission([&](MissionData& m) { shown.push_back(&m); });
     return shown;
 }
 
 int CampaignData::missionCount() const {
-    return static_cast<int>(shownMissions().size());
+    int n = 0;
+    ForEachShownMission([&](MissionData&) { ++n; });
+    return n;
 }
 
 int CampaignData::completedMissionCount() const {
@@ -64,16 +65,16 @@ int CampaignData::highscore() const {
 
 int CampaignData::GetMedalCount() const {
     int sum = 0;
-    for (const MissionData* m : shownMissions())
-        sum += m->medalCount();
+    ForEachShownMission([&](const MissionData& m) { sum += m.medalCount(); });
     return sum;
 }
 
 int CampaignData::GetMaxMedalCount() const {
     int sum = 0;
-    for (const MissionData* m : shownMissions())
-        if (m->earnsMedals)
+    ForEachShownMission([&](const MissionData& m) {
+        if (m.earnsMedals)
             sum += MissionData::GetMedalCountFromStatus(MissionData::Status::Awesome);
+    });
     return sum;
 }
 

@@ -28,6 +28,12 @@ public:
     // The records the campaign screen shows, in order: every one but the last, hidden ones
     // left out.
     std::vector<MissionData*> shownMissions() const;
+    // The same, one at a time, with no list made (the totals are read in play).
+    template <class F>
+    void ForEachShownMission(F&& visit) const {
+        for (size_t i = 0; i + 1 < missionData.size(); ++i)
+            if (MissionData* m = missionData[i].get(); m && !m->hidden) visit(*m);
+    }
     int missionCount() const;
     // Every record, the last and hidden ones included, whose status is above Open.
     int completedMissionCount() const;

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 SKY_REFLECT(MissionData) {
@@ -31,11 +32,23 @@ int MissionData::GetMedalCountFromStatus(Status status) {
     return status >= Status::Good ? static_cast<int>(status) - 2 : 0;
 }
 
-std::string MissionData::Key(const char* pattern) const {
-    std::string key = pattern;
-    const size_t at = key.find("{0}");
-    if (at != std::string::npos) key.replace(at, 3, name());
-    return key;
+const std::string& MissionData::Key(const char* pattern) const {
+    const std::string& n = name();
+    auto it = std::find_if(keys_.begin(), keys_.end(), [&](const CachedKey& k) {
+        return std::strcmp(k.pattern, pattern) == 0;
+    });
+    if (it == keys_.end()) {
+        // Room for every pattern at once: a key handed out stays where it is.
+        if (keys_.empty()) keys_.reserve(8);
+        it = keys_.insert(keys_.end(), CachedKey{pattern, {}, {}});
+    }
+    if (it->key.empty() || it->name != n) { // first use, or renamed since
+        it->name = n;
+        it->key = pattern;
+        if (const size_t at = it->key.find("{0}"); at != std::string::npos)
+            it->key.replace(at, 3, n);
+    }
+    return it->key;
 }
 
 namespace {
@@ -49,7 +62,7 @@ void ReportOnce(const std::string& key, const std::string& what) {
 
 MissionData::Status MissionData::status() const {
     engine::KeyValueStore& store = engine::Store();
-    const std::string key = Key(STATUS_KEY);
+    const std::string& key = Key(STATUS_KEY);
     if (!store.HasKey(key)) return Status::Close;
     const int value = store.GetInt(key);
     const int clamped = std::clamp(value, 0, static_cast<int>(Status::Awesome));
@@ -65,7 +78,7 @@ void MissionData::setStatus(Status value) {
 
 int MissionData::highscore() const {
     engine::KeyValueStore& store = engine::Store();
-    const std::string key = Key(BEST_SCORE_KEY);
+    const std::string& key = Key(BEST_SCORE_KEY);
     return store.HasKey(key) ? store.GetInt(key) : 0;
 }
 
@@ -75,7 +88,7 @@ void MissionData::setHighscore(int value) {
 
 float MissionData::bestTime() const {
     engine::KeyValueStore& store = engine::Store();
-    const std::string key = Key(BEST_TIME_KEY);
+    const std::string& key = Key(BEST_TIME_KEY);
     if (!store.HasKey(key)) return FLT_MAX;
     const float t = store.GetFloat(key, FLT_MAX);
     if (std::isnan(t)) {
@@ -114,7 +127,7 @@ void MissionData::Open() {
 
 std::optional<GhostTrack> MissionData::ghostTrack() const {
     engine::KeyValueStore& store = engine::Store();
-    const std::string key = Key(GHOST_KEY);
+    const std::string& key = Key(GHOST_KEY);
     if (!store.HasKey(key)) return std::nullopt;
     std::string why;
     std::optional<GhostTrack> track = GhostTrack::Decode(store.GetString(key), why);

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class MissionData : public engine::Behaviour {
     SKY_COMPONENT(MissionData, engine::Behaviour)
@@ -70,8 +71,17 @@ public:
     void SetComplete();
     void Reset();
 
-    // The record's key for one of the patterns above.
-    std::string Key(const char* pattern) const;
+    // The record's key for one of the patterns above. Kept once made: medal and score totals
+    // read every record's keys in play, and would otherwise build a string at each read.
+    const std::string& Key(const char* pattern) const;
+
+private:
+    struct CachedKey {
+        const char* pattern;
+        std::string name; // the object's name it was made for
+        std::string key;
+    };
+    mutable std::vector<CachedKey> keys_;
 };
 
 namespace engine {

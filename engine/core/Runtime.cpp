@@ -219,9 +219,15 @@ void Runtime::ActivateSubtree(GameObject& root) {
         if (b->enabled_ && !b->running_ && root.activeInHierarchy() && !b->removed())
             BecomeRunning(*b);
     }
-    std::vector<Transform*> children = root.transform().children();
+    // The children as they are now (a wake-up may add or move some), in a list kept for this
+    // depth of the walk: pooled copies are activated every frame.
+    if (activateDepth_ == activateLists_.size()) activateLists_.emplace_back();
+    std::vector<Transform*>& children = activateLists_[activateDepth_++];
+    const std::vector<Transform*>& now = root.transform().children();
+    children.assign(now.begin(), now.end());
     for (Transform* c : children)
         if (c->parent() == &root.transform()) ActivateSubtree(c->gameObject());
+    --activateDepth_;
 }
 
 void Runtime::OnComponentAttached(Component& c) {

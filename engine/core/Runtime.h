@@ -235,6 +235,8 @@ private:
     // deeper list made meanwhile never moves the ones in use.
     std::deque<std::vector<GameObject*>> subtreeLists_;
     size_t subtreeDepth_ = 0;
+    std::deque<std::vector<Transform*>> activateLists_; // ActivateSubtree's, one per depth
+    size_t activateDepth_ = 0;
 
     std::vector<ObjectId> destroyQueue_;
     std::vector<GameObject*> deadObjects_;

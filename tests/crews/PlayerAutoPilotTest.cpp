@@ -61,6 +61,16 @@ public:
 };
 SKY_REFLECT(FixedGoal) {}
 
+// A mission that asks the plane to win in the air, or to defend a point.
+class AirGoal : public engine::Behaviour, public AutoPilotGoal {
+    SKY_COMPONENT(AirGoal, engine::Behaviour)
+
+public:
+    Kind kind = Kind::Fight;
+    Goal CurrentGoal() const override { return {kind, Vec3(0), 0}; }
+};
+SKY_REFLECT(AirGoal) {}
+
 class PlayerAutoPilotTest : public RuntimeFixture {
 protected:
     PlayerAutoPilotTest() {
@@ -84,21 +94,28 @@ protected:
         theirs->AddUnit(*t);
         return *t;
     }
-    // An enemy bomber (a plane with a bomb bay) flying east at `at`, slower than the autopilot.
-    Airplane& Bomber(Vec3 at) {
-        engine::GameObject* o = rt.CreateObject("Bomber");
+    // An enemy plane at `at` with its nose along `forward`, of that speed and turn radius.
+    Airplane& Plane(Vec3 at, Vec3 forward, float speed, float turnRadius) {
+        engine::GameObject* o = rt.CreateObject("Plane");
         auto* plane = o->AddComponent<Airplane>();
         auto* movement = o->AddComponent<PlaneMovementExt>();
-        auto* bay = o->AddComponent<BombLauncher>();
-        movement->speed = 4.4f;
-        bay->maxBombCount = 6;
+        movement->speed = speed;
+        movement->rotateRadius = turnRadius;
         plane->movement = movement;
-        plane->bombLauncher = bay;
         plane->armor.type = Armor::Type::Aircraft;
         plane->armor.health = 30;
         plane->setPosition(at);
+        plane->setForward(forward);
         theirs->AddUnit(*plane);
         return *plane;
+    }
+    // An enemy bomber (a plane with a bomb bay) flying east at `at`, slower than the autopilot.
+    Airplane& Bomber(Vec3 at) {
+        Airplane& plane = Plane(at, {0, 0, 1}, 4.4f, 3);
+        auto* bay = plane.gameObject().AddComponent<BombLauncher>();
+        bay->maxBombCount = 6;
+        plane.bombLauncher = bay;
+        return plane;
     }
     // A mine hung in the sky: set off by the armor classes of `mask` (8: aircraft).
     ExplosionBarrel& Mine(Vec3 at, const std::string& tag = "Foe", int mask = 8) {
@@ -251,6 +268,35 @@ TEST_F(PlayerAutoPilotTest, BomberIsChasedFromAboveAndPassedOver) {
         Airplane& b = Bomber(c.bomber);
         EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
         b.gameObject().SetActive(false);
+    }
+}
+
+// In a mission won in the air, a fighter on the tail that turns tighter than the plane (its
+// radius 3) would win a turning fight: the plane dives away low instead of looping into it. One
+// that turns wider, or one behind that points elsewhere, is met as before (the loop about goes
+// over the top), and so is any while the plane defends a point it would leave to them.
+TEST_F(PlayerAutoPilotTest, TighterTurnerOnTheTailIsShakenOffLow) {
+    using Kind = AutoPilotGoal::Kind;
+    struct Case {
+        const char* name;
+        Vec3 forward;
+        float turnRadius;
+        Kind goal;
+        int pitch;
+    } cases[] = {
+        {"tighter, nose on the plane: down and away", {0, 0, 1}, 2.6f, Kind::Fight, -1},
+        {"wider, nose on the plane: about over the top", {0, 0, 1}, 3.4f, Kind::Fight, 1},
+        {"tighter, nose away: about over the top", {0, 0, -1}, 2.6f, Kind::Fight, 1},
+        {"tighter, nose on the plane, defending: about", {0, 0, 1}, 2.6f, Kind::Defend, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& e = Plane({0, 0, -4}, c.forward, 6.6f, c.turnRadius);
+        engine::GameObject* mission = rt.CreateObject("Mission");
+        mission->AddComponent<AirGoal>()->kind = c.goal;
+        EXPECT_EQ(pilot->Decide(AT, FORWARD, UP).pitch, c.pitch);
+        e.gameObject().SetActive(false);
+        mission->SetActive(false);
     }
 }
 
