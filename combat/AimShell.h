@@ -4,9 +4,11 @@
 
 #include "combat/Mount.h"
 #include "core/QuadBez.h"
+#include "engine/core/Registered.h"
 #include "world/Effect.h"
 
-class AimShell : public Mount {
+// Listed (Registered): the player's autopilot watches the shells in flight every step.
+class AimShell : public Mount, public engine::Registered<AimShell> {
     SKY_COMPONENT(AimShell, Mount)
 
 public:

@@ -10,6 +10,7 @@
 #include "combat/Turret.h"
 #include "combat/Unit.h"
 #include "crews/HazardPicture.h"
+#include "crews/ShellWatch.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -153,11 +155,27 @@ const AObject* PlayerAutoPilot::Home() const {
         homeSought_ = true;
         for (PlayerSupport* zone : engine::Runtime::Current().FindObjectsOfType<PlayerSupport>())
             if (zone->tag() == side->tag()) {
-                home_ = zone;
-                break;
+                if (!home_.get()) home_ = zone;
+                fields_.emplace_back(zone);
             }
     }
     return home_.get();
+}
+
+const AObject* PlayerAutoPilot::NearestField(Vec3 position) const {
+    // A forward field (a mission's own, nearer the fighting) saves the flight home.
+    const AObject* best = Home();
+    float bestDistance = best ? std::abs(best->position().z - position.z) : 0;
+    for (const auto& ref : fields_) {
+        const AObject* zone = ref.get();
+        if (!zone || !zone->gameObject().activeInHierarchy()) continue;
+        const float d = std::abs(zone->position().z - position.z);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = zone;
+        }
+    }
+    return best;
 }
 
 const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
@@ -480,7 +498,7 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     const bool planeClose = planeDistance < CLOSE;
     const Target* ground = GroundTarget(s.position);
     const Airship* hull = BareHull(s.position);
-    const AObject* home = Home();
+    const AObject* home = NearestField(s.position);
     const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
 
     Aim aim{s.position + s.forward * 10.0f, false};
@@ -592,12 +610,22 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // A sky mine on the line of the nose is shot at on the way (two hits set it off harmlessly).
     const ExplosionBarrel* mineAhead = MineAhead(s);
     if (mineAhead && !aim.precise) aim = {mineAhead->position(), true};
+    // On the way, an aimed shell in reach ahead is chased down: each one spares its target, and
+    // one met nose to nose comes on too fast to be flown round by then.
+    const bool onTheWay = !aim.precise || Length(aim.point - s.position) > 2 * SHELL_HUNT;
+    Vec3 shellAim{0};
+    const bool hunting = onTheWay && ShellToShoot(s, shellAim);
+    if (hunting) aim = {shellAim, true};
     p.pitch = Steer(s, aim.point, aim.precise);
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
+        if (int away = hunting ? 0 : ShellDodge(s); away != 0) p.pitch = away;
     }
     if (!p.fire && mineAhead) p.fire = OnTarget(s, mineAhead->position(), attackRange);
+    // An aimed shell on the line of the nose is shot down: out of the plane's way, and one
+    // that never lands spares what it was lobbed at.
+    if (!p.fire) p.fire = ShellAhead(s);
     // The gun on any enemy plane that crosses the nose on the way.
     if (!p.fire)
         if (const Target* near = NearestPlane(s.position))
@@ -631,6 +659,29 @@ bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) cons
         return false;
     aim = {{0, HIGH_ROAD, s.position.z + dir * 8}, true};
     return true;
+}
+
+bool PlayerAutoPilot::ShellAhead(const Situation& s) const {
+    const std::string* tag = EnemyTag();
+    return tag && ShellWatch::OnPath(*tag, s.position, s.forward, BULLET_SPEED, SHELL_NEAR,
+                                     attackRange, SHELL_WIDE);
+}
+
+bool PlayerAutoPilot::ShellToShoot(const Situation& s, Vec3& aim) const {
+    const std::string* tag = EnemyTag();
+    return tag && ShellWatch::ToShoot(*tag, s.position, s.forward, BULLET_SPEED, SHELL_NEAR,
+                                      SHELL_HUNT, SHELL_CONE, aim);
+}
+
+int PlayerAutoPilot::ShellDodge(const Situation& s) const {
+    // A shell bursts on what it touches, and its blast reaches past the plane's wings: out of
+    // the way of one it would meet, to the side of its path the plane already lies on.
+    const std::string* tag = EnemyTag();
+    Vec3 where{0};
+    if (!tag ||
+        !ShellWatch::InTheWay(*tag, s.position, s.forward * s.speed, SHELL_TIME, SHELL_MISS, where))
+        return 0;
+    return glm::dot(s.up, where - s.position) >= 0 ? -1 : 1;
 }
 
 const ExplosionBarrel* PlayerAutoPilot::MineAhead(const Situation& s) const {

@@ -32,7 +32,9 @@
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's
 // target, a bomb is also let go on any enemy on the ground it would land on, as a player would
 // on the way (the last one only on a ground unit: the buildings can wait). A sky mine on the line
-// of the nose is shot at, and one the plane would pass too close to is flown round.
+// of the nose is shot at, and one the plane would pass too close to is flown round. An aimed
+// shell in reach ahead is chased down and shot where the burst will meet it; one it cannot
+// shoot and would meet is flown round.
 #pragma once
 
 #include "combat/Fraction.h"
@@ -113,6 +115,12 @@ public:
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
     static constexpr float BOMBER_ABOVE = 0.3f;    // a bomber chased is aimed at this high
+    static constexpr float SHELL_NEAR = 4;         // an aimed shell is shot no nearer than this
+    static constexpr float SHELL_WIDE = 0.6f;      // nor further off the nose's line
+    static constexpr float SHELL_HUNT = 20;        // one this near ahead is chased down
+    static constexpr float SHELL_CONE = 40;        // (degrees off the nose)
+    static constexpr float SHELL_MISS = 2.8f;      // one passed closer than this is dodged
+    static constexpr float SHELL_TIME = 0.7f;      // seconds ahead that pass is seen
     static constexpr float SHAKE_HEIGHT = 1.6f;    // over the ground, shaking one off the tail
     static constexpr float SHAKE_DEPTH = 4;        // and at most this far under its band
     static constexpr float SHAKE_ROOM = 25;        // with this much field ahead
@@ -168,6 +176,8 @@ private:
     const Target* Turret(engine::Vec3 position) const;
     const Airship* BareHull(engine::Vec3 position) const;
     const AObject* Home() const;
+    // The side's field (the home field or a forward one) nearest along the field to `position`.
+    const AObject* NearestField(engine::Vec3 position) const;
     const AObject* Crate(engine::Vec3 position) const; // the nearest repair crate
     AutoPilotGoal::Goal Goal() const;
     float Ground(float z) const;
@@ -205,12 +215,19 @@ private:
     float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
     const ExplosionBarrel* MineAhead(const Situation& s) const;
     int MineDodge(const Situation& s) const;
+    // The aimed shells (ShellWatch): whether one lies on the line of the nose, to be shot down,
+    // and the press that keeps the plane out of one's path, or 0.
+    bool ShellAhead(const Situation& s) const;
+    // Where to aim to shoot down a shell in reach ahead, if there is one.
+    bool ShellToShoot(const Situation& s, engine::Vec3& aim) const;
+    int ShellDodge(const Situation& s) const;
 
     void PickPlane() const;
     void Hold(ControlButtons::Button* button);
 
     engine::Ref<Target> plane_;
     mutable engine::Ref<AObject> home_;
+    mutable std::vector<engine::Ref<AObject>> fields_; // every field of the side, home first
     mutable bool homeSought_ = false;
     mutable engine::Ref<Landscape> landscape_;
     mutable engine::Ref<GameWorldSpace> world_;

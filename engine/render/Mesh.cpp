@@ -73,6 +73,17 @@ bool Mesh::SetTriangles(std::vector<int> t) {
     return true;
 }
 
+bool Mesh::AssignTriangles(std::span<const int> t) {
+    if (t.size() % 3 != 0) return false;
+    for (int i : t)
+        if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) return false;
+    if (Same(triangles_, t)) return true;
+    triangles_.assign(t.begin(), t.end());
+    RecalculateBounds();
+    MarkChanged();
+    return true;
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     uv_.clear();

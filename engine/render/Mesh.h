@@ -51,6 +51,9 @@ public:
     void SetColors(const std::vector<Color>& c) { AssignColors(c); }
     void AssignColors(std::span<const Color> c);
     bool SetTriangles(std::vector<int> t);
+    // As SetTriangles, copying into the storage held; a list equal to the one held changes
+    // nothing.
+    bool AssignTriangles(std::span<const int> t);
     void Clear();
 
     void RecalculateBounds();

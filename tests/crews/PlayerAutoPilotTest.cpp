@@ -3,6 +3,7 @@
 // lands, ground units before buildings, the way home to rearm, and the gun cone.
 #include "crews/PlayerAutoPilot.h"
 
+#include "combat/AimShell.h"
 #include "combat/Airplane.h"
 #include "combat/Barrel.h"
 #include "combat/BombLauncher.h"
@@ -130,6 +131,18 @@ protected:
         mine->range = 1.5f;
         mine->targetMask = mask;
         return *mine;
+    }
+    // An aimed shell in flight, hanging at `at` for the look-ahead (its arc starts and ends
+    // there), or one whose arc has run out.
+    AimShell& Shell(Vec3 at, const std::string& tag = "Foe", bool spent = false) {
+        engine::GameObject* o = rt.CreateObject("Shell");
+        o->setTag(tag);
+        o->transform().setPosition(at);
+        auto* shell = o->AddComponent<AimShell>();
+        shell->quadBez = QuadBez(at, at, at);
+        shell->time = 4;
+        shell->timer = spent ? 4 : 1;
+        return *shell;
     }
     // A gun on the ground, of the enemy's: a machine gun shoots planes, a cannon the ground.
     template <class Gun>
@@ -300,6 +313,19 @@ TEST_F(PlayerAutoPilotTest, TighterTurnerOnTheTailIsShakenOffLow) {
     }
 }
 
+// A mission's forward field, nearer the fighting than the home field, is where it rearms.
+TEST_F(PlayerAutoPilotTest, RearmsAtTheNearerOfTheHomeAndAForwardField) {
+    for (float z : {-60.0f, 10.0f}) {
+        engine::GameObject* h = rt.CreateObject("Field");
+        h->setTag("Friend");
+        h->transform().setPosition({0, -4, z});
+        h->AddComponent<PlayerSupport>()->range = 3.5f;
+    }
+    Enemy(Armor::Type::Vehicles, {0, -4.5f, 20});
+    EXPECT_EQ(pilot->Decide({0, -3.3f, 0}, FORWARD, UP, 0).pitch, 0)
+        << "on to the forward field ahead, not about for the home field behind";
+}
+
 TEST_F(PlayerAutoPilotTest, FiresOnlyWithAnEnemyInRangeAndInTheCone) {
     struct Case {
         const char* name;
@@ -342,6 +368,37 @@ TEST_F(PlayerAutoPilotTest, SkyMinesAreShotOnTheNoseAndFlownRoundUpClose) {
         EXPECT_EQ(p.pitch, c.pitch);
         EXPECT_EQ(p.fire, c.fire);
         m.gameObject().SetActive(false); // gone: out of the picture
+    }
+}
+
+// An aimed shell on the line of the nose, far enough that its blast will not reach the plane,
+// is shot down; one the plane would meet is flown round; one behind or well off the path, a
+// shell of its own side or one already burst are none of its business.
+TEST_F(PlayerAutoPilotTest, AimedShellsAreShotDownOnTheNoseAndFlownRoundUpClose) {
+    const struct {
+        const char* name;
+        Vec3 shell;
+        const char* tag;
+        bool spent;
+        int pitch;
+        bool fire;
+    } cases[] = {
+        {"on the nose in range: straight on, firing", {0, 0.1f, 8}, "Foe", false, 0, true},
+        {"on the nose, soon met: shot down, not flown round", {0, 0.1f, 6}, "Foe", false, 0, true},
+        {"just over the path, close: dive under it", {0, 0.8f, 3}, "Foe", false, -1, false},
+        {"just under the path, close: climb over it", {0, -0.8f, 3}, "Foe", false, 1, false},
+        {"behind, clear of the path", {0, 0.3f, -4}, "Foe", false, 0, false},
+        {"well off the path", {0, 4, 3}, "Foe", false, 0, false},
+        {"of our side", {0, 0.8f, 3}, "Friend", false, 0, false},
+        {"already burst", {0, 0.8f, 3}, "Foe", true, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AimShell& shell = Shell(c.shell, c.tag, c.spent);
+        const PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
+        EXPECT_EQ(p.pitch, c.pitch);
+        EXPECT_EQ(p.fire, c.fire);
+        shell.gameObject().SetActive(false);
     }
 }
 

@@ -283,4 +283,75 @@ TEST_F(GlDevice, RepeatedDrawSendsNoUniformOrStateAgain) {
     EXPECT_EQ(d.counts().meshUploads, first.meshUploads);
 }
 
+TEST_F(GlDevice, OverlayDrawnOnlyWhereItsLayersShowLooksAsDrawnWhole) {
+    // A vignette clear in the middle, dust moved and tiled, a scratch wrapping at the edge,
+    // over a coloured gradient; drawn split (a plain quad) and whole (the same quad with an
+    // extra, unused vertex, which cannot be split). The pictures must match. The split comes
+    // first, with every texture new to the device: uploading a slot's texture must not take
+    // the main texture's unit.
+    auto texture = [](int w, int h, auto alpha) {
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = static_cast<uint8_t>(40 + 7 * x);
+                p[1] = static_cast<uint8_t>(200 - 5 * y);
+                p[2] = 90;
+                p[3] = alpha(x, y);
+            }
+        return std::make_shared<Texture>(w, h, std::move(px));
+    };
+    Material film;
+    film.shader = ShaderKind::Overlay;
+    film.blend = BlendMode::Transparent;
+    film.cull = CullMode::Off;
+    film.color = Color{1, 1, 1, 0.6f};
+    film.mainTexture = texture(16, 8, [](int x, int y) -> uint8_t {
+        const float u = (x + 0.5f) / 8 - 1, v = (y + 0.5f) / 4 - 1;
+        return u * u + v * v > 0.6f
+                   ? static_cast<uint8_t>(std::min(255.0f, 300 * (u * u + v * v - 0.6f)))
+                   : 0;
+    });
+    film.SetTexture("_LineTex",
+                    texture(16, 1, [](int x, int) -> uint8_t { return x == 0 ? 230 : 0; }));
+    film.SetTextureOffset("_LineTex", Vec2(0.01f, 0.3f));
+    film.SetTexture("_DustTex", texture(16, 16, [](int x, int y) -> uint8_t {
+                        return (x == 3 && y == 5) || (x == 12 && y == 11) ? 255 : 0;
+                    }));
+    film.SetTextureScale("_DustTex", Vec2(2.2f, 1.25f));
+    film.SetTextureOffset("_DustTex", Vec2(-0.4f, 0.15f));
+    Mesh back = Quad(-2, -1, 2, 1);
+    back.SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}});
+    Material plain;
+    plain.cull = CullMode::Off;
+    Mesh split = Quad(-2.1f, -1.1f, 2.1f, 1.1f);
+    Mesh whole = split;
+    whole.SetVertices(
+        {{-2.1f, -1.1f, 0}, {-2.1f, 1.1f, 0}, {2.1f, 1.1f, 0}, {2.1f, -1.1f, 0}, {0, 0, 0}});
+    whole.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    whole.SetTriangles({0, 1, 2, 2, 3, 0});
+    std::vector<uint8_t> pictures[2];
+    int draws[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        RenderDevice& d = platform->BeginRender();
+        d.Clear(true, Color{0, 0, 0, 1}, true);
+        DrawItem b = Item(back, plain);
+        b.model = glm::translate(Mat4(1.0f), Vec3(0, 0, 5));
+        d.Draw(b);
+        DrawItem f = Item(k == 0 ? split : whole, film);
+        f.tone = 0.36f;
+        d.Draw(f);
+        draws[k] = d.counts().drawCalls;
+        platform->Present();
+        int w = 0, h = 0;
+        ASSERT_TRUE(platform->gl().ReadPicture(pictures[k], w, h));
+    }
+    EXPECT_EQ(draws[0], 3); // the background, the vignette alone, every layer
+    EXPECT_EQ(draws[1], 2);
+    int worst = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i)
+        worst = std::max(worst, std::abs(pictures[0][i] - pictures[1][i]));
+    EXPECT_LE(worst, 1);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/GlRenderDevice.h"
 
+#include "engine/render/OverlayCoverage.h"
+
 #include <algorithm>
 #include <array>
 #include <epoxy/gl.h>
@@ -13,7 +15,7 @@ namespace {
 constexpr int FLOATS_PER_VERTEX = 9;
 constexpr int OVERLAY_SLOTS = 3;
 
-const char* VERTEX_SHADER = R"(#version 330 core
+const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -31,22 +33,34 @@ void main() {
 }
 )";
 
-const char* UNLIT_FRAGMENT = R"(#version 330 core
+// The fragment shaders come in variants, chosen per draw, so that no pixel pays for what its
+// material does not use: the software rasteriser runs both sides of a branch and every
+// texture fetch, so a variant is the only way to skip one. Each source is compiled after a
+// line that defines TEXTURED (0: no main texture, where sampling the white texel would only
+// multiply by 1) or SLOTS (the overlay's named slots in use, 0 to 3).
+const char* TONE_FUNCTION = R"(
+// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
+uniform float uTone;
+vec3 tone(vec3 c) {
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
+}
+)";
+
+const char* UNLIT_FRAGMENT = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex0;
 uniform vec4 uST0;
 uniform vec4 uColor;
 uniform float uOpaque;
-uniform float uTone;
 out vec4 fragColor;
-// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
-vec3 tone(vec3 c) {
-    float grey = dot(c, vec3(0.299, 0.587, 0.114));
-    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
-}
 void main() {
+#if TEXTURED
     vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
+#else
+    vec4 c = uColor * vColor;
+#endif
     fragColor = vec4(tone(c.rgb), mix(c.a, 1.0, uOpaque));
 }
 )";
@@ -54,7 +68,7 @@ void main() {
 // The face normal comes from the screen-space derivatives of the view-space position, so the
 // models need no normals and every face is shaded flat. It is turned toward the camera (view
 // space looks along +z), which keeps it right under mirrored projections too.
-const char* FLAT_FRAGMENT = R"(#version 330 core
+const char* FLAT_FRAGMENT = R"(
 in vec2 vUV;
 in vec4 vColor;
 in vec3 vViewPos;
@@ -64,25 +78,23 @@ uniform vec4 uColor;
 uniform float uOpaque;
 uniform vec3 uLightView;
 uniform float uAmbient;
-uniform float uTone;
 out vec4 fragColor;
-// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
-vec3 tone(vec3 c) {
-    float grey = dot(c, vec3(0.299, 0.587, 0.114));
-    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
-}
 void main() {
     vec3 n = normalize(cross(dFdx(vViewPos), dFdy(vViewPos)));
     if (n.z > 0.0) n = -n;
     float light = uAmbient + (1.0 - uAmbient) * max(dot(n, uLightView), 0.0);
+#if TEXTURED
     vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw) * uColor * vColor;
+#else
+    vec4 c = uColor * vColor;
+#endif
     fragColor = vec4(tone(c.rgb * light), mix(c.a, 1.0, uOpaque));
 }
 )";
 
 // Film overlay: each named slot is laid over the main texture by its own alpha, in slot order;
 // the result is then tinted like any other material.
-const char* OVERLAY_FRAGMENT = R"(#version 330 core
+const char* OVERLAY_FRAGMENT = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex0;
@@ -93,24 +105,23 @@ uniform vec4 uST0;
 uniform vec4 uST1;
 uniform vec4 uST2;
 uniform vec4 uST3;
-uniform int uSlotCount;
 uniform vec4 uColor;
 uniform float uOpaque;
-uniform float uTone;
 out vec4 fragColor;
-// Sepia toning: toward the pixel's own brightness in warm brown, by uTone.
-vec3 tone(vec3 c) {
-    float grey = dot(c, vec3(0.299, 0.587, 0.114));
-    return mix(c, grey * vec3(1.08, 0.94, 0.74), uTone);
-}
 vec4 over(vec4 base, vec4 top) {
     return vec4(mix(base.rgb, top.rgb, top.a), max(base.a, top.a));
 }
 void main() {
     vec4 c = texture(uTex0, vUV * uST0.xy + uST0.zw);
-    if (uSlotCount > 0) c = over(c, texture(uTex1, vUV * uST1.xy + uST1.zw));
-    if (uSlotCount > 1) c = over(c, texture(uTex2, vUV * uST2.xy + uST2.zw));
-    if (uSlotCount > 2) c = over(c, texture(uTex3, vUV * uST3.xy + uST3.zw));
+#if SLOTS > 0
+    c = over(c, texture(uTex1, vUV * uST1.xy + uST1.zw));
+#endif
+#if SLOTS > 1
+    c = over(c, texture(uTex2, vUV * uST2.xy + uST2.zw));
+#endif
+#if SLOTS > 2
+    c = over(c, texture(uTex3, vUV * uST3.xy + uST3.zw));
+#endif
     c = c * uColor * vColor;
     fragColor = vec4(tone(c.rgb), mix(c.a, 1.0, uOpaque));
 }
@@ -122,14 +133,13 @@ struct UniformCache {
     Mat4 modelView{0.0f}, projection{0.0f};
     Vec4 color{-1.0f}, lightView{-2.0f};
     float opaque = -1.0f, tone = -1.0f, ambient = -1.0f;
-    int slotCount = -1;
     std::array<Vec4, 4> st{Vec4(-1e30f), Vec4(-1e30f), Vec4(-1e30f), Vec4(-1e30f)};
 };
 
 struct Program {
     GLuint id = 0;
     GLint modelView = -1, projection = -1, color = -1, opaque = -1;
-    GLint lightView = -1, ambient = -1, slotCount = -1, tone = -1;
+    GLint lightView = -1, ambient = -1, tone = -1;
     std::array<GLint, 4> tex{-1, -1, -1, -1};
     std::array<GLint, 4> st{-1, -1, -1, -1};
     UniformCache sent;
@@ -160,16 +170,13 @@ bool SetUniform(GLint at, float& held, float v) {
     glUniform1f(at, v);
     return true;
 }
-bool SetUniform(GLint at, int& held, int v) {
-    if (at < 0 || held == v) return false;
-    held = v;
-    glUniform1i(at, v);
-    return true;
-}
 
-GLuint Compile(GLenum type, const char* src, std::string& error) {
+// `variant` is a line of defines put between the version line and the source.
+GLuint Compile(GLenum type, const std::string& variant, const char* src, std::string& error) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
+    const std::string head = "#version 330 core\n" + variant;
+    const char* parts[3] = {head.c_str(), type == GL_FRAGMENT_SHADER ? TONE_FUNCTION : "", src};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -183,10 +190,10 @@ GLuint Compile(GLenum type, const char* src, std::string& error) {
     return s;
 }
 
-bool Link(Program& p, const char* fragment, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, VERTEX_SHADER, error);
+bool Link(Program& p, const char* fragment, const std::string& variant, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, "", VERTEX_SHADER, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, variant, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
@@ -211,7 +218,6 @@ bool Link(Program& p, const char* fragment, std::string& error) {
     p.opaque = glGetUniformLocation(p.id, "uOpaque");
     p.lightView = glGetUniformLocation(p.id, "uLightView");
     p.ambient = glGetUniformLocation(p.id, "uAmbient");
-    p.slotCount = glGetUniformLocation(p.id, "uSlotCount");
     p.tone = glGetUniformLocation(p.id, "uTone");
     for (int i = 0; i < 4; ++i) {
         std::string n = std::to_string(i);
@@ -251,7 +257,13 @@ struct GlTexture : GpuResource {
 
 struct GlRenderDevice::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    Program unlit, flat, overlay;
+    // By TEXTURED (0, 1) and by SLOTS (0 to OVERLAY_SLOTS).
+    std::array<Program, 2> unlit, flat;
+    std::array<Program, OVERLAY_SLOTS + 1> overlay;
+    OverlayCoverage coverage; // the split of the latest overlay drawn
+
+    void Submit(const DrawItem& item, const Mesh& mesh, Program& p, RenderCounts& counts,
+                const Vec3& lightDirection, float lightAmbient);
     GLuint white = 0;
     bool offscreen = false;
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
@@ -281,11 +293,12 @@ struct GlRenderDevice::Impl {
         glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
         glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        // Depth alone, in floats: the software rasteriser tests and writes it fastest (a
+        // packed stencil would be kept on every write), and nothing draws with a stencil.
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  depthRb);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
         fboWidth = w;
         fboHeight = h;
     }
@@ -359,8 +372,13 @@ struct GlRenderDevice::Impl {
             tex->gpu = std::move(fresh);
         }
         if (gt->version != tex->version()) {
-            state.textures.fill(0); // the upload rebinds the active unit
+            // The upload binds it to the active unit (unit 0 when none is known yet).
+            if (state.activeUnit < 0) {
+                glActiveTexture(GL_TEXTURE0);
+                state.activeUnit = 0;
+            }
             glBindTexture(GL_TEXTURE_2D, gt->id);
+            state.textures[state.activeUnit] = gt->id;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, tex->pixels().data());
@@ -375,25 +393,119 @@ struct GlRenderDevice::Impl {
         return gt->id;
     }
 
-    void BindTexture(Program& p, int unit, const Texture* tex, Vec2 scale, Vec2 offset,
-                     RenderCounts& counts) {
-        GLuint id = Upload(tex);
-        if (state.textures[unit] != id) {
-            if (state.activeUnit != unit) glActiveTexture(GL_TEXTURE0 + unit);
-            state.activeUnit = unit;
-            glBindTexture(GL_TEXTURE_2D, id);
-            state.textures[unit] = id;
-            ++counts.stateChanges;
+    // Binds the textures of a draw to units 0, 1, ... and sends their offsets and scales. Every
+    // texture is uploaded before any is bound: an upload binds to the active unit, and would
+    // replace what an earlier unit of the same draw holds.
+    struct Bound {
+        const Texture* texture;
+        Vec2 scale, offset;
+    };
+    void BindTextures(Program& p, const Bound* list, int n, RenderCounts& counts) {
+        std::array<GLuint, 4> ids{};
+        for (int i = 0; i < n; ++i)
+            ids[i] = Upload(list[i].texture);
+        for (int unit = 0; unit < n; ++unit) {
+            if (state.textures[unit] != ids[unit]) {
+                if (state.activeUnit != unit) glActiveTexture(GL_TEXTURE0 + unit);
+                state.activeUnit = unit;
+                glBindTexture(GL_TEXTURE_2D, ids[unit]);
+                state.textures[unit] = ids[unit];
+                ++counts.stateChanges;
+            }
+            const Bound& b = list[unit];
+            counts.uniformWrites += SetUniform(p.st[unit], p.sent.st[unit],
+                                               Vec4(b.scale.x, b.scale.y, b.offset.x, b.offset.y));
         }
-        counts.uniformWrites +=
-            SetUniform(p.st[unit], p.sent.st[unit], Vec4(scale.x, scale.y, offset.x, offset.y));
     }
 };
 
+// One draw call: `mesh` (the item's own, or a part of it) with `p`, the item's material and
+// matrices; state and uniforms are sent only where they differ from what is bound.
+void GlRenderDevice::Impl::Submit(const DrawItem& item, const Mesh& mesh, Program& p,
+                                  RenderCounts& counts, const Vec3& lightDirection,
+                                  float lightAmbient) {
+    const Material& m = *item.material;
+    const int slots = m.shader == ShaderKind::Overlay
+                          ? static_cast<int>(std::min<size_t>(m.slots().size(), OVERLAY_SLOTS))
+                          : 0;
+    const bool textured = m.mainTexture && m.mainTexture->valid();
+    GlMesh* gm = Upload(mesh, counts);
+    auto& st = state;
+    if (st.program != p.id) {
+        glUseProgram(p.id);
+        st.program = p.id;
+        ++counts.stateChanges;
+    }
+    UniformCache& sent = p.sent;
+    int& writes = counts.uniformWrites;
+    writes += SetUniform(p.modelView, sent.modelView, item.view * item.model);
+    writes += SetUniform(p.projection, sent.projection, item.projection);
+    writes += SetUniform(p.color, sent.color, Vec4(m.color.r, m.color.g, m.color.b, m.color.a));
+    writes += SetUniform(p.opaque, sent.opaque, m.transparent() ? 0.0f : 1.0f);
+    writes += SetUniform(p.tone, sent.tone, std::clamp(item.tone, 0.0f, 1.0f));
+    if (p.lightView >= 0) {
+        Vec3 l = Vec3(item.view * Vec4(lightDirection, 0.0f));
+        float len = glm::length(l);
+        l = len > 1e-6f ? l / len : Vec3(0.0f, 0.0f, -1.0f);
+        writes += SetUniform3(p.lightView, sent.lightView, l);
+        writes += SetUniform(p.ambient, sent.ambient, lightAmbient);
+    }
+    Bound textures[1 + OVERLAY_SLOTS];
+    int n = 0;
+    if (textured || m.shader == ShaderKind::Overlay)
+        textures[n++] = {m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset};
+    for (int i = 0; i < slots && n > 0 && p.tex[n] >= 0; ++i) {
+        const TextureSlot& s = m.slots()[static_cast<size_t>(i)];
+        textures[n++] = {s.texture.get(), s.scale, s.offset};
+    }
+    BindTextures(p, textures, n, counts);
+
+    const int blend = m.transparent() ? 1 : 0;
+    if (st.blend != blend) {
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        st.blend = blend;
+        ++counts.stateChanges;
+    }
+    const int cull = m.cull == CullMode::Off ? 0 : item.frontFacesCounterClockwise ? 2 : 1;
+    if (st.cull != cull) {
+        if (cull == 0) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(cull == 2 ? GL_CCW : GL_CW);
+        }
+        st.cull = cull;
+        ++counts.stateChanges;
+    }
+    if (st.vao != gm->vao) {
+        glBindVertexArray(gm->vao);
+        st.vao = gm->vao;
+        ++counts.stateChanges;
+    }
+    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    ++counts.drawCalls;
+}
+
 GlRenderDevice::GlRenderDevice(bool offscreen) : impl_(std::make_unique<Impl>()) {
     impl_->offscreen = offscreen;
-    ok_ = Link(impl_->unlit, UNLIT_FRAGMENT, error_) && Link(impl_->flat, FLAT_FRAGMENT, error_) &&
-          Link(impl_->overlay, OVERLAY_FRAGMENT, error_);
+    ok_ = true;
+    for (int textured = 0; textured < 2; ++textured) {
+        const std::string variant = "#define TEXTURED " + std::to_string(textured) + "\n";
+        ok_ = ok_ && Link(impl_->unlit[textured], UNLIT_FRAGMENT, variant, error_) &&
+              Link(impl_->flat[textured], FLAT_FRAGMENT, variant, error_);
+    }
+    for (int slots = 0; slots <= OVERLAY_SLOTS; ++slots)
+        ok_ = ok_ && Link(impl_->overlay[slots], OVERLAY_FRAGMENT,
+                          "#define SLOTS " + std::to_string(slots) + "\n", error_);
     glGenTextures(1, &impl_->white);
     glBindTexture(GL_TEXTURE_2D, impl_->white);
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -404,8 +516,11 @@ GlRenderDevice::GlRenderDevice(bool offscreen) : impl_(std::make_unique<Impl>())
 
 GlRenderDevice::~GlRenderDevice() {
     *impl_->alive = false;
-    for (Program* p : {&impl_->unlit, &impl_->flat, &impl_->overlay})
-        if (p->id) glDeleteProgram(p->id);
+    for (auto* list : {&impl_->unlit, &impl_->flat})
+        for (const Program& p : *list)
+            if (p.id) glDeleteProgram(p.id);
+    for (const Program& p : impl_->overlay)
+        if (p.id) glDeleteProgram(p.id);
     glDeleteTextures(1, &impl_->white);
     if (impl_->fbo) {
         glDeleteFramebuffers(1, &impl_->fbo);
@@ -471,9 +586,10 @@ void GlRenderDevice::Clear(bool color, const Color& c, bool depth) {
     if (depth) {
         glDepthMask(GL_TRUE);
         impl_->state.blend = -1; // the depth mask belongs to the blend state
-        // Depth and stencil share one buffer: clearing only the depth in it would keep the
-        // stencil bits of every pixel, a read-modify-write of the whole buffer instead of a
-        // fill. Nothing draws with the stencil, so it is cleared along.
+        // Where depth and stencil share one buffer (a window's may), clearing only the depth
+        // would keep the stencil bits of every pixel: a read-modify-write of the whole buffer
+        // instead of a fill. Nothing draws with the stencil, so it is cleared along; without
+        // a stencil the bit is ignored.
         bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (bits) {
@@ -486,74 +602,27 @@ void GlRenderDevice::Draw(const DrawItem& item) {
     if (!ok_ || !item.mesh || !item.material || item.mesh->triangles().empty()) return;
     if (impl_->pendingClear) Clear(false, Color{}, false);
     const Material& m = *item.material;
-    Program& p = m.shader == ShaderKind::FlatLit   ? impl_->flat
-                 : m.shader == ShaderKind::Overlay ? impl_->overlay
-                                                   : impl_->unlit;
-    GlMesh* gm = impl_->Upload(*item.mesh, counts_);
-    auto& st = impl_->state;
-    if (st.program != p.id) {
-        glUseProgram(p.id);
-        st.program = p.id;
-        ++counts_.stateChanges;
+    // The overlay's slots in use, and whether a main texture is sampled at all.
+    const int slots = m.shader == ShaderKind::Overlay
+                          ? static_cast<int>(std::min<size_t>(m.slots().size(), OVERLAY_SLOTS))
+                          : 0;
+    const bool textured = m.mainTexture && m.mainTexture->valid();
+    if (m.shader == ShaderKind::Overlay && slots > 0 && impl_->coverage.Split(*item.mesh, m)) {
+        // Only where a layer can show: with the main texture alone where the slots are clear.
+        const Mesh& mainOnly = impl_->coverage.mainOnly();
+        const Mesh& everything = impl_->coverage.everything();
+        if (!mainOnly.triangles().empty())
+            impl_->Submit(item, mainOnly, impl_->overlay[0], counts_, lightDirection, lightAmbient);
+        if (!everything.triangles().empty())
+            impl_->Submit(item, everything, impl_->overlay[slots], counts_, lightDirection,
+                          lightAmbient);
+        return;
     }
-    UniformCache& sent = p.sent;
-    int& writes = counts_.uniformWrites;
-    writes += SetUniform(p.modelView, sent.modelView, item.view * item.model);
-    writes += SetUniform(p.projection, sent.projection, item.projection);
-    writes += SetUniform(p.color, sent.color, Vec4(m.color.r, m.color.g, m.color.b, m.color.a));
-    writes += SetUniform(p.opaque, sent.opaque, m.transparent() ? 0.0f : 1.0f);
-    writes += SetUniform(p.tone, sent.tone, std::clamp(item.tone, 0.0f, 1.0f));
-    if (p.lightView >= 0) {
-        Vec3 l = Vec3(item.view * Vec4(lightDirection, 0.0f));
-        float len = glm::length(l);
-        l = len > 1e-6f ? l / len : Vec3(0.0f, 0.0f, -1.0f);
-        writes += SetUniform3(p.lightView, sent.lightView, l);
-        writes += SetUniform(p.ambient, sent.ambient, lightAmbient);
-    }
-    impl_->BindTexture(p, 0, m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset, counts_);
-    if (m.shader == ShaderKind::Overlay) {
-        int n = 0;
-        for (const TextureSlot& s : m.slots()) {
-            if (n == OVERLAY_SLOTS) break;
-            ++n;
-            impl_->BindTexture(p, n, s.texture.get(), s.scale, s.offset, counts_);
-        }
-        writes += SetUniform(p.slotCount, sent.slotCount, n);
-    }
-
-    const int blend = m.transparent() ? 1 : 0;
-    if (st.blend != blend) {
-        if (blend) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
-        st.blend = blend;
-        ++counts_.stateChanges;
-    }
-    const int cull = m.cull == CullMode::Off ? 0 : item.frontFacesCounterClockwise ? 2 : 1;
-    if (st.cull != cull) {
-        if (cull == 0) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(cull == 2 ? GL_CCW : GL_CW);
-        }
-        st.cull = cull;
-        ++counts_.stateChanges;
-    }
-    if (st.vao != gm->vao) {
-        glBindVertexArray(gm->vao);
-        st.vao = gm->vao;
-        ++counts_.stateChanges;
-    }
-    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
-    ++counts_.drawCalls;
+    impl_->Submit(item, *item.mesh,
+                  m.shader == ShaderKind::Overlay   ? impl_->overlay[slots]
+                  : m.shader == ShaderKind::FlatLit ? impl_->flat[textured]
+                                                    : impl_->unlit[textured],
+                  counts_, lightDirection, lightAmbient);
 }
 
 void GlRenderDevice::EndFrame() {

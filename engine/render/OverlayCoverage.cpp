@@ -1,0 +1,249 @@
+#include "engine/render/OverlayCoverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Two points (or texture coordinates) within this are the same corner.
+constexpr float SAME = 1e-4f;
+// Each cell's box of texture coordinates is widened by this on every side, so that rounding in
+// the interpolation across a cell never reaches a texel the box left out.
+constexpr float MARGIN = 1e-4f;
+
+template <class V>
+bool Near(const V& a, const V& b) {
+    for (int i = 0; i < V::length(); ++i)
+        if (std::abs(a[i] - b[i]) > SAME * std::max(1.0f, std::abs(a[i]))) return false;
+    return true;
+}
+
+// The texels, first and last (unwrapped), that bilinear samples between u0 and u1 (texture
+// coordinates, u0 <= u1) of an image `size` texels wide can read: texel centres sit at
+// (i + 0.5) / size, and a sample reads the two centres around it. Point samples read one of
+// those two, so the range covers them too.
+void TexelRange(float u0, float u1, int size, long& first, long& last) {
+    first = static_cast<long>(std::floor(u0 * static_cast<float>(size) - 0.5f));
+    last = static_cast<long>(std::floor(u1 * static_cast<float>(size) - 0.5f)) + 1;
+}
+
+// Splits the unwrapped range [first, last] of an axis `size` long into at most two ranges
+// inside [0, size). Returns how many.
+int Wrap(long first, long last, int size, WrapMode wrap, int out[2][2]) {
+    if (wrap == WrapMode::Clamp) {
+        out[0][0] = static_cast<int>(std::clamp<long>(first, 0, size - 1));
+        out[0][1] = static_cast<int>(std::clamp<long>(last, 0, size - 1));
+        return 1;
+    }
+    if (last - first + 1 >= size) {
+        out[0][0] = 0;
+        out[0][1] = size - 1;
+        return 1;
+    }
+    const long a = ((first % size) + size) % size;
+    const long b = a + (last - first);
+    if (b < size) {
+        out[0][0] = static_cast<int>(a);
+        out[0][1] = static_cast<int>(b);
+        return 1;
+    }
+    out[0][0] = static_cast<int>(a);
+    out[0][1] = size - 1;
+    out[1][0] = 0;
+    out[1][1] = static_cast<int>(b - size);
+    return 2;
+}
+
+} // namespace
+
+void OverlayCoverage::Lists::clear() {
+    vertices.clear();
+    uv.clear();
+    colours.clear();
+    triangles.clear();
+}
+
+void OverlayCoverage::Lists::StoreIn(Mesh& mesh) const {
+    mesh.AssignVertices(vertices);
+    mesh.AssignUV(uv);
+    mesh.AssignColors(colours);
+    mesh.AssignTriangles(triangles);
+}
+
+bool OverlayCoverage::AlphaTable::Any(int x0, int y0, int x1, int y1) const {
+    const size_t stride = static_cast<size_t>(width) + 1;
+    auto at = [&](int x, int y) { return sums[static_cast<size_t>(y) * stride + x]; };
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) > 0;
+}
+
+const OverlayCoverage::AlphaTable& OverlayCoverage::TableOf(const Texture& t) {
+    auto found = std::find_if(tables_.begin(), tables_.end(),
+                              [&](const AlphaTable& a) { return a.texture == &t; });
+    if (found != tables_.end() && found->version == t.version() && found->wrap == t.wrap)
+        return *found;
+    AlphaTable& a = found != tables_.end() ? *found : tables_.emplace_back();
+    a.texture = &t;
+    a.version = t.version();
+    a.wrap = t.wrap;
+    a.width = t.width();
+    a.height = t.height();
+    const size_t stride = static_cast<size_t>(a.width) + 1;
+    a.sums.assign(stride * (static_cast<size_t>(a.height) + 1), 0);
+    const std::vector<uint8_t>& px = t.pixels();
+    for (int y = 0; y < a.height; ++y) {
+        uint32_t row = 0;
+        for (int x = 0; x < a.width; ++x) {
+            row += px[(static_cast<size_t>(y) * a.width + x) * 4 + 3] > 0 ? 1 : 0;
+            a.sums[(y + 1) * stride + x + 1] = a.sums[y * stride + x + 1] + row;
+        }
+    }
+    return a;
+}
+
+bool OverlayCoverage::Visible(const Texture* texture, float u0, float v0, float u1, float v1) {
+    if (!texture || !texture->valid()) return true; // drawn with white
+    const AlphaTable& a = TableOf(*texture);
+    long x0, x1, y0, y1;
+    TexelRange(std::min(u0, u1), std::max(u0, u1), a.width, x0, x1);
+    TexelRange(std::min(v0, v1), std::max(v0, v1), a.height, y0, y1);
+    int xs[2][2], ys[2][2];
+    const int nx = Wrap(x0, x1, a.width, a.wrap, xs);
+    const int ny = Wrap(y0, y1, a.height, a.wrap, ys);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            if (a.Any(xs[i][0], ys[j][0], xs[i][1], ys[j][1])) return true;
+    return false;
+}
+
+bool OverlayCoverage::Split(const Mesh& quad, const Material& material) {
+    if (!material.transparent()) return false;
+    const auto& v = quad.vertices();
+    const auto& uv = quad.uv();
+    const auto& tri = quad.triangles();
+    if (v.size() != 4 || uv.size() != 4 || tri.size() != 6) return false;
+    // The two triangles share a diagonal (d0, d1); the other corners e0 (first triangle) and
+    // e1 (second) make it a parallelogram when d0 + d1 = e0 + e1.
+    int d0 = -1, d1 = -1, e0 = -1, e1 = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int a = tri[static_cast<size_t>(i)];
+        const bool shared = std::find(tri.begin() + 3, tri.end(), a) != tri.end();
+        if (!shared)
+            e0 = a;
+        else if (d0 < 0)
+            d0 = a;
+        else
+            d1 = a;
+    }
+    for (int i = 3; i < 6; ++i) {
+        const int a = tri[static_cast<size_t>(i)];
+        if (a != d0 && a != d1) e1 = a;
+    }
+    if (d0 < 0 || d1 < 0 || e0 < 0 || e1 < 0 || e0 == e1) return false;
+    if (!Near(v[d0] + v[d1], v[e0] + v[e1]) || !Near(uv[d0] + uv[d1], uv[e0] + uv[e1]))
+        return false;
+    const auto& colours = quad.colors();
+    coloured_ = !colours.empty();
+    if (coloured_) {
+        if (colours.size() != 4) return false;
+        for (const Color& c : colours)
+            if (!(c == colours[0])) return false; // a gradient would interpolate otherwise
+        colour_ = colours[0];
+    }
+    // s runs from d0 to e0, t from d0 to e1; d1 is (1, 1).
+    corner_ = v[d0];
+    axisS_ = v[e0] - v[d0];
+    axisT_ = v[e1] - v[d0];
+    uvCorner_ = uv[d0];
+    uvS_ = uv[e0] - uv[d0];
+    uvT_ = uv[e1] - uv[d0];
+    // The winding of the first triangle in (s, t), kept by every cell's triangles.
+    auto st = [&](int i) {
+        return i == d0 ? Vec2(0, 0) : i == d1 ? Vec2(1, 1) : i == e0 ? Vec2(1, 0) : Vec2(0, 1);
+    };
+    const Vec2 a = st(tri[0]), b = st(tri[1]), c = st(tri[2]);
+    counterClockwiseInST_ = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+
+    // Each layer's box of texture coordinates over a cell: the quad's coordinates are affine
+    // in (s, t), so the cell's corners bound them.
+    struct Layer {
+        const Texture* texture;
+        Vec2 scale, offset;
+    };
+    Layer layers[1 + 3];
+    int layerCount = 0;
+    layers[layerCount++] = {material.mainTexture.get(), material.mainTextureScale,
+                            material.mainTextureOffset};
+    for (const TextureSlot& slot : material.slots()) {
+        if (layerCount == 4) break;
+        layers[layerCount++] = {slot.texture.get(), slot.scale, slot.offset};
+    }
+    cells_.assign(static_cast<size_t>(COLUMNS) * ROWS, Show::Nothing);
+    for (int row = 0; row < ROWS; ++row) {
+        for (int col = 0; col < COLUMNS; ++col) {
+            const float s0 = static_cast<float>(col) / COLUMNS;
+            const float s1 = static_cast<float>(col + 1) / COLUMNS;
+            const float t0 = static_cast<float>(row) / ROWS;
+            const float t1 = static_cast<float>(row + 1) / ROWS;
+            const Vec2 corners[4] = {
+                uvCorner_ + s0 * uvS_ + t0 * uvT_, uvCorner_ + s1 * uvS_ + t0 * uvT_,
+                uvCorner_ + s0 * uvS_ + t1 * uvT_, uvCorner_ + s1 * uvS_ + t1 * uvT_};
+            Vec2 lo = corners[0], hi = corners[0];
+            for (const Vec2& p : corners) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            Show show = Show::Nothing;
+            for (int l = 0; l < layerCount && show != Show::Everything; ++l) {
+                const Layer& layer = layers[l];
+                const Vec2 p = lo * layer.scale + layer.offset;
+                const Vec2 q = hi * layer.scale + layer.offset;
+                if (Visible(layer.texture, std::min(p.x, q.x) - MARGIN, std::min(p.y, q.y) - MARGIN,
+                            std::max(p.x, q.x) + MARGIN, std::max(p.y, q.y) + MARGIN))
+                    show = l == 0 ? Show::MainOnly : Show::Everything;
+            }
+            cells_[static_cast<size_t>(row) * COLUMNS + col] = show;
+        }
+    }
+
+    // Each row's runs of cells alike become one quad.
+    mainOnlyLists_.clear();
+    everythingLists_.clear();
+    for (int row = 0; row < ROWS; ++row) {
+        int col = 0;
+        while (col < COLUMNS) {
+            const Show show = cells_[static_cast<size_t>(row) * COLUMNS + col];
+            int end = col;
+            while (end + 1 < COLUMNS &&
+                   cells_[static_cast<size_t>(row) * COLUMNS + end + 1] == show)
+                ++end;
+            if (show == Show::MainOnly) Emit(mainOnlyLists_, row, col, end);
+            if (show == Show::Everything) Emit(everythingLists_, row, col, end);
+            col = end + 1;
+        }
+    }
+    mainOnlyLists_.StoreIn(mainOnly_);
+    everythingLists_.StoreIn(everything_);
+    return true;
+}
+
+void OverlayCoverage::Emit(Lists& into, int row, int first, int last) const {
+    const float s0 = static_cast<float>(first) / COLUMNS;
+    const float s1 = static_cast<float>(last + 1) / COLUMNS;
+    const float t0 = static_cast<float>(row) / ROWS;
+    const float t1 = static_cast<float>(row + 1) / ROWS;
+    const int base = static_cast<int>(into.vertices.size());
+    const Vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}; // counter-clockwise in (s, t)
+    for (const Vec2& p : st) {
+        into.vertices.push_back(corner_ + p.x * axisS_ + p.y * axisT_);
+        into.uv.push_back(uvCorner_ + p.x * uvS_ + p.y * uvT_);
+        if (coloured_) into.colours.push_back(colour_);
+    }
+    static constexpr int CCW[6] = {0, 1, 2, 2, 3, 0};
+    static constexpr int CW[6] = {0, 2, 1, 2, 0, 3};
+    for (int i : counterClockwiseInST_ ? CCW : CW)
+        into.triangles.push_back(base + i);
+}
+
+} // namespace engine

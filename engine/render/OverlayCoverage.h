@@ -1,0 +1,75 @@
+#pragma once
+// Where a transparent overlay can change the picture. A full-screen overlay (the film's
+// vignette, scratches and dust) costs a texture fetch per layer on every pixel, yet most of
+// its layers are clear almost everywhere, and a pixel where every layer's alpha is 0 is left
+// exactly as it was. This splits the overlay's quad into a grid of cells and sorts each cell
+// by what can show in it: nothing (not drawn), the main texture alone (drawn with a one-fetch
+// program: the named slots are clear there, so the result is the same), or a named slot
+// (drawn with every layer). A cell counts as clear only when no texel a bilinear sample in it
+// could reach has alpha above 0, wrapping or clamping as the texture does.
+//
+// The split meshes keep the quad's positions, texture coordinates, colour and winding, and
+// keep their contents (so no upload) while the layers' offsets and scales stay put.
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class OverlayCoverage {
+public:
+    // Cells across and up the quad.
+    static constexpr int COLUMNS = 64, ROWS = 36;
+
+    // Splits `quad` drawn with `material`. False when it cannot be split: the quad is not one
+    // parallelogram of two triangles with a single colour, or the material is opaque (every
+    // pixel is written). Then draw the quad whole.
+    bool Split(const Mesh& quad, const Material& material);
+
+    // Cells where only the main texture can show, and cells where a named slot can.
+    const Mesh& mainOnly() const { return mainOnly_; }
+    const Mesh& everything() const { return everything_; }
+
+    // Whether a bilinear sample anywhere in the box [u0, u1] × [v0, v1] of texture
+    // coordinates could have alpha above 0. A null or empty texture counts as white.
+    bool Visible(const Texture* texture, float u0, float v0, float u1, float v1);
+
+private:
+    enum class Show : uint8_t { Nothing, MainOnly, Everything };
+    // Texels with alpha above 0, as a summed-area table of (width + 1) × (height + 1).
+    struct AlphaTable {
+        const Texture* texture = nullptr;
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        WrapMode wrap = WrapMode::Repeat;
+        std::vector<uint32_t> sums;
+        bool Any(int x0, int y0, int x1, int y1) const; // texels, inclusive, inside the image
+    };
+    const AlphaTable& TableOf(const Texture& t);
+
+    std::vector<AlphaTable> tables_;
+    std::vector<Show> cells_;
+    // The quad as a parallelogram: corner + s·axisS + t·axisT, with s, t in [0, 1].
+    Vec3 corner_{0.0f}, axisS_{0.0f}, axisT_{0.0f};
+    Vec2 uvCorner_{0.0f}, uvS_{0.0f}, uvT_{0.0f};
+    bool counterClockwiseInST_ = false;
+    bool coloured_ = false; // the quad has vertex colours, all one: the split keeps them
+    Color colour_{1, 1, 1, 1};
+    // The split meshes' lists, kept so that a split allocates nothing once they have grown.
+    struct Lists {
+        std::vector<Vec3> vertices;
+        std::vector<Vec2> uv;
+        std::vector<Color> colours;
+        std::vector<int> triangles;
+        void clear();
+        void StoreIn(Mesh& mesh) const;
+    } mainOnlyLists_, everythingLists_;
+    void Emit(Lists& into, int row, int first, int last) const;
+    Mesh mainOnly_, everything_;
+};
+
+} // namespace engine
