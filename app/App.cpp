@@ -10,6 +10,7 @@
 #include "engine/data/DataChecker.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 #include "missions/CampaignData.h"
@@ -194,6 +195,9 @@ int RunApp(const Options& options, FrameObserver* observer) {
     po.keepLastFrame = !options.screenshot.empty();
     po.recordDraws = false; // nobody looks at a headless run's draws
     std::unique_ptr<Platform> platform;
+    // A run that draws decodes its textures on worker threads while the scene loads; a headless
+    // one never needs their pixels.
+    Texture::SetDecodeAhead(!options.headless);
     if (options.headless) {
         platform = CreateHeadlessPlatform(po);
     } else {

@@ -20,6 +20,13 @@ and once: start-up to the menu (headless and in a window), launch to each missio
 frame (start-up plus the mission's load), and the growth of the Dogfight's
 cost with 1x, 10x and 30x the planes. --save writes the figures as JSON; --compare FILE prints
 them beside an earlier --save.
+
+Our code allocates nothing in steady play: the run fails (exit status 1) after the table, with one
+line per row, when any entry's allocations per frame of ours (headless or rendered) are above 0.
+Those of the GL driver and the C libraries are reported apart and never fail it. The quick form of
+that check, headless only and about a second:
+
+    bench/frames.py --only alloc
 """
 
 import argparse
@@ -343,6 +350,26 @@ def print_table(results, before=None):
         show(line)
 
 
+def allocation_failures(results):
+    """Lines naming each row whose allocations of ours per frame are above zero."""
+    def total(per_frame):
+        return round(per_frame * (WINDOW[1] - WINDOW[0]))
+
+    lines = []
+    for label, r in results["entries"].items():
+        a = r.get("allocHeadless")
+        if a and a["ours"] > 0:
+            lines.append(f"frames.py: FAIL allocations/frame headless: ours, {label}: "
+                         f"{a['ours']:.3g} per frame ({total(a['ours'])} in frames "
+                         f"{WINDOW[0]}-{WINDOW[1]}), want 0")
+        g = r.get("rendered2")
+        if isinstance(g, dict) and g["allocsOurs"] > 0:
+            lines.append(f"frames.py: FAIL allocations/frame rendered: ours, {label}: "
+                         f"{g['allocsOurs']:.3g} per frame ({total(g['allocsOurs'])} in frames "
+                         f"{WINDOW[0]}-{WINDOW[1]}), want 0")
+    return lines
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--build", default=str(ROOT / "build"))
@@ -397,6 +424,13 @@ def main():
         Path(args.save).write_text(json.dumps(results, indent=1))
     before = json.loads(Path(args.compare).read_text()) if args.compare else None
     print_table(results, before)
+    failures = allocation_failures(results)
+    for line in failures:
+        print(line, file=sys.stderr)
+    if failures:
+        print("frames.py: the probe's --probe-trace N names the functions that allocate",
+              file=sys.stderr)
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -48,7 +49,7 @@ public:
     };
     VoiceId Play(const std::shared_ptr<AudioClip>& clip, const VoiceParams& p) override;
     void Update(VoiceId v, const VoiceParams& p) override;
-    void Stop(VoiceId v) override { voices_.erase(v); }
+    void Stop(VoiceId v) override;
     bool IsPlaying(VoiceId v) const override { return voices_.count(v) != 0; }
     void Tick(double realSeconds) override;
     bool isNull() const override { return true; }
@@ -59,7 +60,13 @@ public:
     uint64_t starts() const { return serial_; }
 
 private:
-    std::unordered_map<VoiceId, Voice> voices_;
+    using Voices = std::unordered_map<VoiceId, Voice>;
+    // Out of the map, its node kept for the next voice: sounds start and end every frame in a
+    // fight, and a node made for each would be an allocation each.
+    void Retire(Voices::iterator it);
+
+    Voices voices_;
+    std::vector<Voices::node_type> spare_;
     VoiceId next_ = 1;
     uint64_t serial_ = 0;
 };

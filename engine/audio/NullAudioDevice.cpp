@@ -6,8 +6,27 @@ VoiceId NullAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const Voic
     if (!clip) return 0;
     VoiceId id = next_++;
     if (next_ == 0) next_ = 1;
-    voices_[id] = Voice{clip, p, 0.0, ++serial_};
+    Voice voice{clip, p, 0.0, ++serial_};
+    if (spare_.empty()) {
+        voices_.emplace(id, std::move(voice));
+    } else {
+        Voices::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = id;
+        node.mapped() = std::move(voice);
+        voices_.insert(std::move(node));
+    }
     return id;
+}
+
+void NullAudioDevice::Stop(VoiceId v) {
+    if (auto it = voices_.find(v); it != voices_.end()) Retire(it);
+}
+
+void NullAudioDevice::Retire(Voices::iterator it) {
+    Voices::node_type node = voices_.extract(it);
+    node.mapped().clip.reset(); // the clip is not held past its voice
+    spare_.push_back(std::move(node));
 }
 
 void NullAudioDevice::Update(VoiceId v, const VoiceParams& p) {
@@ -25,7 +44,7 @@ void NullAudioDevice::Tick(double realSeconds) {
                 v.cursor -= len;
             ++it;
         } else if (v.cursor >= len) {
-            it = voices_.erase(it);
+            Retire(it++);
         } else {
             ++it;
         }

@@ -61,6 +61,8 @@ std::vector<DataError> DataChecker::Check(const std::filesystem::path& root,
             loader.Validate();
             errors.insert(errors.end(), loader.errors().begin(), loader.errors().end());
         }
+        // Textures decode their pixels at first use in play; here every one is decoded now.
+        Resources::FinishAssets();
     }
 
     // Problems met inside templates and assets loaded on the way (each once).

@@ -166,6 +166,11 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, std::type_i
     return asset;
 }
 
+void Resources::FinishAssets() {
+    for (auto& [key, asset] : Runtime::Current().Service<ResourceCache>().assets)
+        if (asset) asset->Finish();
+}
+
 void Resources::RegisterAssetLoader(const std::string& extension, AssetLoader loader) {
     globals().loaders[extension] = std::move(loader);
 }

@@ -47,6 +47,10 @@ public:
         return std::dynamic_pointer_cast<A>(LoadAsset(path, typeid(A)));
     }
 
+    // Completes every asset this runtime has loaded whose load was left for later (Asset::Finish),
+    // so what is wrong inside them is reported now: the data checker's way to see every pixel.
+    static void FinishAssets();
+
     // Asset loaders by file extension (".png", ".wav"). The loader reads the file and returns the
     // asset or null with an error message. `type` is the kind the caller asked for.
     using AssetLoader = std::function<std::shared_ptr<Asset>(

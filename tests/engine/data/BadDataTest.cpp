@@ -9,11 +9,13 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "support/AsUnprivilegedUser.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -273,6 +275,30 @@ TEST_F(BadDataTest, NumbersBeyondADoublesRangeAreErrorsInEveryKindOfFile) {
               std::string::npos)
         << all;
     EXPECT_NE(all.find("resources/S.material: /: invalid JSON"), std::string::npos) << all;
+}
+
+TEST_F(BadDataTest, TheCheckerDecodesEveryImageItMeets) {
+    // A picture whose header reads but whose pixels do not: play decodes it at first use, the
+    // checker at once.
+    std::vector<uint8_t> px(4 * 4 * 4, 200);
+    ASSERT_TRUE(WritePng((root / "resources/P.png").string(), 4, 4, px));
+    std::string bytes;
+    {
+        std::ifstream in(root / "resources/P.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = bytes.find("IDAT");
+    ASSERT_NE(at, std::string::npos);
+    for (size_t i = at + 4; i < at + 12 && i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    std::ofstream(root / "resources/P.png", std::ios::binary) << bytes;
+    Write("resources/Paint.material", R"({"mainTexture": "P"})");
+    Write("resources/Board.json", R"({"components": [{"type": "MeshRenderer",
+                                                       "sharedMaterial": "Paint"}]})");
+    Write("build.json", R"({"scenes": []})");
+    const std::string all = Joined(Check());
+    EXPECT_NE(all.find("resources/P.png: /: "), std::string::npos) << all;
+    EXPECT_NE(all.find("cannot decode image"), std::string::npos) << all;
 }
 
 TEST_F(BadDataTest, MeshesAndMaterialsCheckTheirValuesThroughTheSameCodecs) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -58,6 +59,73 @@ TEST_F(RenderAssetsTest, PngKeepsItsBottomRowFirst) {
     EXPECT_NEAR(t->GetPixel(1, 1).a, 128 / 255.0f, 1e-6f);
     EXPECT_EQ(t, Resources::LoadAsset<Texture>("Textures/Quad")) << "the same object every time";
     EXPECT_FALSE(Resources::LoadAsset<AudioClip>("Textures/Quad")) << "not a sound";
+}
+
+// Quad.png with the bytes after its first data chunk's tag overwritten: the header still reads,
+// the pixels do not.
+std::string BrokenPixels(const fs::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = bytes.find("IDAT");
+    if (at == std::string::npos) return "";
+    for (size_t i = at + 4; i < bytes.size() && i < at + 12; ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    return bytes;
+}
+
+TEST_F(RenderAssetsTest, PixelsAreDecodedAtFirstUseAndBrokenOnesAreReportedThenNamingTheFile) {
+    auto good = Resources::LoadAsset<Texture>("Textures/Quad");
+    ASSERT_TRUE(good);
+    EXPECT_FALSE(good->decoded()) << "nothing drawn, nothing decoded";
+    EXPECT_EQ(good->GetPixel(1, 0).g, 1.0f);
+    EXPECT_TRUE(good->decoded());
+
+    const std::string broken = BrokenPixels(root / "resources/Textures/Quad.png");
+    ASSERT_FALSE(broken.empty());
+    std::ofstream(root / "resources/Textures/Broken.png", std::ios::binary) << broken;
+    auto t = Resources::LoadAsset<Texture>("Textures/Broken");
+    ASSERT_TRUE(t) << "the header is sound";
+    EXPECT_TRUE(Resources::errors().empty());
+    EXPECT_FALSE(t->valid()); // nothing to draw
+    EXPECT_EQ(t->width(), 0);
+    ASSERT_EQ(Resources::errors().size(), 1u);
+    EXPECT_EQ(Resources::errors()[0].file, "resources/Textures/Broken.png");
+    EXPECT_NE(Resources::errors()[0].message.find("cannot decode image"), std::string::npos)
+        << Resources::errors()[0].Format();
+    EXPECT_FALSE(t->valid());
+    EXPECT_EQ(Resources::errors().size(), 1u) << "told once";
+
+    // What is no image at all is refused at load, as before.
+    Write("Textures/Text.png", "not an image");
+    Resources::ClearErrors();
+    EXPECT_FALSE(Resources::LoadAsset<Texture>("Textures/Text"));
+    ASSERT_EQ(Resources::errors().size(), 1u);
+    EXPECT_EQ(Resources::errors()[0].file, "resources/Textures/Text.png");
+}
+
+TEST_F(RenderAssetsTest, DecodingAheadGivesTheSamePixelsAndTheSameErrors) {
+    Texture::SetDecodeAhead(true);
+    const std::string broken = BrokenPixels(root / "resources/Textures/Quad.png");
+    std::ofstream(root / "resources/Textures/Broken.png", std::ios::binary) << broken;
+    // Several at once, so workers and the main thread both take some.
+    std::vector<std::shared_ptr<Texture>> quads;
+    for (int i = 0; i < 8; ++i) {
+        fs::copy_file(root / "resources/Textures/Quad.png",
+                      root / ("resources/Textures/Quad" + std::to_string(i) + ".png"));
+        quads.push_back(Resources::LoadAsset<Texture>("Textures/Quad" + std::to_string(i)));
+    }
+    auto bad = Resources::LoadAsset<Texture>("Textures/Broken");
+    Texture::SetDecodeAhead(false);
+    for (auto& q : quads) {
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->width(), 2);
+        EXPECT_EQ(q->GetPixel(0, 1).b, 1.0f);
+        EXPECT_NEAR(q->GetPixel(1, 1).a, 128 / 255.0f, 1e-6f);
+    }
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE(bad->valid());
+    ASSERT_EQ(Resources::errors().size(), 1u);
+    EXPECT_EQ(Resources::errors()[0].file, "resources/Textures/Broken.png");
 }
 
 TEST_F(RenderAssetsTest, MaterialFileWithSlots) {
