@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -81,6 +82,58 @@ bool Mesh::AssignTriangles(std::span<const int> t) {
     triangles_.assign(t.begin(), t.end());
     RecalculateBounds();
     MarkChanged();
+    return true;
+}
+
+bool Mesh::TilesRectangle(std::array<Vec3, 4>& corners) const {
+    const Vec3 lo = bounds_.min, hi = bounds_.max;
+    corners = {Vec3(lo.x, lo.y, lo.z), Vec3(lo.x, hi.y, lo.z), Vec3(hi.x, hi.y, lo.z),
+               Vec3(hi.x, lo.y, lo.z)};
+    if (tilesCheckedAt_ == version_) return tiles_;
+    tilesCheckedAt_ = version_;
+    tiles_ = false;
+    const size_t n = triangles_.size() / 3;
+    if (n == 0 || n > 64 || vertices_.empty() || hi.z - lo.z > 1e-6f) return false;
+    const double area = static_cast<double>(hi.x - lo.x) * (hi.y - lo.y);
+    if (!(area > 0)) return false;
+    // One winding for every triangle, and their areas adding up to the rectangle's: with the
+    // edges below that means each point is covered once (the covering has degree 1).
+    double sum = 0;
+    int sign = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 &a = vertices_[triangles_[3 * i]], &b = vertices_[triangles_[3 * i + 1]],
+                   &c = vertices_[triangles_[3 * i + 2]];
+        const double twice = static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                             static_cast<double>(b.y - a.y) * (c.x - a.x);
+        const int s = twice > 0 ? 1 : twice < 0 ? -1 : 0;
+        if (s == 0 || (sign != 0 && s != sign)) return false;
+        sign = s;
+        sum += std::abs(twice) / 2;
+    }
+    if (std::abs(sum - area) > 1e-5 * area) return false;
+    // Every edge inside is shared by exactly two triangles, run in opposite directions; every
+    // other edge lies on the rectangle's border.
+    struct Edge {
+        int from, to;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(3 * n);
+    for (size_t i = 0; i < 3 * n; ++i)
+        edges.push_back({triangles_[i], triangles_[i - i % 3 + (i + 1) % 3]});
+    auto onBorder = [&](const Vec3& a, const Vec3& b) {
+        return (a.x == lo.x && b.x == lo.x) || (a.x == hi.x && b.x == hi.x) ||
+               (a.y == lo.y && b.y == lo.y) || (a.y == hi.y && b.y == hi.y);
+    };
+    for (const Edge& e : edges) {
+        int same = 0, opposite = 0;
+        for (const Edge& o : edges) {
+            same += o.from == e.from && o.to == e.to;
+            opposite += o.from == e.to && o.to == e.from;
+        }
+        if (same != 1 || opposite > 1) return false;
+        if (opposite == 0 && !onBorder(vertices_[e.from], vertices_[e.to])) return false;
+    }
+    tiles_ = true;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Aabb.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -60,6 +61,11 @@ public:
     // Face normals averaged per vertex, by the clockwise-is-front rule of the renderer.
     void RecalculateNormals();
 
+    // Whether the triangles tile the rectangle their vertices span, flat at one z (every point
+    // of it covered, nothing outside): the shape of a backdrop. `corners` gets the rectangle's
+    // corners. Worked out once per version; meshes of more than 64 triangles never count.
+    bool TilesRectangle(std::array<Vec3, 4>& corners) const;
+
     // Bumped by every change; a device re-uploads when its copy is older.
     uint64_t version() const { return version_; }
     void MarkChanged() { ++version_; }
@@ -74,6 +80,8 @@ private:
     std::vector<Vec3> normals_;
     Aabb bounds_;
     uint64_t version_ = 1;
+    mutable uint64_t tilesCheckedAt_ = 0; // the version TilesRectangle last looked at
+    mutable bool tiles_ = false;
 };
 
 } // namespace engine

@@ -158,6 +158,10 @@ bool OverlayCoverage::Split(const Mesh& quad, const Material& material) {
     uvCorner_ = uv[d0];
     uvS_ = uv[e0] - uv[d0];
     uvT_ = uv[e1] - uv[d0];
+    // Cells about square: the longer side gets more of them.
+    const bool sLonger = glm::length(axisS_) >= glm::length(axisT_);
+    columns_ = sLonger ? LONG_SIDE : SHORT_SIDE;
+    rows_ = sLonger ? SHORT_SIDE : LONG_SIDE;
     // The winding of the first triangle in (s, t), kept by every cell's triangles.
     auto st = [&](int i) {
         return i == d0 ? Vec2(0, 0) : i == d1 ? Vec2(1, 1) : i == e0 ? Vec2(1, 0) : Vec2(0, 1);
@@ -165,58 +169,36 @@ bool OverlayCoverage::Split(const Mesh& quad, const Material& material) {
     const Vec2 a = st(tri[0]), b = st(tri[1]), c = st(tri[2]);
     counterClockwiseInST_ = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
 
-    // Each layer's box of texture coordinates over a cell: the quad's coordinates are affine
-    // in (s, t), so the cell's corners bound them.
-    struct Layer {
-        const Texture* texture;
-        Vec2 scale, offset;
-    };
-    Layer layers[1 + 3];
+    // What each layer shows, by cell; a layer is looked at again only when it has moved.
+    const LayerCells* layers[1 + 3];
     int layerCount = 0;
-    layers[layerCount++] = {material.mainTexture.get(), material.mainTextureScale,
-                            material.mainTextureOffset};
+    layers[layerCount] = &Classify(layerCells_[layerCount], material.mainTexture.get(),
+                                   material.mainTextureScale, material.mainTextureOffset);
+    ++layerCount;
     for (const TextureSlot& slot : material.slots()) {
         if (layerCount == 4) break;
-        layers[layerCount++] = {slot.texture.get(), slot.scale, slot.offset};
+        layers[layerCount] =
+            &Classify(layerCells_[layerCount], slot.texture.get(), slot.scale, slot.offset);
+        ++layerCount;
     }
-    cells_.assign(static_cast<size_t>(COLUMNS) * ROWS, Show::Nothing);
-    for (int row = 0; row < ROWS; ++row) {
-        for (int col = 0; col < COLUMNS; ++col) {
-            const float s0 = static_cast<float>(col) / COLUMNS;
-            const float s1 = static_cast<float>(col + 1) / COLUMNS;
-            const float t0 = static_cast<float>(row) / ROWS;
-            const float t1 = static_cast<float>(row + 1) / ROWS;
-            const Vec2 corners[4] = {
-                uvCorner_ + s0 * uvS_ + t0 * uvT_, uvCorner_ + s1 * uvS_ + t0 * uvT_,
-                uvCorner_ + s0 * uvS_ + t1 * uvT_, uvCorner_ + s1 * uvS_ + t1 * uvT_};
-            Vec2 lo = corners[0], hi = corners[0];
-            for (const Vec2& p : corners) {
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
-            Show show = Show::Nothing;
-            for (int l = 0; l < layerCount && show != Show::Everything; ++l) {
-                const Layer& layer = layers[l];
-                const Vec2 p = lo * layer.scale + layer.offset;
-                const Vec2 q = hi * layer.scale + layer.offset;
-                if (Visible(layer.texture, std::min(p.x, q.x) - MARGIN, std::min(p.y, q.y) - MARGIN,
-                            std::max(p.x, q.x) + MARGIN, std::max(p.y, q.y) + MARGIN))
-                    show = l == 0 ? Show::MainOnly : Show::Everything;
-            }
-            cells_[static_cast<size_t>(row) * COLUMNS + col] = show;
-        }
+    cells_.assign(static_cast<size_t>(columns_) * rows_, Show::Nothing);
+    for (size_t cell = 0; cell < cells_.size(); ++cell) {
+        Show show = layers[0]->visible[cell] ? Show::MainOnly : Show::Nothing;
+        for (int l = 1; l < layerCount; ++l)
+            if (layers[l]->visible[cell]) show = Show::Everything;
+        cells_[cell] = show;
     }
 
     // Each row's runs of cells alike become one quad.
     mainOnlyLists_.clear();
     everythingLists_.clear();
-    for (int row = 0; row < ROWS; ++row) {
+    for (int row = 0; row < rows_; ++row) {
         int col = 0;
-        while (col < COLUMNS) {
-            const Show show = cells_[static_cast<size_t>(row) * COLUMNS + col];
+        while (col < columns_) {
+            const Show show = cells_[static_cast<size_t>(row) * columns_ + col];
             int end = col;
-            while (end + 1 < COLUMNS &&
-                   cells_[static_cast<size_t>(row) * COLUMNS + end + 1] == show)
+            while (end + 1 < columns_ &&
+                   cells_[static_cast<size_t>(row) * columns_ + end + 1] == show)
                 ++end;
             if (show == Show::MainOnly) Emit(mainOnlyLists_, row, col, end);
             if (show == Show::Everything) Emit(everythingLists_, row, col, end);
@@ -228,11 +210,86 @@ bool OverlayCoverage::Split(const Mesh& quad, const Material& material) {
     return true;
 }
 
+const OverlayCoverage::LayerCells&
+OverlayCoverage::Classify(LayerCells& into, const Texture* texture, Vec2 scale, Vec2 offset) {
+    const bool valid = texture && texture->valid();
+    if (!into.visible.empty() && into.texture == texture &&
+        (!valid || (into.version == texture->version() && into.wrap == texture->wrap)) &&
+        into.scale == scale && into.offset == offset && into.uvCorner == uvCorner_ &&
+        into.uvS == uvS_ && into.uvT == uvT_ && into.columns == columns_ && into.rows == rows_)
+        return into;
+    into.texture = texture;
+    into.version = valid ? texture->version() : 0;
+    into.wrap = valid ? texture->wrap : WrapMode::Repeat;
+    into.scale = scale;
+    into.offset = offset;
+    into.uvCorner = uvCorner_;
+    into.uvS = uvS_;
+    into.uvT = uvT_;
+    into.columns = columns_;
+    into.rows = rows_;
+    into.visible.assign(static_cast<size_t>(columns_) * rows_, 1);
+    if (!valid) return into; // drawn with white: shows everywhere
+
+    // The layer's coordinates over the quad: base + s·alongS + t·alongT.
+    const Vec2 base = uvCorner_ * scale + offset, alongS = uvS_ * scale, alongT = uvT_ * scale;
+    const AlphaTable& table = TableOf(*texture);
+    // Usually each coordinate follows one of s and t only (a quad upright on the screen): then
+    // its texel ranges are worked out once per column or row instead of once per cell.
+    int follows[2]; // 0: s (columns), 1: t (rows), -1: both
+    for (int k = 0; k < 2; ++k)
+        follows[k] = alongT[k] == 0.0f ? 0 : alongS[k] == 0.0f ? 1 : -1;
+    if (follows[0] < 0 || follows[1] < 0) {
+        for (int row = 0; row < rows_; ++row)
+            for (int col = 0; col < columns_; ++col) {
+                const float s0 = static_cast<float>(col) / columns_;
+                const float s1 = static_cast<float>(col + 1) / columns_;
+                const float t0 = static_cast<float>(row) / rows_;
+                const float t1 = static_cast<float>(row + 1) / rows_;
+                Vec2 lo = base + s0 * alongS + t0 * alongT, hi = lo;
+                for (const Vec2& p :
+                     {base + s1 * alongS + t0 * alongT, base + s0 * alongS + t1 * alongT,
+                      base + s1 * alongS + t1 * alongT}) {
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+                into.visible[static_cast<size_t>(row) * columns_ + col] =
+                    Visible(texture, lo.x - MARGIN, lo.y - MARGIN, hi.x + MARGIN, hi.y + MARGIN);
+            }
+        return into;
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int count = follows[k] == 0 ? columns_ : rows_;
+        const float along = follows[k] == 0 ? alongS[k] : alongT[k];
+        const int size = k == 0 ? table.width : table.height;
+        ranges_[k].resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const float c0 = base[k] + along * static_cast<float>(i) / count;
+            const float c1 = base[k] + along * static_cast<float>(i + 1) / count;
+            long first, last;
+            TexelRange(std::min(c0, c1) - MARGIN, std::max(c0, c1) + MARGIN, size, first, last);
+            Ranges& r = ranges_[k][static_cast<size_t>(i)];
+            r.count = Wrap(first, last, size, table.wrap, r.range);
+        }
+    }
+    for (int row = 0; row < rows_; ++row)
+        for (int col = 0; col < columns_; ++col) {
+            const Ranges& x = ranges_[0][static_cast<size_t>(follows[0] == 0 ? col : row)];
+            const Ranges& y = ranges_[1][static_cast<size_t>(follows[1] == 0 ? col : row)];
+            bool any = false;
+            for (int i = 0; i < x.count && !any; ++i)
+                for (int j = 0; j < y.count && !any; ++j)
+                    any = table.Any(x.range[i][0], y.range[j][0], x.range[i][1], y.range[j][1]);
+            into.visible[static_cast<size_t>(row) * columns_ + col] = any;
+        }
+    return into;
+}
+
 void OverlayCoverage::Emit(Lists& into, int row, int first, int last) const {
-    const float s0 = static_cast<float>(first) / COLUMNS;
-    const float s1 = static_cast<float>(last + 1) / COLUMNS;
-    const float t0 = static_cast<float>(row) / ROWS;
-    const float t1 = static_cast<float>(row + 1) / ROWS;
+    const float s0 = static_cast<float>(first) / columns_;
+    const float s1 = static_cast<float>(last + 1) / columns_;
+    const float t0 = static_cast<float>(row) / rows_;
+    const float t1 = static_cast<float>(row + 1) / rows_;
     const int base = static_cast<int>(into.vertices.size());
     const Vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}; // counter-clockwise in (s, t)
     for (const Vec2& p : st) {

@@ -22,8 +22,9 @@ namespace engine {
 
 class OverlayCoverage {
 public:
-    // Cells across and up the quad.
-    static constexpr int COLUMNS = 64, ROWS = 36;
+    // Cells along the quad's longer and shorter sides (about 12 pixels square on a picture
+    // of 1136 × 640): finer cells leave less of a sparse layer's clear area in the parts.
+    static constexpr int LONG_SIDE = 96, SHORT_SIDE = 54;
 
     // Splits `quad` drawn with `material`. False when it cannot be split: the quad is not one
     // parallelogram of two triangles with a single colour, or the material is opaque (every
@@ -50,9 +51,27 @@ private:
         bool Any(int x0, int y0, int x1, int y1) const; // texels, inclusive, inside the image
     };
     const AlphaTable& TableOf(const Texture& t);
+    // Whether each cell can show something of one layer, kept with what it was worked out for.
+    struct LayerCells {
+        const Texture* texture = nullptr;
+        uint64_t version = 0;
+        WrapMode wrap = WrapMode::Repeat;
+        Vec2 scale{0.0f}, offset{0.0f}, uvCorner{0.0f}, uvS{0.0f}, uvT{0.0f};
+        int columns = 0, rows = 0;
+        std::vector<uint8_t> visible; // columns × rows, row by row
+    };
+    const LayerCells& Classify(LayerCells& into, const Texture* texture, Vec2 scale, Vec2 offset);
+    // Texel ranges (at most two, after wrapping) of a column or a row of cells.
+    struct Ranges {
+        int count = 0;
+        int range[2][2] = {};
+    };
 
     std::vector<AlphaTable> tables_;
+    LayerCells layerCells_[4]; // the main texture's, then the slots' in order
+    std::vector<Ranges> ranges_[2];
     std::vector<Show> cells_;
+    int columns_ = LONG_SIDE, rows_ = SHORT_SIDE; // cells along s and along t
     // The quad as a parallelogram: corner + s·axisS + t·axisT, with s, t in [0, 1].
     Vec3 corner_{0.0f}, axisS_{0.0f}, axisT_{0.0f};
     Vec2 uvCorner_{0.0f}, uvS_{0.0f}, uvT_{0.0f};

@@ -52,6 +52,10 @@ public:
     virtual void BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) = 0;
     // Clears the picture (never the bars).
     virtual void Clear(bool color, const Color& c, bool depth) = 0;
+    // Clears the depth for a camera whose opaque draws will cover every pixel of the picture
+    // (a full-screen sky): no colour clear, and the colour the picture had before does not
+    // matter either, so a device may skip its own start of the frame's colour.
+    virtual void ClearDepthUnderCover() { Clear(false, Color{}, true); }
     virtual void Draw(const DrawItem& item) = 0;
     virtual void EndFrame() = 0;
     // The last frame's picture, RGBA8, bottom row first. False when there is none.
@@ -86,10 +90,12 @@ public:
     void BeginFrame(int, int, const PixelRect&) override {
         draws.clear();
         clears = 0;
+        colourClears = 0;
         counts_ = {};
     }
-    void Clear(bool, const Color&, bool) override {
+    void Clear(bool color, const Color&, bool) override {
         ++clears;
+        colourClears += color ? 1 : 0;
         ++counts_.clears;
     }
     void Draw(const DrawItem& item) override {
@@ -102,6 +108,7 @@ public:
 
     std::vector<Record> draws;
     int clears = 0;
+    int colourClears = 0; // of those, the ones that filled the colour
     // Whether draws are recorded (and so culled and sorted) at all.
     bool recording = true;
 };

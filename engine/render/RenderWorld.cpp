@@ -5,6 +5,7 @@
 #include "engine/core/RuntimeHooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -215,6 +216,33 @@ bool RenderWorld::Drawable(const Renderer& r, unsigned mask) {
     return r.sharedMaterial() != nullptr;
 }
 
+bool RenderWorld::CoversView(const Renderer& r, const Mesh& mesh, const Mat4& viewProj) {
+    const Material* m = r.sharedMaterial().get();
+    // Both faces drawn, so neither winding nor mirroring can hide it.
+    if (!m || m->transparent() || m->cull != CullMode::Off) return false;
+    std::array<Vec3, 4> corners;
+    if (!mesh.TilesRectangle(corners)) return false;
+    const Mat4 toClip = viewProj * r.drawMatrix();
+    Vec2 ndc[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 p = toClip * Vec4(corners[static_cast<size_t>(i)], 1.0f);
+        // In front and between the near and far planes at every corner, so nowhere clipped.
+        if (!(p.w > 0.0f) || p.z < -p.w || p.z > p.w) return false;
+        ndc[i] = Vec2(p) / p.w;
+    }
+    // The rectangle projects to a convex quad; the view's corners (a hair outside, for the
+    // pixels on its edge) must all lie inside it.
+    auto cross = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const float orientation = cross(ndc[0], ndc[1], ndc[2]);
+    constexpr float EDGE = 1.001f;
+    for (Vec2 p : {Vec2(-EDGE, -EDGE), Vec2(-EDGE, EDGE), Vec2(EDGE, EDGE), Vec2(EDGE, -EDGE)})
+        for (int i = 0; i < 4; ++i)
+            if (cross(ndc[i], ndc[(i + 1) % 4], p) * orientation <= 0.0f) return false;
+    return true;
+}
+
 bool RenderWorld::Sees(const Camera& camera, const Renderer& r) {
     const int layer = r.gameObject().layer();
     if (((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) == 0) return false;
@@ -298,9 +326,20 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
 
     RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
                                           [](Behaviour& b) { b.OnPreRender(); });
+    // The opaque meshes are prepared before the clear: one that covers the whole view (a sky)
+    // makes the colour clear pointless, as every pixel is written before anything blends.
+    bool covered = false;
+    for (Candidate& c : opaque_) {
+        c.mesh = c.renderer->PrepareMesh(cv);
+        if (!covered && c.mesh && cam.clearFlags == CameraClearFlags::Color)
+            covered = CoversView(*c.renderer, *c.mesh, viewProj);
+    }
     switch (cam.clearFlags) {
     case CameraClearFlags::Color:
-        device.Clear(true, cam.backgroundColor, true);
+        if (covered)
+            device.ClearDepthUnderCover();
+        else
+            device.Clear(true, cam.backgroundColor, true);
         break;
     case CameraClearFlags::Depth:
         device.Clear(false, cam.backgroundColor, true);
@@ -309,9 +348,8 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         break;
     }
 
-    auto draw = [&](const Candidate& c) {
+    auto draw = [&](const Candidate& c, const Mesh* mesh) {
         Renderer* r = c.renderer;
-        const Mesh* mesh = r->PrepareMesh(cv);
         const Material* m = r->sharedMaterial().get();
         if (!mesh || !m) return;
         DrawItem item;
@@ -327,9 +365,9 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         r->drawnInRender_ = renderCount_;
     };
     for (const Candidate& c : opaque_)
-        draw(c);
+        draw(c, c.mesh);
     for (const Candidate& c : transparent_)
-        draw(c);
+        draw(c, c.renderer->PrepareMesh(cv));
 
     RuntimeHooks::ForEachRunningBehaviour(runtime_, camObject,
                                           [](Behaviour& b) { b.OnPostRender(); });

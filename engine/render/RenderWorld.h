@@ -72,6 +72,7 @@ private:
     struct Candidate {
         Renderer* renderer;
         float distance;
+        const Mesh* mesh = nullptr; // prepared before the clear (opaque ones)
     };
     struct CameraCull {
         Mat4 viewProj;
@@ -82,6 +83,9 @@ private:
     void Insert(Renderer* r);
     std::vector<Renderer*>::iterator Place(Renderer* r); // r's entry in renderers_
     static bool Drawable(const Renderer& r, unsigned mask);
+    // Whether an opaque renderer's mesh, drawn with this view and projection, is sure to write
+    // every pixel of the camera's picture.
+    static bool CoversView(const Renderer& r, const Mesh& mesh, const Mat4& viewProj);
     // Where the latest rendering is: its number and the cameras that have culled in it so far
     // (one past the latest rendering when none runs).
     uint64_t CullPoint() const;

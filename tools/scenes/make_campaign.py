@@ -45,7 +45,9 @@ def scene():
         {"name": "MainCamera", "tag": "MainCamera", "position": [20, 0, 0],
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
-              "nearClipPlane": 1, "farClipPlane": 60, "cullingMask": ~(1 << UI),
+              "nearClipPlane": 1, "farClipPlane": 60,
+              # Not the UI (its own camera draws it), nor the hidden UI's layer just above.
+              "cullingMask": ~((1 << UI) | (1 << (UI + 1))),
               "clearFlags": "Color", "backgroundColor": dogfight.hexcolor("#A9C9DA"),
               # Every map is seen through the old film: the toning here, the overlay below;
               # the map brings its own sky (maps.dressing).

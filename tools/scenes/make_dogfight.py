@@ -76,7 +76,9 @@ def stage(length, points, buffered, player_start_z, look):
         {"name": "MainCamera", "tag": "MainCamera", "position": [20, 0, player_start_z],
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
-              "nearClipPlane": 1, "farClipPlane": 60, "cullingMask": ~(1 << UI),
+              "nearClipPlane": 1, "farClipPlane": 60,
+              # Not the UI (its own camera draws it), nor the hidden UI's layer just above.
+              "cullingMask": ~((1 << UI) | (1 << (UI + 1))),
               "clearFlags": "Color", **dressing.camera_fields(look)},
              {"type": "CameraInverter", "gameCamera": ".:Camera"},
              {"type": "DynamicCamera", "cameraBorder": "/World:CameraBorder"}],

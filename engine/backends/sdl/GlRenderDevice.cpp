@@ -598,6 +598,11 @@ void GlRenderDevice::Clear(bool color, const Color& c, bool depth) {
     }
 }
 
+void GlRenderDevice::ClearDepthUnderCover() {
+    impl_->pendingClear = false; // the frame's black start would be covered too
+    Clear(false, Color{}, true);
+}
+
 void GlRenderDevice::Draw(const DrawItem& item) {
     if (!ok_ || !item.mesh || !item.material || item.mesh->triangles().empty()) return;
     if (impl_->pendingClear) Clear(false, Color{}, false);

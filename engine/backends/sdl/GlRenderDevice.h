@@ -23,6 +23,7 @@ public:
 
     void BeginFrame(int fbWidth, int fbHeight, const PixelRect& picture) override;
     void Clear(bool color, const Color& c, bool depth) override;
+    void ClearDepthUnderCover() override;
     void Draw(const DrawItem& item) override;
     void EndFrame() override;
     bool ReadPicture(std::vector<uint8_t>& rgba, int& width, int& height) override;

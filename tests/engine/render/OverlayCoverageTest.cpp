@@ -133,39 +133,46 @@ TEST(OverlayCoverage, EveryPointALayerShowsAtIsCoveredByTheRightPart) {
     m.SetTexture("_DustTex", Dots(64, 64, {{3, 7}, {50, 60}, {63, 0}, {20, 33}}));
     m.SetTextureScale("_DustTex", Vec2(2.5f, 1.4f));
     m.SetTextureOffset("_DustTex", Vec2(-0.31f, 0.77f));
-    const Mesh quad = Quad({-9.0f, -5.0f}, {9.0f, 5.0f});
-
-    OverlayCoverage c;
-    ASSERT_TRUE(c.Split(quad, m));
-    const Texture* slots[2] = {m.slots()[0].texture.get(), m.slots()[1].texture.get()};
-    int shown = 0, hidden = 0;
-    // Sample points never on a cell's edge (64 × 36 cells), so each lies in one cell alone.
-    for (int j = 0; j < 160; ++j)
-        for (int i = 0; i < 288; ++i) {
-            const Vec2 st((i + 0.37f) / 288, (j + 0.61f) / 160);
-            const Vec2 p(-9.0f + 18.0f * st.x, -5.0f + 10.0f * st.y);
-            bool slotShows = false;
-            for (int k = 0; k < 2; ++k) {
-                const TextureSlot& s = m.slots()[static_cast<size_t>(k)];
-                slotShows |= SampleAlpha(*slots[k], st * s.scale + s.offset) > 0;
+    // Texture coordinates upright on the quad, and skewed (each follows both of its axes).
+    const std::vector<Vec2> uvSets[] = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                        {{0, 0}, {0.3f, 1}, {1.3f, 1.2f}, {1, 0.2f}}};
+    for (const std::vector<Vec2>& uv : uvSets) {
+        Mesh quad = Quad({-9.0f, -5.0f}, {9.0f, 5.0f});
+        quad.SetUV(std::vector<Vec2>(uv));
+        OverlayCoverage c;
+        ASSERT_TRUE(c.Split(quad, m));
+        const Texture* slots[2] = {m.slots()[0].texture.get(), m.slots()[1].texture.get()};
+        int hidden = 0;
+        // Sample points never on a cell's edge (96 × 54 cells), so each lies in one cell alone.
+        for (int j = 0; j < 160; ++j)
+            for (int i = 0; i < 288; ++i) {
+                const Vec2 st((i + 0.37f) / 288, (j + 0.61f) / 160);
+                const Vec2 p(-9.0f + 18.0f * st.x, -5.0f + 10.0f * st.y);
+                const Vec2 at = uv[0] + st.x * (uv[3] - uv[0]) + st.y * (uv[1] - uv[0]);
+                bool slotShows = false;
+                for (int k = 0; k < 2; ++k) {
+                    const TextureSlot& s = m.slots()[static_cast<size_t>(k)];
+                    slotShows |= SampleAlpha(*slots[k], at * s.scale + s.offset) > 0;
+                }
+                const bool mainShows = SampleAlpha(*m.mainTexture, at) > 0;
+                const int all = Covering(c.everything(), p);
+                const int mainOnly = Covering(c.mainOnly(), p);
+                if (slotShows)
+                    ASSERT_EQ(all, 1) << "a slot shows at " << st.x << ", " << st.y;
+                else if (mainShows)
+                    ASSERT_EQ(all + mainOnly, 1)
+                        << "the main texture shows at " << st.x << ", " << st.y;
+                else
+                    ASSERT_LE(all + mainOnly, 1) << st.x << ", " << st.y; // never drawn twice
+                hidden += !slotShows && !mainShows;
             }
-            const bool mainShows = SampleAlpha(*m.mainTexture, st) > 0;
-            const int all = Covering(c.everything(), p), mainOnly = Covering(c.mainOnly(), p);
-            if (slotShows)
-                ASSERT_EQ(all, 1) << "a slot shows at " << st.x << ", " << st.y;
-            else if (mainShows)
-                ASSERT_EQ(all + mainOnly, 1)
-                    << "the main texture shows at " << st.x << ", " << st.y;
-            else
-                ASSERT_LE(all + mainOnly, 1) << st.x << ", " << st.y; // never drawn twice
-            (slotShows || mainShows ? shown : hidden) += 1;
-        }
-    ASSERT_GT(hidden, 0);
-    // The parts never reach outside the quad, and together they leave the clear middle out.
-    const float whole = 18.0f * 10.0f;
-    EXPECT_LE(Area(c.mainOnly()) + Area(c.everything()), whole * 1.0001f);
-    EXPECT_LT(Area(c.mainOnly()) + Area(c.everything()), whole * 0.9f);
-    EXPECT_LT(Area(c.everything()), whole * 0.5f);
+        ASSERT_GT(hidden, 0);
+        // The parts never reach outside the quad, and together they leave the clear middle out.
+        const float whole = 18.0f * 10.0f;
+        EXPECT_LE(Area(c.mainOnly()) + Area(c.everything()), whole * 1.0001f);
+        EXPECT_LT(Area(c.mainOnly()) + Area(c.everything()), whole * 0.9f);
+        EXPECT_LT(Area(c.everything()), whole * 0.5f);
+    }
 }
 
 TEST(OverlayCoverage, PartsKeepTheQuadsWindingTextureCoordinatesAndColour) {

@@ -304,6 +304,82 @@ TEST(MeshTest, ClockwiseQuadNormalFacesTheViewer) {
         EXPECT_NEAR(n.z, -1.0f, 1e-6f);
 }
 
+TEST_F(RenderWorldTest, NoColourClearUnderAnOpaqueBackdropThatFillsTheView) {
+    // The side camera sees 17.75 × 10 around (0, 0); a backdrop 30 × 14 far behind it fills
+    // that. Any gap, blend, culled face or clipping brings the colour clear back.
+    struct Case {
+        const char* name;
+        float width, height, x;
+        bool transparent;
+        CullMode cull;
+        bool colourCleared;
+    } cases[] = {
+        {"fills the view", 30, 14, -50, false, CullMode::Off, false},
+        {"a hair too narrow", 17.7f, 14, -50, false, CullMode::Off, true},
+        {"too short", 30, 9.9f, -50, false, CullMode::Off, true},
+        {"transparent", 30, 14, -50, true, CullMode::Off, true},
+        {"back faces culled", 30, 14, -50, false, CullMode::Back, true},
+        {"past the far plane", 30, 14, -95, false, CullMode::Off, true},
+    };
+    SideCamera()->clearFlags = CameraClearFlags::Color;
+    auto mesh = std::make_shared<Mesh>();
+    MeshRenderer* sky = Quad("Sky", {0, 0, 0}, false, nullptr, mesh);
+    sky->transform().setEulerAngles({0, 270, 0}); // facing the side camera
+    for (const Case& k : cases) {
+        // Two bands, as the sky's gradient is made.
+        const float w = k.width / 2, h = k.height / 2;
+        mesh->SetVertices({{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-w, 0, 0}, {w, 0, 0}});
+        mesh->SetTriangles({4, 1, 2, 2, 5, 4, 0, 4, 5, 5, 3, 0});
+        sky->transform().setPosition({k.x, 0, 0});
+        sky->sharedMaterial()->blend = k.transparent ? BlendMode::Transparent : BlendMode::Opaque;
+        sky->sharedMaterial()->cull = k.cull;
+        Frame();
+        EXPECT_EQ(platform.nullRenderer().colourClears, k.colourCleared ? 1 : 0) << k.name;
+        EXPECT_EQ(platform.nullRenderer().clears, 1) << k.name; // the depth is cleared anyway
+    }
+}
+
+TEST(MeshTest, TilesRectangleOnlyWhenEveryPointIsCoveredOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Vec3> vertices;
+        std::vector<int> triangles;
+        bool tiles;
+    } cases[] = {
+        {"a quad", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}}, {0, 1, 2, 2, 3, 0}, true},
+        {"two bands",
+         {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}, {0, 1, 0}, {3, 1, 0}},
+         {4, 1, 2, 2, 5, 4, 0, 4, 5, 5, 3, 0},
+         true},
+        {"a fan around the middle",
+         {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}, {1, 1, 0}},
+         {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0},
+         true},
+        {"one triangle missing", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}}, {0, 1, 2}, false},
+        {"one half twice, the other not",
+         {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}},
+         {0, 1, 2, 0, 1, 2},
+         false},
+        {"windings mixed", {{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}}, {0, 1, 2, 2, 0, 3}, false},
+        {"not flat", {{0, 0, 0}, {0, 2, 0}, {3, 2, 1}, {3, 0, 0}}, {0, 1, 2, 2, 3, 0}, false},
+        {"an inner corner not shared (a crack may open)",
+         {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}, {1, 0, 0}, {1, 2, 0}, {1, 1, 0}},
+         {0, 1, 5, 5, 4, 0, 4, 6, 2, 2, 3, 4, 6, 5, 2},
+         false},
+    };
+    for (const Case& k : cases) {
+        Mesh m;
+        m.SetVertices(std::vector<Vec3>(k.vertices));
+        ASSERT_TRUE(m.SetTriangles(k.triangles)) << k.name;
+        std::array<Vec3, 4> corners;
+        EXPECT_EQ(m.TilesRectangle(corners), k.tiles) << k.name;
+        if (k.tiles) {
+            EXPECT_EQ(corners[0], m.bounds().min) << k.name;
+            EXPECT_EQ(corners[2], m.bounds().max) << k.name;
+        }
+    }
+}
+
 TEST_F(RenderWorldTest, SharedMeshAndMaterialVersusOwnCopies) {
     auto mesh = QuadMesh();
     MeshRenderer* a = Quad("A", {0, 0, 0}, false, nullptr, mesh);
