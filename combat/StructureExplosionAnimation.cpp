@@ -22,9 +22,13 @@ SKY_REFLECT(StructureExplosionAnimation) {
 void StructureExplosionAnimation::Start() {
     engine::Vec3 c = position() + center;
     for (const auto& ref : particles)
-        if (StructureParticle* p = ref.get())
-            p->Init(engine::math::Normalize(p->position() - c) * force.random(), lifeTime.random(),
-                    gravity, rotateAngle);
+        if (StructureParticle* p = ref.get()) {
+            // The life first, then the force: drawn inside one call, their order would be the
+            // compiler's, and a seeded run would differ between builds.
+            const float life = lifeTime.random();
+            p->Init(engine::math::Normalize(p->position() - c) * force.random(), life, gravity,
+                    rotateAngle);
+        }
     if (Target* t = target.get())
         t->armor.onUpdated.Subscribe(this, &StructureExplosionAnimation::OnArmorUpdated);
 }

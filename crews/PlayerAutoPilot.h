@@ -11,6 +11,7 @@
 //
 // Per physics step, with a plane, the first that applies:
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
+//            or a repair crate, over the guns on the high road when badly hurt (LIMP_HEALTH)
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
 //            height the enemy's fighters keep to, while the field ahead leaves room, in a
@@ -19,7 +20,8 @@
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above
 //            (its bombs fall on whatever is under it), and over it once caught up with
-//   goal     FlyTo: through the point; Shoot: chase and fire; Bomb: a bombing run on it
+//   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
+//            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work

@@ -51,7 +51,11 @@ void CloudGenerator::SpawnCloud(engine::Vec3 point, float d) {
                    .get();
     if (!t) return;
     Cloud* cloud = t->Instantiate(point, t->rotation());
-    if (cloud) cloud->Init(direction * force.cosmeticRandom(), alpha.cosmeticRandom(), d);
+    if (!cloud) return;
+    // One draw after the other: as two arguments of one call their order would be the
+    // compiler's (GCC draws the last first), and the same seed would give another sky.
+    const float fade = alpha.cosmeticRandom();
+    cloud->Init(direction * force.cosmeticRandom(), fade, d);
 }
 
 void CloudGenerator::Start() {

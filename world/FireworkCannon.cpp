@@ -31,5 +31,9 @@ void FireworkCannon::FixedUpdate() {
     engine::Vec3 s = engine::Vec3(0, 0, 1) * engine::Random::CosmeticRange(-scatter, scatter);
     if (!point || !mount) return;
     Firework* f = mount->Instantiate(point->position() + s, point->rotation());
-    if (f) f->Launch((point->forward() + s) * force.cosmeticRandom(), lifeTime.cosmeticRandom());
+    if (!f) return;
+    // The life first, then the force: as two arguments of one call their order would be the
+    // compiler's.
+    const float life = lifeTime.cosmeticRandom();
+    f->Launch((point->forward() + s) * force.cosmeticRandom(), life);
 }

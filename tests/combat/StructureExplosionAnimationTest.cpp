@@ -4,6 +4,7 @@
 #include "combat/StructureExplosionAnimation.h"
 
 #include "WeaponsFixture.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -92,3 +93,21 @@ TEST_F(StructureExplosionAnimationTest, PiecesLeaveTheFlightAtTheEndOfTheirLife)
 }
 
 } // namespace
+
+// A seeded run is the same in every build: each piece draws its life, then its force (then its
+// spin), whichever order the compiler gives the arguments of one call.
+TEST_F(StructureExplosionAnimationTest, PiecesDrawLifeThenForceInEveryBuild) {
+    collapse->force = {1, 3};
+    collapse->lifeTime = {5, 15};
+    engine::Random::Seed(11);
+    building->SetActive(true);
+    Frame();
+    engine::Random::Seed(11);
+    for (int i = 0; i < 8; ++i) {
+        const float life = collapse->lifeTime.random();
+        const float force = collapse->force.random();
+        engine::Random::Rotation();
+        EXPECT_FLOAT_EQ(Piece(i)->lifeTime, life) << i;
+        EXPECT_NEAR(glm::length(Piece(i)->impulse), force, 1e-4f) << i;
+    }
+}

@@ -32,7 +32,7 @@ protected:
         MissionLog().clear();
         Scenario::onLoaded.Subscribe(nullptr, 77, [this](Scenario& s) {
             loaded = dynamic_cast<MissionScenario*>(&s);
-            s.onFinished.Subscribe(nullptr, 78, [this](Scenario&) {
+            s.onFinished.Subscribe(nullptr, 78, [](Scenario&) {
                 MissionLog().push_back("finished at " + std::to_string(engine::Time::time()));
             });
         });

@@ -4,6 +4,7 @@
 
 #include "engine/render/OverlayCoverage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,7 +123,9 @@ TEST(OverlayCoverage, EveryPointALayerShowsAtIsCoveredByTheRightPart) {
         for (int x = 0; x < 32; ++x) {
             const float u = (x + 0.5f) / 16 - 1, v = (y + 0.5f) / 8 - 1;
             vig[(static_cast<size_t>(y) * 32 + x) * 4 + 3] =
-                u * u + v * v > 0.5f ? static_cast<uint8_t>(200 * (u * u + v * v - 0.5f)) : 0;
+                u * u + v * v > 0.5f
+                    ? static_cast<uint8_t>(std::min(255.0f, 200 * (u * u + v * v - 0.5f)))
+                    : 0; // up to 263 in the corners: past 255 a float-to-byte cast is undefined
         }
     Material m;
     m.shader = ShaderKind::Overlay;
