@@ -7,9 +7,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "bench", "frames.py"))
-spec = importlib.util.spec_from_file_location("frames", SCRIPT)
-frames = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(frames)
+_found = importlib.util.spec_from_file_location("frames", SCRIPT)
+frames = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(frames)
 
 
 def rendered(ours, driver):
