@@ -6,6 +6,7 @@
 // clouds, road or scenery, and no blasts; the difference is what the dressing costs. The
 // whole frame (simulation and picture) and the picture alone are reported, each waited for
 // on the GPU, as the median of the repetitions.
+#include "OffscreenGl.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Random.h"
@@ -37,15 +38,8 @@ struct DogfightGl {
 
     bool Open(benchmark::State& state) {
         dressed = state.range(0) != 0;
-        PlatformOptions o;
-        o.offscreen = true;
-        o.sound = false;
-        std::string err;
-        platform = SdlPlatform::Create(o, &err);
-        if (!platform) {
-            state.SkipWithError(("no GL (run under xvfb-run): " + err).c_str());
-            return false;
-        }
+        platform = OpenOffscreenGl(state);
+        if (!platform) return false;
         ConnectPlatform(rt, *platform);
         Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});
         SceneLoader::Install(rt, SKYREEL_DATA_DIR);

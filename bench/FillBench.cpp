@@ -3,6 +3,7 @@
 // one, and the film overlay as shipped. Four passes a picture, waited for on the GPU; the
 // time is the process's CPU time (the driver's rasteriser threads included), which is what
 // a frame costs a machine with few cores.
+#include "OffscreenGl.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/core/Runtime.h"
@@ -22,15 +23,8 @@ constexpr int PASSES = 4;
 enum Kind { SKY, TEXTURED, FILM };
 
 void BM_FullScreenPass(benchmark::State& state) {
-    PlatformOptions o;
-    o.offscreen = true;
-    o.sound = false;
-    std::string err;
-    auto platform = SdlPlatform::Create(o, &err);
-    if (!platform) {
-        state.SkipWithError(("no GL (run under xvfb-run): " + err).c_str());
-        return;
-    }
+    auto platform = OpenOffscreenGl(state);
+    if (!platform) return;
     Runtime rt; // the resource cache is the runtime's
     ConnectPlatform(rt, *platform);
     Resources::SetRoots({SKYREEL_DATA_DIR, SKYREEL_GEN_DIR});

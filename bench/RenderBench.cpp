@@ -2,6 +2,7 @@
 // 1136 × 640: with real GL (run under xvfb-run, Mesa's llvmpipe) and on the null device (the
 // culling, sorting and mesh building alone). Reported as the median of the repetitions.
 
+#include "OffscreenGl.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/render/RenderWorld.h"
@@ -34,15 +35,8 @@ void RunLoaded(benchmark::State& state, Platform& platform) {
 }
 
 void BM_RenderTestFrameGl(benchmark::State& state) {
-    PlatformOptions o;
-    o.offscreen = true;
-    o.sound = false;
-    std::string err;
-    auto platform = SdlPlatform::Create(o, &err);
-    if (!platform) {
-        state.SkipWithError(("no GL (run under xvfb-run): " + err).c_str());
-        return;
-    }
+    auto platform = OpenOffscreenGl(state);
+    if (!platform) return;
     RunLoaded(state, *platform);
 }
 
