@@ -9,6 +9,7 @@
 #include "combat/MachineGun.h"
 #include "combat/Turret.h"
 #include "combat/Unit.h"
+#include "core/Game.h"
 #include "crews/HazardPicture.h"
 #include "crews/ShellWatch.h"
 #include "engine/core/FieldCodecs.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "flight/PlaneMovementExt.h"
+#include "player/AirplaneData.h"
 #include "player/Player.h"
 #include "player/PlayerControlController.h"
 #include "player/PlayerSupport.h"
@@ -81,12 +83,31 @@ void PlayerAutoPilot::Awake() {
     c->playerControls[static_cast<size_t>(index)] = this;
 }
 
+int PlayerAutoPilot::AffordablePlane(int wanted, int medals, const std::vector<int>& prices) {
+    int best = 0; // the first plane is free
+    const int last = std::min(wanted, static_cast<int>(prices.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (prices[static_cast<size_t>(i)] <= medals &&
+            prices[static_cast<size_t>(i)] >= prices[static_cast<size_t>(best)])
+            best = i;
+    return best;
+}
+
 void PlayerAutoPilot::PickPlane() const {
     engine::KeyValueStore& store = engine::Store();
     if (!store.HasKey(MISSION_KEY)) return;
     const int mission = store.GetInt(MISSION_KEY);
     if (mission < 0 || mission >= static_cast<int>(planeByMission.size())) return;
-    Player::setPlaneType(planeByMission[static_cast<size_t>(mission)]);
+    int plane = planeByMission[static_cast<size_t>(mission)];
+    // A locked plane is no choice: the hangar sells it for its price only.
+    const AirplaneData* list = Game::debugMode() ? nullptr : AirplaneData::Find();
+    if (list) {
+        std::vector<int> prices;
+        for (const AirplaneData::AirplaneInfo& info : list->airplaneList)
+            prices.push_back(info.price);
+        plane = AffordablePlane(plane, Player::medalCount(), prices);
+    }
+    Player::setPlaneType(plane);
 }
 
 void PlayerAutoPilot::Init(Target* airplane) {

@@ -81,6 +81,9 @@ public:
 
     // Whether the run was started with --autoplay.
     static bool AutoplayRequested();
+    // The plane flown for a mission: the wanted one if the medals buy it, else the dearest one
+    // they do buy, as the hangar would allow. Prices are those of `planes`, indexed by type.
+    static int AffordablePlane(int wanted, int medals, const std::vector<int>& prices);
 
     // The plane as the autopilot reads it in one step.
     struct Situation {

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -560,3 +561,19 @@ TEST_F(PlayerAutoPilotTest, PressesStartOnTheFirstWaitingCardOnly) {
 }
 
 } // namespace
+
+// The plane flown is the one the mission wants only when the medals buy it; else the dearest
+// one they buy, never a plane past the wanted one.
+TEST(PlayerAutoPilotPlaneTest, TheMedalsCapThePlaneAsTheHangarWould) {
+    const std::vector<int> prices{0, 5, 14, 26, 40, 56};
+    struct Case {
+        int wanted, medals, flown;
+    } cases[] = {
+        {4, 45, 4},  {5, 45, 4}, {5, 56, 5},  {4, 39, 3},  {3, 26, 3},
+        {2, 100, 2}, {5, 0, 0},  {0, 100, 0}, {9, 100, 5}, {3, -1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerAutoPilot::AffordablePlane(c.wanted, c.medals, prices), c.flown)
+            << "wanted " << c.wanted << " with " << c.medals << " medals";
+    EXPECT_EQ(PlayerAutoPilot::AffordablePlane(3, 10, {}), 0);
+}
