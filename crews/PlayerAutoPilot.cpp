@@ -602,10 +602,16 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // from it to repair or to bomb would only show it the tail.
     const Target* threat = Threat(s);
     const bool canRepair = (home || crate) && !threat;
+    // The fighter a run would turn after.
+    const Target* foe = threat ? threat : planeClose ? enemyPlane : nullptr;
     if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
+    } else if (OnTheRun(s, goal) && (!foe || Outclasses(s, *foe))) {
+        // Lined up on a strike's target: the stick goes down before a fight it would lose.
+        aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
     } else if (threat && goal.kind == Kind::Fight && OutTurns(s, *threat)) {
         aim = ShakeOff(s);
     } else if (threat) {
@@ -702,6 +708,23 @@ const std::string* PlayerAutoPilot::EnemyTag() const {
 
 float PlayerAutoPilot::StrikeTolerance(const AutoPilotGoal::Goal& goal) const {
     return std::max(BOMB_TOLERANCE, goal.radius + bombSplash * STICK_SHARE);
+}
+
+bool PlayerAutoPilot::Outclasses(const Situation& s, const Target& t) {
+    // A turning fight with it is lost: it turns tighter, or it runs the plane down.
+    const auto* plane = dynamic_cast<const Airplane*>(&t);
+    const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+    return m && (m->rotateRadius < s.turnRadius || m->speed > s.speed);
+}
+
+bool PlayerAutoPilot::OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const {
+    // Heading east with bombs, the target just ahead or under the plane: a turn after a fighter
+    // now throws the run away (the bay opens only upright and near level), and the way back
+    // in is through the guns round the target again.
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || s.bombs <= 0 || s.forward.z < RUN_HEADING)
+        return false;
+    const float ahead = goal.point.z - s.position.z;
+    return ahead > -StrikeTolerance(goal) && ahead < RUN_COMMIT;
 }
 
 bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) const {

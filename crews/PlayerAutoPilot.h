@@ -13,6 +13,9 @@
 //   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
 //            or a repair crate, over the guns on the high road when badly hurt (LIMP_HEALTH)
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
+//   run      heading east with bombs, a strike's target less than RUN_COMMIT ahead: the run
+//            is held and the stick let go, unless an enemy plane the plane can beat (one
+//            that neither turns tighter nor flies faster) is close: that one is fought first
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
 //            height the enemy's fighters keep to, while the field ahead leaves room, in a
 //            mission won in the air (a Fight goal: nothing on the ground is left to them)
@@ -157,6 +160,9 @@ public:
     static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
+    static constexpr float RUN_COMMIT = 10;        // a strike's target this near ahead
+    static constexpr float RUN_HEADING = 0.8f;     // (nose at least this much eastward)
+                                                   // is bombed before any fight
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -214,6 +220,11 @@ private:
     // passes the group above or below (they turn after the plane one by one, from behind).
     bool GroupPass(const Situation& s, const Target& t, float& passY) const;
     bool TooLow(const Situation& s) const;
+    // Whether the plane is on the last stretch of a run on a strike's target (RUN_COMMIT short
+    // of it, till the last bomb that can reach it is gone).
+    bool OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether plane `t` turns tighter or flies faster than the plane.
+    static bool Outclasses(const Situation& s, const Target& t);
 
     // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press
     // that keeps the plane off a mine, or 0.

@@ -522,6 +522,36 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
     }
 }
 
+// Lined up on a strike's target, the plane holds the run with a fighter on its tail that turns
+// tighter or flies faster than it does (a turn after it would tilt the bay shut, lose the fight
+// and bring the plane back in through the guns). Farther out, with no bomb left, or with a
+// fighter it can beat, the fighter comes first (about over the top).
+TEST_F(PlayerAutoPilotTest, ARunOnAStrikeTargetIsHeldAgainstAFighterItCannotBeat) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    const struct {
+        const char* name;
+        float ahead;
+        int bombs;
+        float speed, turnRadius; // the fighter's (the plane's: 6 and 3)
+        bool held;
+    } cases[] = {
+        {"target 8 ahead, a tighter turner: the run is held", 8, 3, 5, 2.6f, true},
+        {"target 8 ahead, a faster one: held", 8, 3, 6.6f, 3.4f, true},
+        {"target right under the nose: held", 0.5f, 3, 6.6f, 2.6f, true},
+        {"target 8 ahead, a slower, wider one: about after it", 8, 3, 5, 3.4f, false},
+        {"target 30 ahead: about after the fighter", 30, 3, 6.6f, 2.6f, false},
+        {"target 8 ahead, no bombs: about after the fighter", 8, 0, 6.6f, 2.6f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& e = Plane({0, 4, -4}, FORWARD, c.speed, c.turnRadius);
+        // The run's height is BOMB_HEIGHT over the target: level there, the run needs no press.
+        mission->goal = {AutoPilotGoal::Kind::Bomb, {0, 0, c.ahead}, 0};
+        EXPECT_EQ(pilot->Decide({0, 4, 0}, FORWARD, UP, c.bombs).pitch == 0, c.held);
+        e.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
     EXPECT_EQ(p.pitch, 0);
