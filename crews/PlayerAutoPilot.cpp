@@ -505,7 +505,7 @@ bool PlayerAutoPilot::TooLow(const Situation& s) const {
     return sinDive > 0.05f && s.position.y - lose - PULL_MARGIN < ground;
 }
 
-int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
+int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise, bool loopThrough) const {
     if (TooLow(s)) return PullUp(s);
     // The field's ends hold the plane: at one, it loops about (over the top unless the sky
     // below has more room) until it heads back in; elsewhere it never aims at a point it could
@@ -532,8 +532,10 @@ int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
     const float ahead = glm::dot(s.forward, d);
     if (ahead >= cone) return 0;
     int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
-    if (ahead < 0) {
-        // A turn about is a loop: over the top where the sky leaves room, else under.
+    // A turn about is a loop: over the top where the sky leaves room, else under. Flown
+    // through, the way is chosen as the nose leaves the level; once it points well up or down
+    // the rooms, changing as it climbs or sinks, no longer turn it back.
+    if (ahead < 0 && (!loopThrough || std::abs(s.forward.y) < LOOP_BEGUN)) {
         const float loop = 2 * s.turnRadius;
         const bool roomAbove = s.position.y + loop < CEILING;
         const bool roomBelow = s.position.y - loop > Ground(s.position.z) + 1.5f;
@@ -581,6 +583,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     const Airship* hull = BareHull(s.position);
     const AObject* home = NearestField(s.position);
     const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
+    float holdLine = 0, holdDir = 1;
+    const bool holdOff = HoldOffGuns(s, goal, holdLine, holdDir);
 
     Aim aim{s.position + s.forward * 10.0f, false};
     bool strafe = false; // the gun on a ground target
@@ -616,6 +620,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
                 lead.y = std::max(lead.y, t.position().y + BOMBER_ABOVE);
         }
         if (float passY = 0; goal.kind == Kind::Fight && GroupPass(s, t, passY)) lead.y = passY;
+        // Not over the guns while holding off them: it is met at the line instead.
+        if (holdOff && (lead.z - holdLine) * holdDir > 0) lead.z = holdLine;
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.
         lead.y = std::clamp(lead.y, std::max(height.min, Ground(lead.z) + 1.2f), CEILING - 0.6f);
@@ -642,6 +648,10 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         p.bomb = BombLands(s, h + Velocity(*hull) * fall, 2 * BOMB_TOLERANCE);
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
+    } else if (holdOff) {
+        // Waiting for the fighter short of the guns, at a height to meet it from.
+        const float z = holdLine - holdDir * HOLD_BACK;
+        aim = {{0, std::max(cruiseHeight, Ground(z) + 2), z}, false};
     } else if (goal.kind == Kind::FlyTo) {
         if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
@@ -699,7 +709,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Vec3 shellAim{0};
     const bool hunting = onTheWay && ShellToShoot(s, shellAim);
     if (hunting) aim = {shellAim, true};
-    p.pitch = Steer(s, aim.point, aim.precise);
+    // Near a fighter that is a match, a turn about half flown and undone is the chance it
+    // waits for.
+    p.pitch = Steer(s, aim.point, aim.precise, holdOff);
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
@@ -741,6 +753,37 @@ bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) cons
     if (!HazardPicture::GunBetween(*tag, s.position.z - dir * GUN_BEHIND, point.z - dir * glide))
         return false;
     aim = {{0, HIGH_ROAD, s.position.z + dir * 8}, true};
+    return true;
+}
+
+bool PlayerAutoPilot::MatchAloft(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* plane = dynamic_cast<const Airplane*>(ref.get());
+        const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+        if (!m || !plane->isAlive() || IsBomber(*plane)) continue;
+        if ((m->rotateRadius < s.turnRadius || m->speed >= s.speed) &&
+            plane->armor.health >= MATCH_ARMOR * s.armor)
+            return true;
+    }
+    return false;
+}
+
+bool PlayerAutoPilot::HoldOffGuns(const Situation& s, const AutoPilotGoal::Goal& goal, float& line,
+                                  float& dir) const {
+    const std::string* tag = EnemyTag();
+    if (!tag || goal.kind != AutoPilotGoal::Kind::Bomb || !MatchAloft(s)) return false;
+    const AObject* home = Home();
+    const float from = home ? home->position().z : s.position.z;
+    float edge = 0;
+    // A target one gun covers is bombed before the fighter comes; under two or more the run
+    // is long enough in their fire for the fighter to catch it there.
+    if (HazardPicture::GunsOver(*tag, goal.point.z) < HOLD_GUNS ||
+        !HazardPicture::ReachBegins(*tag, from, goal.point.z, edge))
+        return false;
+    dir = goal.point.z >= from ? 1.0f : -1.0f;
+    line = edge - dir * HOLD_MARGIN;
     return true;
 }
 
@@ -852,6 +895,7 @@ void PlayerAutoPilot::FixedUpdate() {
         s.turnRadius = m->rotateRadius;
         s.speed = m->speed;
     }
+    s.armor = plane->armor.health;
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
         cleanUp_ += dt;

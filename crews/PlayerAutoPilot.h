@@ -20,6 +20,10 @@
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above
 //            (its bombs fall on whatever is under it), and over it once caught up with
+//   hold     a strike on a target under two or more guns that shoot at planes, with an enemy
+//            fighter up that is a match for the plane: it waits short of the guns' reach and
+//            fights the fighter there, never chasing it over them, and flies its turns about
+//            through once begun
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
@@ -97,6 +101,7 @@ public:
         bool gunReady = true; // false while the gun cools down
         float turnRadius = 3; // of a full pitch command
         float speed = 6;      // along the nose, units per second
+        float armor = 30;     // its full health
     };
 
     // What the autopilot would press this step; pure, for tests.
@@ -118,6 +123,7 @@ public:
     static constexpr float SAFE_HEIGHT = 0.55f;    // least height over the ground ahead
     static constexpr float PULL_MARGIN = 0.75f;    // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;         // the loop's top stays under it
+    static constexpr float LOOP_BEGUN = 0.3f;      // |forward.y| of a turn about under way
     static constexpr float CLOSE = 12;             // an enemy plane this close comes first
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
@@ -162,6 +168,11 @@ public:
     static constexpr float SPARE_HEALTH = 0.8f;    // and only while this sound
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
+    static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
+                                                   // fought on this side of it
+    static constexpr float HOLD_BACK = 8;          // and waited for this much further back
+    static constexpr float MATCH_ARMOR = 0.33f;    // of the plane's health, a match's least
+    static constexpr int HOLD_GUNS = 2;            // guns over a target that make it wait
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -213,7 +224,8 @@ private:
     // and the rest of the field (planes, ground units, guns) is worth points while the plane is
     // sound and the clean-up has not yet taken CLEAN_UP_TIME.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
-    int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
+    // With loopThrough, a turn about once begun is not undone as the room for it changes.
+    int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
     // Whether fighter `t` sits on the plane's tail and turns tighter than it does, and the way
     // out from under it.
@@ -231,6 +243,16 @@ private:
     // Level along the high road toward `point` while a gun row lies on the way there, short of
     // the glide down to it; false when the way is clear.
     bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // Whether an enemy fighter (a plane without a bomb bay) that is a match for the plane is up
+    // anywhere on the field: one that turns tighter or flies as fast, and takes a good share of
+    // the plane's armor (MATCH_ARMOR) to bring down.
+    bool MatchAloft(const Situation& s) const;
+    // On a strike whose target lies in or past the reach of the guns that shoot at planes, with
+    // an enemy fighter up: the line on the home side of that reach the plane keeps to, and the
+    // way from home to the guns (+1 or -1). Over the guns the flak and the fighter together
+    // wear the plane down; short of them the fighter comes to it alone.
+    bool HoldOffGuns(const Situation& s, const AutoPilotGoal::Goal& goal, float& line,
+                     float& dir) const;
     // How far from a strike target's point a bomb may land and still reach it: a wide target
     // takes a stick of bombs in one pass.
     float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;

@@ -14,6 +14,7 @@
 #include "combat/Target.h"
 #include "combat/Turret.h"
 #include "combat/Unit.h"
+#include "crews/Shooter.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -551,6 +552,56 @@ TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoint
     }
     tank->gameObject().SetActive(false);
     EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "nothing else: it falls";
+}
+
+// A strike on a target under two guns' fire waits short of their reach while a fighter that is
+// a match for the plane is up, so the fighter is met away from the flak; a weak fighter, a
+// target one gun covers or an empty sky leave the run as it was.
+TEST_F(PlayerAutoPilotTest, AStrikeUnderTheGunsWaitsForAMatchingFighterShortOfTheirReach) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4, 40}, 0};
+    const auto flak = [&](float z) {
+        Turret& gun = GroundGun<MachineGun>(z);
+        auto* crew = gun.gameObject().AddComponent<Shooter>();
+        crew->turret = &gun;
+        crew->range = 13;
+        return &gun;
+    };
+    // An Osprey's figures, between the waiting point (z 6) and the line (z 14) short of the
+    // first gun's reach (z 17), heading for the target.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 12};
+    s.turnRadius = 3;
+    s.speed = 6.2f;
+    s.armor = 46;
+    const struct {
+        const char* name;
+        float speed, radius, health; // the fighter's; health 0: none
+        bool secondGun;
+        bool turnsBack;
+    } cases[] = {
+        {"a tighter-turning fighter, two guns over the target", 6.6f, 2.6f, 24, true, true},
+        {"a faster fighter", 7, 3.2f, 24, true, true},
+        {"a weak fighter", 5.6f, 2.6f, 10, true, false},
+        {"a slower, wider-turning fighter", 5.6f, 3.2f, 24, true, false},
+        {"one gun over the target", 6.6f, 2.6f, 24, false, false},
+        {"no fighter", 0, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret* first = flak(30);
+        Turret* second = c.secondGun ? flak(50) : nullptr;
+        Airplane* fighter = nullptr;
+        if (c.health > 0) {
+            fighter = &Plane({0, 2, 110}, {0, 0, -1}, c.speed, c.radius);
+            fighter->armor.health = c.health;
+        }
+        EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turnsBack);
+        for (Target* t : {static_cast<Target*>(first), static_cast<Target*>(second),
+                          static_cast<Target*>(fighter)})
+            if (t) t->gameObject().SetActive(false);
+        if (fighter) fighter->armor.Apply(1000);
+    }
 }
 
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
