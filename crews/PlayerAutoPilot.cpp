@@ -3,6 +3,7 @@
 #include "combat/Airplane.h"
 #include "combat/Airship.h"
 #include "combat/AirshipEngine.h"
+#include "combat/BigCannon.h"
 #include "combat/Bomb.h"
 #include "combat/BombLauncher.h"
 #include "combat/ExplosionBarrel.h"
@@ -649,8 +650,16 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (holdOff) {
-        // Waiting for the fighter short of the guns, at a height to meet it from.
-        const float z = holdLine - holdDir * HOLD_BACK;
+        // Waiting for the fighter short of the guns, level at a height to meet it from: legs
+        // between the near end (HOLD_BACK short of the line) and the far one (HOLD_LEG further
+        // back), turned about past each end; no dive onto a point to circle it low.
+        const float nearEnd = holdLine - holdDir * HOLD_BACK;
+        const float farEnd = nearEnd - holdDir * HOLD_LEG;
+        const bool outward = s.forward.z * holdDir > 0; // toward the guns
+        const float passedNear = (s.position.z - nearEnd) * holdDir;
+        const float passedFar = (farEnd - s.position.z) * holdDir;
+        const float z =
+            outward ? (passedNear > 0 ? farEnd : nearEnd) : (passedFar > 0 ? nearEnd : farEnd);
         aim = {{0, std::max(cruiseHeight, Ground(z) + 2), z}, false};
     } else if (goal.kind == Kind::FlyTo) {
         if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
@@ -770,10 +779,21 @@ bool PlayerAutoPilot::MatchAloft(const Situation& s) const {
     return false;
 }
 
+bool PlayerAutoPilot::Shelling() const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* gun = dynamic_cast<const BigCannon*>(ref.get());
+        if (gun && gun->isAlive() && !gun->targets.empty()) return true;
+    }
+    return false;
+}
+
 bool PlayerAutoPilot::HoldOffGuns(const Situation& s, const AutoPilotGoal::Goal& goal, float& line,
                                   float& dir) const {
     const std::string* tag = EnemyTag();
-    if (!tag || goal.kind != AutoPilotGoal::Kind::Bomb || !MatchAloft(s)) return false;
+    if (!tag || goal.kind != AutoPilotGoal::Kind::Bomb || !MatchAloft(s) || Shelling())
+        return false;
     const AObject* home = Home();
     const float from = home ? home->position().z : s.position.z;
     float edge = 0;

@@ -23,7 +23,7 @@
 //   hold     a strike on a target under two or more guns that shoot at planes, with an enemy
 //            fighter up that is a match for the plane: it waits short of the guns' reach and
 //            fights the fighter there, never chasing it over them, and flies its turns about
-//            through once begun
+//            through once begun; not while a big gun of theirs shells something of ours
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
@@ -170,7 +170,8 @@ public:
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
                                                    // fought on this side of it
-    static constexpr float HOLD_BACK = 8;          // and waited for this much further back
+    static constexpr float HOLD_BACK = 8;          // and waited for this much further back,
+    static constexpr float HOLD_LEG = 20;          // flying legs this long
     static constexpr float MATCH_ARMOR = 0.33f;    // of the plane's health, a match's least
     static constexpr int HOLD_GUNS = 2;            // guns over a target that make it wait
 
@@ -247,6 +248,8 @@ private:
     // anywhere on the field: one that turns tighter or flies as fast, and takes a good share of
     // the plane's armor (MATCH_ARMOR) to bring down.
     bool MatchAloft(const Situation& s) const;
+    // Whether a big gun of the enemy's still shells something of the side: no time to wait.
+    bool Shelling() const;
     // On a strike whose target lies in or past the reach of the guns that shoot at planes, with
     // an enemy fighter up: the line on the home side of that reach the plane keeps to, and the
     // way from home to the guns (+1 or -1). Over the guns the flak and the fighter together

@@ -6,6 +6,7 @@
 #include "combat/AimShell.h"
 #include "combat/Airplane.h"
 #include "combat/Barrel.h"
+#include "combat/BigCannon.h"
 #include "combat/BombLauncher.h"
 #include "combat/Cannon.h"
 #include "combat/ExplosionBarrel.h"
@@ -556,7 +557,8 @@ TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoint
 
 // A strike on a target under two guns' fire waits short of their reach while a fighter that is
 // a match for the plane is up, so the fighter is met away from the flak; a weak fighter, a
-// target one gun covers or an empty sky leave the run as it was.
+// target one gun covers, an empty sky or a big gun shelling something of ours (no time to
+// wait) leave the run as it was.
 TEST_F(PlayerAutoPilotTest, AStrikeUnderTheGunsWaitsForAMatchingFighterShortOfTheirReach) {
     rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
         AutoPilotGoal::Kind::Bomb, {0, -4, 40}, 0};
@@ -578,19 +580,30 @@ TEST_F(PlayerAutoPilotTest, AStrikeUnderTheGunsWaitsForAMatchingFighterShortOfTh
         const char* name;
         float speed, radius, health; // the fighter's; health 0: none
         bool secondGun;
+        bool shelling;
         bool turnsBack;
     } cases[] = {
-        {"a tighter-turning fighter, two guns over the target", 6.6f, 2.6f, 24, true, true},
-        {"a faster fighter", 7, 3.2f, 24, true, true},
-        {"a weak fighter", 5.6f, 2.6f, 10, true, false},
-        {"a slower, wider-turning fighter", 5.6f, 3.2f, 24, true, false},
-        {"one gun over the target", 6.6f, 2.6f, 24, false, false},
-        {"no fighter", 0, 0, 0, true, false},
+        {"a tighter-turning fighter, two guns over the target", 6.6f, 2.6f, 24, true, false, true},
+        {"a faster fighter", 7, 3.2f, 24, true, false, true},
+        {"a weak fighter", 5.6f, 2.6f, 10, true, false, false},
+        {"a slower, wider-turning fighter", 5.6f, 3.2f, 24, true, false, false},
+        {"one gun over the target", 6.6f, 2.6f, 24, false, false, false},
+        {"no fighter", 0, 0, 0, true, false, false},
+        {"a big gun shelling ours", 6.6f, 2.6f, 24, true, true, false},
     };
+    Target& house = *rt.CreateObject("House")->AddComponent<StandingTarget>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Turret* first = flak(30);
         Turret* second = c.secondGun ? flak(50) : nullptr;
+        BigCannon* bigGun = nullptr;
+        if (c.shelling) {
+            bigGun = rt.CreateObject("BigGun")->AddComponent<BigCannon>();
+            bigGun->armor.health = 130;
+            bigGun->targets.emplace_back(&house);
+            bigGun->setPosition({0, -4, 80});
+            theirs->AddUnit(*bigGun);
+        }
         Airplane* fighter = nullptr;
         if (c.health > 0) {
             fighter = &Plane({0, 2, 110}, {0, 0, -1}, c.speed, c.radius);
@@ -598,9 +611,43 @@ TEST_F(PlayerAutoPilotTest, AStrikeUnderTheGunsWaitsForAMatchingFighterShortOfTh
         }
         EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turnsBack);
         for (Target* t : {static_cast<Target*>(first), static_cast<Target*>(second),
-                          static_cast<Target*>(fighter)})
+                          static_cast<Target*>(fighter), static_cast<Target*>(bigGun)})
             if (t) t->gameObject().SetActive(false);
         if (fighter) fighter->armor.Apply(1000);
+    }
+}
+
+// Waiting, it flies level legs between 8 and 28 short of the line (z 6 and -14 here), turned
+// about past either end, rather than circling one point, which drew it into low loops.
+TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnds) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4, 40}, 0};
+    for (float z : {30.0f, 50.0f}) {
+        Turret& gun = GroundGun<MachineGun>(z);
+        auto* crew = gun.gameObject().AddComponent<Shooter>();
+        crew->turret = &gun;
+        crew->range = 13;
+    }
+    Plane({0, 2, 110}, {0, 0, -1}, 6.6f, 2.6f).armor.health = 24;
+    const struct {
+        const char* name;
+        float z, heading;
+        bool turns;
+    } cases[] = {
+        {"toward the guns, short of the near end", 0, 1, false},
+        {"toward the guns, past the near end", 8, 1, true},
+        {"homeward, short of the far end", 0, -1, false},
+        {"homeward, past the far end", -16, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerAutoPilot::Situation s;
+        s.position = {0, 0.5f, c.z};
+        s.forward = {0, 0, c.heading};
+        s.turnRadius = 3;
+        s.speed = 6.2f;
+        s.armor = 46;
+        EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turns);
     }
 }
 
