@@ -633,7 +633,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // from it to repair or to bomb would only show it the tail.
     const Target* threat = Threat(s);
     const bool canRepair = (home || crate) && !threat;
-    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+    // Sparing the last target for points, it stays sound: a smaller hurt sends it to repair.
+    const float hurt = spared ? SPARE_HEALTH : HURT_HEALTH;
+    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < hurt))) {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
@@ -919,8 +921,8 @@ void PlayerAutoPilot::FixedUpdate() {
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
         cleanUp_ += dt;
-        // Hurt on the way, it ends the mission rather than go on for the points.
-        if (s.health < SPARE_HEALTH) cleanUp_ = CLEAN_UP_TIME;
+        // Badly hurt on the way, it ends the mission rather than go on for the points.
+        if (s.health < REPAIR_HEALTH) cleanUp_ = CLEAN_UP_TIME;
     }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)

@@ -651,6 +651,33 @@ TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnd
     }
 }
 
+// Out for the points while the last target waits, a plane a little hurt repairs first; with
+// the strike still to fly it would go on.
+TEST_F(PlayerAutoPilotTest, SparingTheLastTargetALittleHurtGoesToRepairFirst) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    const Vec3 TARGET{0, -3.5f, 20};
+    Enemy(Armor::Type::Structure, TARGET);
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level at cruise height, both runs straight ahead; home behind.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 0};
+    s.bombs = 3;
+    s.health = 0.7f;
+    mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, false};
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "on with the strike";
+    mission->goal.last = true;
+    EXPECT_NE(pilot->Decide(s).pitch, 0) << "about, for home";
+    s.health = 0.9f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "sound: on to the tank";
+}
+
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
     EXPECT_EQ(p.pitch, 0);
