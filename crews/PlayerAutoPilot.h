@@ -226,6 +226,9 @@ private:
     // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
     // has taken CLEAN_UP_TIME or the plane was badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether ground target `ground` is a vehicle it has a bomb for: in a mission won in the
+    // air, bombed while no enemy plane is close.
+    bool BombsAVehicle(const Situation& s, const Target& ground) const;
     // With loopThrough, a turn about once begun is not undone as the room for it changes.
     int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
