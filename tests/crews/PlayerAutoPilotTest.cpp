@@ -678,6 +678,41 @@ TEST_F(PlayerAutoPilotTest, SparingTheLastTargetALittleHurtGoesToRepairFirst) {
     EXPECT_EQ(pilot->Decide(s).pitch, 0) << "sound: on to the tank";
 }
 
+// In a mission won in the air, a truck or a tank on the road is bombed while the enemy's planes
+// are still far off: it drives away, they come to the plane anyway. A building waits, and so
+// does everything without a bomb to throw.
+TEST_F(PlayerAutoPilotTest, WonInTheAirAVehicleIsBombedWhileThePlanesAreFar) {
+    rt.CreateObject("Patrol")->AddComponent<AirGoal>()->kind = AutoPilotGoal::Kind::Fight;
+    Enemy(Armor::Type::Aircraft, {0, 5, 40}); // beyond CLOSE, high ahead: chased, a climb
+    const auto ground = [&](bool unit, Armor::Type type) -> Target& {
+        Target* t = unit ? static_cast<Target*>(rt.CreateObject("U")->AddComponent<StandingUnit>())
+                         : rt.CreateObject("S")->AddComponent<StandingTarget>();
+        t->armor.type = type;
+        t->armor.health = 10;
+        t->setPosition({0, -4.5f, 40});
+        theirs->AddUnit(*t);
+        return *t;
+    };
+    const Vec3 CRUISE{0, 0.5f, 0};
+    const struct {
+        const char* name;
+        bool unit;
+        Armor::Type type;
+        int bombs, pitch;
+    } cases[] = {
+        {"a truck, bombs aboard: level on to it", true, Armor::Type::Vehicles, 3, 0},
+        {"a truck, no bombs: up after the plane", true, Armor::Type::Vehicles, 0, 1},
+        {"a building: up after the plane", false, Armor::Type::Structure, 3, 1},
+        {"foot soldiers: up after the plane", true, Armor::Type::Infantry, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Target& t = ground(c.unit, c.type);
+        EXPECT_EQ(pilot->Decide(CRUISE, FORWARD, UP, c.bombs).pitch, c.pitch);
+        t.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
     EXPECT_EQ(p.pitch, 0);
