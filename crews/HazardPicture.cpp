@@ -4,6 +4,7 @@
 #include "combat/ExplosionBarrel.h"
 #include "combat/MachineGun.h"
 #include "combat/Turret.h"
+#include "crews/Shooter.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -66,4 +67,41 @@ bool HazardPicture::GunBetween(const std::string& tag, float fromZ, float toZ) {
         if (z >= lo && z <= hi && dynamic_cast<const MachineGun*>(t->weapon.get())) return true;
     }
     return false;
+}
+
+namespace {
+// A live gun of that side that fires a machine gun (flak, a nest), and its crew's range.
+bool AntiAircraft(const Turret& t, const std::string& tag, float& reach) {
+    if (!t.gameObject().activeInHierarchy() || !t.isAlive() || t.tag() != tag ||
+        !dynamic_cast<const MachineGun*>(t.weapon.get()))
+        return false;
+    const Shooter* crew = t.gameObject().GetComponent<Shooter>();
+    reach = crew ? crew->range : 0;
+    return true;
+}
+} // namespace
+
+int HazardPicture::GunsOver(const std::string& tag, float z) {
+    int count = 0;
+    float reach = 0;
+    for (const Turret* t : Turret::existing())
+        count += AntiAircraft(*t, tag, reach) && std::abs(t->position().z - z) <= reach;
+    return count;
+}
+
+bool HazardPicture::ReachBegins(const std::string& tag, float fromZ, float toZ, float& edge) {
+    const float dir = toZ >= fromZ ? 1.0f : -1.0f;
+    bool found = false;
+    for (const Turret* t : Turret::existing()) {
+        float reach = 0;
+        if (!AntiAircraft(*t, tag, reach)) continue;
+        // Along the way from fromZ, where the gun stands and where its reach starts.
+        const float at = (t->position().z - fromZ) * dir;
+        const float begins = at - reach;
+        if (at < 0 || begins > (toZ - fromZ) * dir) continue; // behind, or short of the point
+        const float z = fromZ + dir * std::max(0.0f, begins);
+        if (!found || (z - edge) * dir < 0) edge = z;
+        found = true;
+    }
+    return found;
 }

@@ -29,4 +29,12 @@ public:
     // Whether a live gun of that side that shoots at planes (flak, a machine-gun nest; not a
     // field gun) stands between `fromZ` and `toZ`.
     static bool GunBetween(const std::string& tag, float fromZ, float toZ);
+
+    // Where the reach of that side's live guns that shoot at planes begins for a plane coming
+    // from `fromZ` to `toZ`: of the guns between the two or whose reach (their crew's range)
+    // takes in `toZ`, the nearest point to `fromZ` along the field any of them reaches. False
+    // with no such gun.
+    static bool ReachBegins(const std::string& tag, float fromZ, float toZ, float& edge);
+    // How many of that side's live guns that shoot at planes reach over `z`.
+    static int GunsOver(const std::string& tag, float z);
 };

@@ -3,6 +3,7 @@
 #include "combat/Airplane.h"
 #include "combat/Airship.h"
 #include "combat/AirshipEngine.h"
+#include "combat/BigCannon.h"
 #include "combat/Bomb.h"
 #include "combat/BombLauncher.h"
 #include "combat/ExplosionBarrel.h"
@@ -113,6 +114,7 @@ void PlayerAutoPilot::PickPlane() const {
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
     cooling_ = false;
+    cleanUp_ = 0;
     // In the mission scene the sides come with the mission, after the player was made.
     if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     // The fall of this plane's own bombs.
@@ -199,7 +201,14 @@ const AObject* PlayerAutoPilot::NearestField(Vec3 position) const {
     return best;
 }
 
-const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
+namespace {
+// Whether `t` is the target standing at `spared` (a goal names its target by its position).
+bool IsSpared(const Target& t, const Vec3* spared) {
+    return spared && Length(t.position() - *spared) < 0.01f;
+}
+} // namespace
+
+const Target* PlayerAutoPilot::GroundTarget(Vec3 position, const Vec3* spared) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const AObject* home = Home();
@@ -211,6 +220,7 @@ const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
         if (t->position().y >= height.min) continue; // airships are fought in the air
+        if (IsSpared(*t, spared)) continue;
         const bool unit = dynamic_cast<const Unit*>(t) != nullptr;
         const float d = home ? std::abs(t->position().z - from.z) : Length(t->position() - from);
         // Units first, then the nearest.
@@ -331,13 +341,13 @@ bool PlayerAutoPilot::BombLands(const Situation& s, Vec3 target, float tolerance
     return std::abs(landsAt - target.z) < tolerance;
 }
 
-bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly) const {
+bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly, const Vec3* spared) const {
     const Fraction* side = fraction.get();
     if (!side) return false;
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
-        if (unitsOnly && !dynamic_cast<const Unit*>(t)) continue;
+        if ((unitsOnly && !dynamic_cast<const Unit*>(t)) || IsSpared(*t, spared)) continue;
         const Vec3 at = t->position();
         if (at.y >= height.min) continue; // airships are bombed on their own runs
         const float fall = std::max(0.0f, s.position.y - at.y) / bombGravity;
@@ -496,7 +506,7 @@ bool PlayerAutoPilot::TooLow(const Situation& s) const {
     return sinDive > 0.05f && s.position.y - lose - PULL_MARGIN < ground;
 }
 
-int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
+int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise, bool loopThrough) const {
     if (TooLow(s)) return PullUp(s);
     // The field's ends hold the plane: at one, it loops about (over the top unless the sky
     // below has more room) until it heads back in; elsewhere it never aims at a point it could
@@ -523,8 +533,10 @@ int PlayerAutoPilot::Steer(const Situation& s, Vec3 aim, bool precise) const {
     const float ahead = glm::dot(s.forward, d);
     if (ahead >= cone) return 0;
     int press = glm::dot(s.up, d) >= 0 ? 1 : -1;
-    if (ahead < 0) {
-        // A turn about is a loop: over the top where the sky leaves room, else under.
+    // A turn about is a loop: over the top where the sky leaves room, else under. Flown
+    // through, the way is chosen as the nose leaves the level; once it points well up or down
+    // the rooms, changing as it climbs or sinks, no longer turn it back.
+    if (ahead < 0 && (!loopThrough || std::abs(s.forward.y) < LOOP_BEGUN)) {
         const float loop = 2 * s.turnRadius;
         const bool roomAbove = s.position.y + loop < CEILING;
         const bool roomBelow = s.position.y - loop > Ground(s.position.z) + 1.5f;
@@ -545,18 +557,35 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const {
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME)
+        return false;
+    return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
+}
+
 PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Presses p;
-    const AutoPilotGoal::Goal goal = Goal();
+    AutoPilotGoal::Goal goal = Goal();
+    // The last target of a strike waits while the rest of the field is worth points: the
+    // plane works as it would with no strike to fly, and drops nothing on that target.
+    Vec3 sparedAt{0};
+    const Vec3* spared = nullptr;
+    if (SparesLast(s, goal)) {
+        sparedAt = goal.point;
+        spared = &sparedAt;
+        goal = {};
+    }
     using Kind = AutoPilotGoal::Kind;
     const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
     const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
                                            : std::numeric_limits<float>::max();
     const bool planeClose = planeDistance < CLOSE;
-    const Target* ground = GroundTarget(s.position);
+    const Target* ground = GroundTarget(s.position, spared);
     const Airship* hull = BareHull(s.position);
     const AObject* home = NearestField(s.position);
     const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
+    float holdLine = 0, holdDir = 1;
+    const bool holdOff = HoldOffGuns(s, goal, holdLine, holdDir);
 
     Aim aim{s.position + s.forward * 10.0f, false};
     bool strafe = false; // the gun on a ground target
@@ -592,6 +621,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
                 lead.y = std::max(lead.y, t.position().y + BOMBER_ABOVE);
         }
         if (float passY = 0; goal.kind == Kind::Fight && GroupPass(s, t, passY)) lead.y = passY;
+        // Not over the guns while holding off them: it is met at the line instead.
+        if (holdOff && (lead.z - holdLine) * holdDir > 0) lead.z = holdLine;
         // Chased only inside its band: not down into the guns on the ground, not up against
         // the top of the field.
         lead.y = std::clamp(lead.y, std::max(height.min, Ground(lead.z) + 1.2f), CEILING - 0.6f);
@@ -618,6 +649,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         p.bomb = BombLands(s, h + Velocity(*hull) * fall, 2 * BOMB_TOLERANCE);
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
+    } else if (holdOff) {
+        // Waiting for the fighter short of the guns, level at a height to meet it from: legs
+        // between the near end (HOLD_BACK short of the line) and the far one (HOLD_LEG further
+        // back), turned about past each end; no dive onto a point to circle it low.
+        const float nearEnd = holdLine - holdDir * HOLD_BACK;
+        const float farEnd = nearEnd - holdDir * HOLD_LEG;
+        const bool outward = s.forward.z * holdDir > 0; // toward the guns
+        const float passedNear = (s.position.z - nearEnd) * holdDir;
+        const float passedFar = (farEnd - s.position.z) * holdDir;
+        const float z =
+            outward ? (passedNear > 0 ? farEnd : nearEnd) : (passedFar > 0 ? nearEnd : farEnd);
+        aim = {{0, std::max(cruiseHeight, Ground(z) + 2), z}, false};
     } else if (goal.kind == Kind::FlyTo) {
         if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
@@ -661,7 +704,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
 
     // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
     // but a strike keeps its bombs for its target.
-    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
+    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0)
+        p.bomb = BombsSomething(s, s.bombs == 1, spared);
     // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
     if (!p.bomb && goal.kind == Kind::Bomb)
         p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
@@ -674,7 +718,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Vec3 shellAim{0};
     const bool hunting = onTheWay && ShellToShoot(s, shellAim);
     if (hunting) aim = {shellAim, true};
-    p.pitch = Steer(s, aim.point, aim.precise);
+    // Near a fighter that is a match, a turn about half flown and undone is the chance it
+    // waits for.
+    p.pitch = Steer(s, aim.point, aim.precise, holdOff);
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
@@ -716,6 +762,48 @@ bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) cons
     if (!HazardPicture::GunBetween(*tag, s.position.z - dir * GUN_BEHIND, point.z - dir * glide))
         return false;
     aim = {{0, HIGH_ROAD, s.position.z + dir * 8}, true};
+    return true;
+}
+
+bool PlayerAutoPilot::MatchAloft(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* plane = dynamic_cast<const Airplane*>(ref.get());
+        const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+        if (!m || !plane->isAlive() || IsBomber(*plane)) continue;
+        if ((m->rotateRadius < s.turnRadius || m->speed >= s.speed) &&
+            plane->armor.health >= MATCH_ARMOR * s.armor)
+            return true;
+    }
+    return false;
+}
+
+bool PlayerAutoPilot::Shelling() const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* gun = dynamic_cast<const BigCannon*>(ref.get());
+        if (gun && gun->isAlive() && !gun->targets.empty()) return true;
+    }
+    return false;
+}
+
+bool PlayerAutoPilot::HoldOffGuns(const Situation& s, const AutoPilotGoal::Goal& goal, float& line,
+                                  float& dir) const {
+    const std::string* tag = EnemyTag();
+    if (!tag || goal.kind != AutoPilotGoal::Kind::Bomb || !MatchAloft(s) || Shelling())
+        return false;
+    const AObject* home = Home();
+    const float from = home ? home->position().z : s.position.z;
+    float edge = 0;
+    // A target one gun covers is bombed before the fighter comes; under two or more the run
+    // is long enough in their fire for the fighter to catch it there.
+    if (HazardPicture::GunsOver(*tag, goal.point.z) < HOLD_GUNS ||
+        !HazardPicture::ReachBegins(*tag, from, goal.point.z, edge))
+        return false;
+    dir = goal.point.z >= from ? 1.0f : -1.0f;
+    line = edge - dir * HOLD_MARGIN;
     return true;
 }
 
@@ -827,7 +915,13 @@ void PlayerAutoPilot::FixedUpdate() {
         s.turnRadius = m->rotateRadius;
         s.speed = m->speed;
     }
+    s.armor = plane->armor.health;
     Presses p = Decide(s);
+    if (SparesLast(s, Goal())) {
+        cleanUp_ += dt;
+        // Hurt on the way, it ends the mission rather than go on for the points.
+        if (s.health < SPARE_HEALTH) cleanUp_ = CLEAN_UP_TIME;
+    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

@@ -20,8 +20,14 @@
 //            the mission won in the air (a Fight goal), or nothing else to do: chase the point
 //            its bullets would meet it at, fire on it; a bomber from behind and a little above
 //            (its bombs fall on whatever is under it), and over it once caught up with
+//   hold     a strike on a target under two or more guns that shoot at planes, with an enemy
+//            fighter up that is a match for the plane: it waits short of the guns' reach and
+//            fights the fighter there, never chasing it over them, and flies its turns about
+//            through once begun; not while a big gun of theirs shells something of ours
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
-//            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target
+//            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
+//            last target of a strike waits while the rest of the field is worth points, for
+//            at most CLEAN_UP_TIME and only while the plane stays sound (SPARE_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
@@ -95,6 +101,7 @@ public:
         bool gunReady = true; // false while the gun cools down
         float turnRadius = 3; // of a full pitch command
         float speed = 6;      // along the nose, units per second
+        float armor = 30;     // its full health
     };
 
     // What the autopilot would press this step; pure, for tests.
@@ -116,6 +123,7 @@ public:
     static constexpr float SAFE_HEIGHT = 0.55f;    // least height over the ground ahead
     static constexpr float PULL_MARGIN = 0.75f;    // left over a dive's pull-out
     static constexpr float CEILING = 6.6f;         // the loop's top stays under it
+    static constexpr float LOOP_BEGUN = 0.3f;      // |forward.y| of a turn about under way
     static constexpr float CLOSE = 12;             // an enemy plane this close comes first
     static constexpr float BOMBER_PASS_RANGE = 14; // a bomber met head on this close
     static constexpr float BOMBER_PASS = 3;        // is passed this far above or below
@@ -155,8 +163,17 @@ public:
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
     static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
     static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
+    static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
+                                                   // before the last target of a strike,
+    static constexpr float SPARE_HEALTH = 0.8f;    // and only while this sound
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
+    static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
+                                                   // fought on this side of it
+    static constexpr float HOLD_BACK = 8;          // and waited for this much further back,
+    static constexpr float HOLD_LEG = 20;          // flying legs this long
+    static constexpr float MATCH_ARMOR = 0.33f;    // of the plane's health, a match's least
+    static constexpr int HOLD_GUNS = 2;            // guns over a target that make it wait
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).
@@ -179,8 +196,8 @@ private:
     const Target* NearestPlane(engine::Vec3 from) const;
     // An enemy fighter close by or on the plane's tail, or none.
     const Target* Threat(const Situation& s) const;
-    // The ground target to bomb next, or none.
-    const Target* GroundTarget(engine::Vec3 position) const;
+    // The ground target to bomb next, or none; never the one standing at `spared`.
+    const Target* GroundTarget(engine::Vec3 position, const engine::Vec3* spared = nullptr) const;
     const Target* Turret(engine::Vec3 position) const;
     const Airship* BareHull(engine::Vec3 position) const;
     const AObject* Home() const;
@@ -201,9 +218,15 @@ private:
     Aim Approach(const Situation& s, engine::Vec3 point) const;
     bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
     // Whether a bomb let go now lands on some enemy on the ground (a unit, with unitsOnly),
-    // whatever the plane is after.
-    bool BombsSomething(const Situation& s, bool unitsOnly) const;
-    int Steer(const Situation& s, engine::Vec3 aim, bool precise) const;
+    // whatever the plane is after; never on the one standing at `spared`.
+    bool BombsSomething(const Situation& s, bool unitsOnly,
+                        const engine::Vec3* spared = nullptr) const;
+    // Whether the last target of a strike is left standing for now: its fall ends the mission,
+    // and the rest of the field (planes, ground units, guns) is worth points while the plane is
+    // sound and the clean-up has not yet taken CLEAN_UP_TIME.
+    bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // With loopThrough, a turn about once begun is not undone as the room for it changes.
+    int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
     // Whether fighter `t` sits on the plane's tail and turns tighter than it does, and the way
     // out from under it.
@@ -221,6 +244,18 @@ private:
     // Level along the high road toward `point` while a gun row lies on the way there, short of
     // the glide down to it; false when the way is clear.
     bool OverTheGuns(const Situation& s, engine::Vec3 point, Aim& aim) const;
+    // Whether an enemy fighter (a plane without a bomb bay) that is a match for the plane is up
+    // anywhere on the field: one that turns tighter or flies as fast, and takes a good share of
+    // the plane's armor (MATCH_ARMOR) to bring down.
+    bool MatchAloft(const Situation& s) const;
+    // Whether a big gun of the enemy's still shells something of the side: no time to wait.
+    bool Shelling() const;
+    // On a strike whose target lies in or past the reach of the guns that shoot at planes, with
+    // an enemy fighter up: the line on the home side of that reach the plane keeps to, and the
+    // way from home to the guns (+1 or -1). Over the guns the flak and the fighter together
+    // wear the plane down; short of them the fighter comes to it alone.
+    bool HoldOffGuns(const Situation& s, const AutoPilotGoal::Goal& goal, float& line,
+                     float& dir) const;
     // How far from a strike target's point a bomb may land and still reach it: a wide target
     // takes a stick of bombs in one pass.
     float StrikeTolerance(const AutoPilotGoal::Goal& goal) const;
@@ -245,6 +280,7 @@ private:
     ControlButtons::Button* held_ = nullptr; // the steering button held now
     bool inCharge_ = false;                  // --autoplay or alwaysOn
     bool cooling_ = false;                   // holding fire until the gun has cooled
+    float cleanUp_ = 0;                      // seconds the last target was spared so far
     // The enemies' last positions, for their speed, and their smoothed speeds: lists sorted by
     // the target's address, kept between steps so a step allocates nothing once they have grown.
     struct Seen {

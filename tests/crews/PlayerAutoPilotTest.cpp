@@ -6,6 +6,7 @@
 #include "combat/AimShell.h"
 #include "combat/Airplane.h"
 #include "combat/Barrel.h"
+#include "combat/BigCannon.h"
 #include "combat/BombLauncher.h"
 #include "combat/Cannon.h"
 #include "combat/ExplosionBarrel.h"
@@ -14,6 +15,7 @@
 #include "combat/Target.h"
 #include "combat/Turret.h"
 #include "combat/Unit.h"
+#include "crews/Shooter.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -519,6 +521,133 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
         SCOPED_TRACE(c.name);
         mission->goal = {AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, c.reach};
         EXPECT_EQ(pilot->Decide({0, 0.5f, c.z}, FORWARD, UP, 3).bomb, c.bomb);
+    }
+}
+
+// The last target of a strike ends the mission: it waits while anything else on the field is
+// worth points, and no bomb is let go on it meanwhile, not even on the way.
+TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoints) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    const Vec3 TARGET{0, -4.5f, 20};
+    Enemy(Armor::Type::Structure, TARGET);
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level at cruise height, a drop (2.08) short of each: over the target, over the tank.
+    const Vec3 OVER_TARGET{0, 0.5f, 17.92f}, OVER_TANK{0, 0.5f, 37.92f};
+    const struct {
+        const char* name;
+        bool last;
+        Vec3 at;
+        bool bomb;
+    } cases[] = {
+        {"one of several: bombed", false, OVER_TARGET, true},
+        {"the last, a tank left: spared", true, OVER_TARGET, false},
+        {"the last, a tank left: the tank is bombed", true, OVER_TANK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, c.last};
+        EXPECT_EQ(pilot->Decide(c.at, FORWARD, UP, 3).bomb, c.bomb);
+    }
+    tank->gameObject().SetActive(false);
+    EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "nothing else: it falls";
+}
+
+// A strike on a target under two guns' fire waits short of their reach while a fighter that is
+// a match for the plane is up, so the fighter is met away from the flak; a weak fighter, a
+// target one gun covers, an empty sky or a big gun shelling something of ours (no time to
+// wait) leave the run as it was.
+TEST_F(PlayerAutoPilotTest, AStrikeUnderTheGunsWaitsForAMatchingFighterShortOfTheirReach) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4, 40}, 0};
+    const auto flak = [&](float z) {
+        Turret& gun = GroundGun<MachineGun>(z);
+        auto* crew = gun.gameObject().AddComponent<Shooter>();
+        crew->turret = &gun;
+        crew->range = 13;
+        return &gun;
+    };
+    // An Osprey's figures, between the waiting point (z 6) and the line (z 14) short of the
+    // first gun's reach (z 17), heading for the target.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 12};
+    s.turnRadius = 3;
+    s.speed = 6.2f;
+    s.armor = 46;
+    const struct {
+        const char* name;
+        float speed, radius, health; // the fighter's; health 0: none
+        bool secondGun;
+        bool shelling;
+        bool turnsBack;
+    } cases[] = {
+        {"a tighter-turning fighter, two guns over the target", 6.6f, 2.6f, 24, true, false, true},
+        {"a faster fighter", 7, 3.2f, 24, true, false, true},
+        {"a weak fighter", 5.6f, 2.6f, 10, true, false, false},
+        {"a slower, wider-turning fighter", 5.6f, 3.2f, 24, true, false, false},
+        {"one gun over the target", 6.6f, 2.6f, 24, false, false, false},
+        {"no fighter", 0, 0, 0, true, false, false},
+        {"a big gun shelling ours", 6.6f, 2.6f, 24, true, true, false},
+    };
+    Target& house = *rt.CreateObject("House")->AddComponent<StandingTarget>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turret* first = flak(30);
+        Turret* second = c.secondGun ? flak(50) : nullptr;
+        BigCannon* bigGun = nullptr;
+        if (c.shelling) {
+            bigGun = rt.CreateObject("BigGun")->AddComponent<BigCannon>();
+            bigGun->armor.health = 130;
+            bigGun->targets.emplace_back(&house);
+            bigGun->setPosition({0, -4, 80});
+            theirs->AddUnit(*bigGun);
+        }
+        Airplane* fighter = nullptr;
+        if (c.health > 0) {
+            fighter = &Plane({0, 2, 110}, {0, 0, -1}, c.speed, c.radius);
+            fighter->armor.health = c.health;
+        }
+        EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turnsBack);
+        for (Target* t : {static_cast<Target*>(first), static_cast<Target*>(second),
+                          static_cast<Target*>(fighter), static_cast<Target*>(bigGun)})
+            if (t) t->gameObject().SetActive(false);
+        if (fighter) fighter->armor.Apply(1000);
+    }
+}
+
+// Waiting, it flies level legs between 8 and 28 short of the line (z 6 and -14 here), turned
+// about past either end, rather than circling one point, which drew it into low loops.
+TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnds) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4, 40}, 0};
+    for (float z : {30.0f, 50.0f}) {
+        Turret& gun = GroundGun<MachineGun>(z);
+        auto* crew = gun.gameObject().AddComponent<Shooter>();
+        crew->turret = &gun;
+        crew->range = 13;
+    }
+    Plane({0, 2, 110}, {0, 0, -1}, 6.6f, 2.6f).armor.health = 24;
+    const struct {
+        const char* name;
+        float z, heading;
+        bool turns;
+    } cases[] = {
+        {"toward the guns, short of the near end", 0, 1, false},
+        {"toward the guns, past the near end", 8, 1, true},
+        {"homeward, short of the far end", 0, -1, false},
+        {"homeward, past the far end", -16, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerAutoPilot::Situation s;
+        s.position = {0, 0.5f, c.z};
+        s.forward = {0, 0, c.heading};
+        s.turnRadius = 3;
+        s.speed = 6.2f;
+        s.armor = 46;
+        EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turns);
     }
 }
 
