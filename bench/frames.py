@@ -14,7 +14,11 @@ Rows, for each entry (a scene with its options; missing scenes are skipped with 
                         per frame (the driver's threads included), which load moves far
                         less, and the draw calls, state changes and uniform writes per frame
   allocations/frame     heap allocations of frames 600-1,800, headless and rendered: ours
-                        (operator new) and, apart, those of the C libraries under us (GL driver)
+                        (operator new) and, apart, those of the C libraries under us (GL driver).
+                        Steady play only: in a mission decided inside the window (the Dogfight
+                        is won at about frame 1,060) the counting ends with the last frame
+                        before the result, whose messages, records and results screen are no
+                        play; the row shows the frames counted
   peak RSS              of the headless run
 and once: start-up to the menu (headless and in a window), launch to each mission's first
 frame (start-up plus the mission's load), and the growth of the Dogfight's
@@ -153,25 +157,27 @@ class Harness:
         return callgrind_total(cg) / (WINDOW[1] - WINDOW[0])
 
     def allocations_headless(self, entry):
-        j = self.probe(["--probe-window", str(WINDOW[0]), str(WINDOW[1])],
+        j = self.probe(["--probe-window", str(WINDOW[0]), str(WINDOW[1]),
+                        "--probe-alloc-until-result"],
                        ["--headless", *self.game_args(entry, "--frames", str(WINDOW[1]))])
-        n = WINDOW[1] - WINDOW[0]
-        return {"ours": j["allocsOurs"] / n,
+        n = max(j["allocFrames"], 1)
+        return {"ours": j["allocsOurs"] / n, "frames": j["allocFrames"],
                 "c": (j["allocsCMainThread"] + j["allocsCOtherThreads"]) / n}
 
     def rendered(self, entry, threads):
         if not self.display:
             raise Skip("no X display (./run bench starts a virtual one)")
         env = {"LP_NUM_THREADS": str(threads)} if threads else {}
-        j = self.probe(["--probe-window", str(WINDOW[0]), str(WINDOW[1]), "--probe-finish"],
+        j = self.probe(["--probe-window", str(WINDOW[0]), str(WINDOW[1]), "--probe-finish",
+                        "--probe-alloc-until-result"],
                        ["--offscreen", *self.game_args(entry, "--frames", str(WINDOW[1]))],
                        env)
-        n = WINDOW[1] - WINDOW[0]
+        n = max(j["allocFrames"], 1)
         return {"medianMs": j["frameMedianMs"], "p90Ms": j["frameP90Ms"],
                 "cpuMs": j["frameCpuMs"], "drawCalls": j["drawCallsPerFrame"],
                 "stateChanges": j["stateChangesPerFrame"],
                 "uniformWrites": j["uniformWritesPerFrame"],
-                "allocsOurs": j["allocsOurs"] / n,
+                "allocsOurs": j["allocsOurs"] / n, "allocFrames": j["allocFrames"],
                 "allocsDriverMain": j["allocsCMainThread"] / n,
                 "allocsDriverThreads": j["allocsCOtherThreads"] / n}
 
@@ -292,6 +298,8 @@ def rows_of(results):
         a = r.get("allocHeadless")
         if a:
             add("allocations/frame headless: ours", a["ours"])
+            if "frames" in a and a["frames"] != WINDOW[1] - WINDOW[0]:
+                add("allocations headless: frames counted (to the result)", f"{a['frames']}")
             add("allocations/frame headless: C libraries", a["c"])
         for key, name in (("rendered2", "LP_NUM_THREADS=2"), ("renderedAll", "all threads")):
             g = r.get(key)
@@ -352,21 +360,23 @@ def print_table(results, before=None):
 
 def allocation_failures(results):
     """Lines naming each row whose allocations of ours per frame are above zero."""
-    def total(per_frame):
-        return round(per_frame * (WINDOW[1] - WINDOW[0]))
+    full = WINDOW[1] - WINDOW[0]  # a row saved before the count could end at a result
+
+    def where(per_frame, frames):
+        return (f"{round(per_frame * max(frames, 1))} in frames {WINDOW[0]}-"
+                f"{WINDOW[0] + frames}")
 
     lines = []
     for label, r in results["entries"].items():
         a = r.get("allocHeadless")
         if a and a["ours"] > 0:
             lines.append(f"frames.py: FAIL allocations/frame headless: ours, {label}: "
-                         f"{a['ours']:.3g} per frame ({total(a['ours'])} in frames "
-                         f"{WINDOW[0]}-{WINDOW[1]}), want 0")
+                         f"{a['ours']:.3g} per frame ({where(a['ours'], a.get('frames', full))}), want 0")
         g = r.get("rendered2")
         if isinstance(g, dict) and g["allocsOurs"] > 0:
             lines.append(f"frames.py: FAIL allocations/frame rendered: ours, {label}: "
-                         f"{g['allocsOurs']:.3g} per frame ({total(g['allocsOurs'])} in frames "
-                         f"{WINDOW[0]}-{WINDOW[1]}), want 0")
+                         f"{g['allocsOurs']:.3g} per frame "
+                         f"({where(g['allocsOurs'], g.get('allocFrames', full))}), want 0")
     return lines
 
 

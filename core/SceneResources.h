@@ -6,6 +6,14 @@
 // Every copy the pool makes is inactive and named exactly as its template, so a new copy and a
 // reused one reach the caller in the same state: the caller moves it, activates it and sets it
 // up; to give it back it deactivates it and pushes it.
+//
+// Spares: copies made at load (AddSpares) and kept out of the scene, in the template store, until
+// a template's queue runs empty in play. Then a spare is taken in place of a new copy, so a fight
+// that outgrows its queues makes no copy mid-play. A spare waiting is in no hierarchy walk and no
+// update order and has never run anything; taken, it joins the scene's roots last, its colliders
+// take new ids, and it is counted in copiesMade, exactly as a copy made at that moment would be.
+// So only templates that play never edits may have spares: a spare is the template as it was at
+// load.
 #pragma once
 
 #include "core/RingQueue.h"
@@ -15,6 +23,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class SceneResources : public engine::Behaviour {
     SKY_COMPONENT(SceneResources, engine::Behaviour)
@@ -42,6 +51,12 @@ public:
     static engine::GameObject* Buffer(const engine::GameObject& original, engine::Vec3 position,
                                       engine::Quat rotation);
 
+    // Makes count spares of a template (an object of the template store) for this scene's pool.
+    // Returns the number made: none without a pool or for an object that is no template.
+    static int AddSpares(const engine::GameObject& original, int count);
+    // The spares of the template still waiting.
+    size_t sparesLeft(const engine::GameObject& original) const;
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -52,6 +67,14 @@ public:
     std::unordered_map<std::string, int> copiesMade;
 
 private:
+    struct Spares {
+        engine::ObjectId original;
+        std::vector<engine::Ref<engine::GameObject>> copies; // taken from the back
+    };
+    Spares* SparesOf(const engine::GameObject& original);
+    engine::GameObject* TakeSpare(const engine::GameObject& original);
+    std::vector<Spares> spares_;
+
     static engine::GameObject* MakeCopy(const engine::GameObject& original, engine::Vec3 position,
                                         engine::Quat rotation);
 };

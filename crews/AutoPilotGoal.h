@@ -20,6 +20,8 @@ public:
         engine::Vec3 point{0}; // where to fly, or the target's position
         float radius = 0;      // how close counts as there (FlyTo); how far the target's
                                // hit volume reaches either side of the point along z (Bomb)
+        bool last = false;     // the last of the objective's targets: its fall ends the
+                               // mission, as the objective's counter shows (Bomb)
     };
 
     virtual ~AutoPilotGoal() = default;

@@ -114,6 +114,7 @@ void PlayerAutoPilot::PickPlane() const {
 void PlayerAutoPilot::Init(Target* airplane) {
     plane_ = airplane;
     cooling_ = false;
+    cleanUp_ = 0;
     // In the mission scene the sides come with the mission, after the player was made.
     if (!fraction.get() && airplane) fraction = Fraction::Find(airplane->gameObject().tag());
     // The fall of this plane's own bombs.
@@ -200,7 +201,14 @@ const AObject* PlayerAutoPilot::NearestField(Vec3 position) const {
     return best;
 }
 
-const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
+namespace {
+// Whether `t` is the target standing at `spared` (a goal names its target by its position).
+bool IsSpared(const Target& t, const Vec3* spared) {
+    return spared && Length(t.position() - *spared) < 0.01f;
+}
+} // namespace
+
+const Target* PlayerAutoPilot::GroundTarget(Vec3 position, const Vec3* spared) const {
     const Fraction* side = fraction.get();
     if (!side) return nullptr;
     const AObject* home = Home();
@@ -212,6 +220,7 @@ const Target* PlayerAutoPilot::GroundTarget(Vec3 position) const {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
         if (t->position().y >= height.min) continue; // airships are fought in the air
+        if (IsSpared(*t, spared)) continue;
         const bool unit = dynamic_cast<const Unit*>(t) != nullptr;
         const float d = home ? std::abs(t->position().z - from.z) : Length(t->position() - from);
         // Units first, then the nearest.
@@ -332,13 +341,13 @@ bool PlayerAutoPilot::BombLands(const Situation& s, Vec3 target, float tolerance
     return std::abs(landsAt - target.z) < tolerance;
 }
 
-bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly) const {
+bool PlayerAutoPilot::BombsSomething(const Situation& s, bool unitsOnly, const Vec3* spared) const {
     const Fraction* side = fraction.get();
     if (!side) return false;
     for (const auto& ref : side->enemies()) {
         const Target* t = ref.get();
         if (!t || !t->isAlive() || t->armor.type == Armor::Type::Aircraft) continue;
-        if (unitsOnly && !dynamic_cast<const Unit*>(t)) continue;
+        if ((unitsOnly && !dynamic_cast<const Unit*>(t)) || IsSpared(*t, spared)) continue;
         const Vec3 at = t->position();
         if (at.y >= height.min) continue; // airships are bombed on their own runs
         const float fall = std::max(0.0f, s.position.y - at.y) / bombGravity;
@@ -548,15 +557,30 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const {
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME)
+        return false;
+    return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
+}
+
 PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Presses p;
-    const AutoPilotGoal::Goal goal = Goal();
+    AutoPilotGoal::Goal goal = Goal();
+    // The last target of a strike waits while the rest of the field is worth points: the
+    // plane works as it would with no strike to fly, and drops nothing on that target.
+    Vec3 sparedAt{0};
+    const Vec3* spared = nullptr;
+    if (SparesLast(s, goal)) {
+        sparedAt = goal.point;
+        spared = &sparedAt;
+        goal = {};
+    }
     using Kind = AutoPilotGoal::Kind;
     const Target* enemyPlane = NearestPlane(goal.kind == Kind::Defend ? goal.point : s.position);
     const float planeDistance = enemyPlane ? Length(enemyPlane->position() - s.position)
                                            : std::numeric_limits<float>::max();
     const bool planeClose = planeDistance < CLOSE;
-    const Target* ground = GroundTarget(s.position);
+    const Target* ground = GroundTarget(s.position, spared);
     const Airship* hull = BareHull(s.position);
     const AObject* home = NearestField(s.position);
     const bool bombWork = goal.kind == Kind::Bomb || ground || hull;
@@ -685,7 +709,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
 
     // On the way, whatever it would hit (the last bomb only on a unit: the buildings can wait),
     // but a strike keeps its bombs for its target.
-    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0) p.bomb = BombsSomething(s, s.bombs == 1);
+    if (!p.bomb && goal.kind != Kind::Bomb && s.bombs > 0)
+        p.bomb = BombsSomething(s, s.bombs == 1, spared);
     // A strike's target is bombed whenever a bomb would land on it, whatever the plane is at.
     if (!p.bomb && goal.kind == Kind::Bomb)
         p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
@@ -898,6 +923,11 @@ void PlayerAutoPilot::FixedUpdate() {
     s.armor = plane->armor.health;
     s.carrying = launcher && launcher->blocked();
     Presses p = Decide(s);
+    if (SparesLast(s, Goal())) {
+        cleanUp_ += dt;
+        // Hurt on the way, it ends the mission rather than go on for the points.
+        if (s.health < SPARE_HEALTH) cleanUp_ = CLEAN_UP_TIME;
+    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();

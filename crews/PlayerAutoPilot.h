@@ -27,7 +27,9 @@
 //   pick-up  a box waiting (FlyTo, nothing on the rope) with a fighter that is a match about it:
 //            the fighter first, as every hit taken with the box on the rope wears it
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
-//            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target
+//            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
+//            last target of a strike waits while the rest of the field is worth points, for
+//            at most CLEAN_UP_TIME and only while the plane stays sound (SPARE_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
@@ -164,6 +166,9 @@ public:
     static constexpr float MINE_WIDE = 1.0f;       // off the nose's line a mine is shot at
     static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
     static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
+    static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
+                                                   // before the last target of a strike,
+    static constexpr float SPARE_HEALTH = 0.8f;    // and only while this sound
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
@@ -195,8 +200,8 @@ private:
     const Target* NearestPlane(engine::Vec3 from) const;
     // An enemy fighter close by or on the plane's tail, or none.
     const Target* Threat(const Situation& s) const;
-    // The ground target to bomb next, or none.
-    const Target* GroundTarget(engine::Vec3 position) const;
+    // The ground target to bomb next, or none; never the one standing at `spared`.
+    const Target* GroundTarget(engine::Vec3 position, const engine::Vec3* spared = nullptr) const;
     const Target* Turret(engine::Vec3 position) const;
     const Airship* BareHull(engine::Vec3 position) const;
     const AObject* Home() const;
@@ -217,8 +222,13 @@ private:
     Aim Approach(const Situation& s, engine::Vec3 point) const;
     bool BombLands(const Situation& s, engine::Vec3 target, float tolerance) const;
     // Whether a bomb let go now lands on some enemy on the ground (a unit, with unitsOnly),
-    // whatever the plane is after.
-    bool BombsSomething(const Situation& s, bool unitsOnly) const;
+    // whatever the plane is after; never on the one standing at `spared`.
+    bool BombsSomething(const Situation& s, bool unitsOnly,
+                        const engine::Vec3* spared = nullptr) const;
+    // Whether the last target of a strike is left standing for now: its fall ends the mission,
+    // and the rest of the field (planes, ground units, guns) is worth points while the plane is
+    // sound and the clean-up has not yet taken CLEAN_UP_TIME.
+    bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
     // With loopThrough, a turn about once begun is not undone as the room for it changes.
     int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up
@@ -274,6 +284,7 @@ private:
     ControlButtons::Button* held_ = nullptr; // the steering button held now
     bool inCharge_ = false;                  // --autoplay or alwaysOn
     bool cooling_ = false;                   // holding fire until the gun has cooled
+    float cleanUp_ = 0;                      // seconds the last target was spared so far
     // The enemies' last positions, for their speed, and their smoothed speeds: lists sorted by
     // the target's address, kept between steps so a step allocates nothing once they have grown.
     struct Seen {

@@ -36,10 +36,12 @@ void DestroyMission::OnAllyDestroyed(Target& ally) {
 
 AutoPilotGoal::Goal DestroyMission::CurrentGoal() const {
     const Target* best = nullptr;
+    int standing = 0;
     for (const auto& ref : targets)
-        if (const Target* t = ref.get();
-            t && t->isAlive() && (!best || t->position().z < best->position().z))
-            best = t;
+        if (const Target* t = ref.get(); t && t->isAlive()) {
+            ++standing;
+            if (!best || t->position().z < best->position().z) best = t;
+        }
     if (!best) return {};
     // How far along the field its hit volume reaches either side: a bomb bursting that near the
     // middle still reaches it.
@@ -47,5 +49,5 @@ AutoPilotGoal::Goal DestroyMission::CurrentGoal() const {
     if (const auto* structure = dynamic_cast<const Structure*>(best))
         if (const engine::Collider* c = structure->structureCollider.get(); c && c->enabled())
             reach = c->bounds().extents.z;
-    return {Kind::Bomb, best->position(), reach};
+    return {Kind::Bomb, best->position(), reach, standing == 1};
 }

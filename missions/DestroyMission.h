@@ -18,7 +18,8 @@ public:
     std::vector<engine::Ref<Target>> allies; // empty: the mission cannot be lost this way
 
     // For the autopilot: bomb the target of the list that lies farthest west (nearest the home
-    // field, where an attack from the west meets it first).
+    // field, where an attack from the west meets it first); marked the last while it stands
+    // alone.
     Goal CurrentGoal() const override;
 
     void Start() override;

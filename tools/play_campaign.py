@@ -12,7 +12,8 @@ A mission gets twice its expected length ("min" of the campaign) of game time; o
 won by then counts as lost. The credits (29) run for their length and count as won when they
 play without an error.
 
-Per mission and seed: the number, won/lost, the score, the medals it earned (0-3), the game time
+Per mission and seed: the number, won/lost, the score, the medals it earned (0-3), the medals the
+game counts after it (missions and achievements, the hangar's purse), the game time
 of the mission, the wall time of the run and the run's largest object pool (the most copies the
 scene's pool made of one template). After each seed: the medal total the game counts against
 what the missions' records allow (the sum of each record's medals). Then a summary; the exit
@@ -100,7 +101,7 @@ def main():
     credits = len(make_missions.TABLE)
 
     print(f"{'mission':<26} {'seed':>4} {'result':>6} {'score':>6} {'medals':>6} "
-          f"{'game s':>7} {'limit s':>7} {'wall s':>7}  largest pool")
+          f"{'total':>5} {'game s':>7} {'limit s':>7} {'wall s':>7}  largest pool")
     lost, total_wall, total_game = [], 0.0, 0.0
     failures, largest = [], (0, "", 0, 0)  # copies, template, mission, seed
     with tempfile.TemporaryDirectory(prefix="skyreel-campaign-") as tmp:
@@ -138,7 +139,7 @@ def main():
                 result = "won" if won else "lost"
                 note = f"  {report['error']}" if "error" in report else ""
                 print(f"{number:>2} {title:<23} {seed:>4} {result:>6} {report.get('score', 0):>6} "
-                      f"{medals:>6} {game_s:>7.1f} {limit:>7} {wall:>7.2f}  "
+                      f"{medals:>6} {report.get('medals', '-'):>5} {game_s:>7.1f} {limit:>7} {wall:>7.2f}  "
                       f"{pool.get('name', '-')} {copies}{note}", flush=True)
             achievements = completed_achievements(save)
             allow = sum(records.values()) + achievements

@@ -3,7 +3,7 @@
 //
 //   skyreel_probe [--probe-out FILE] [--probe-window FROM TO] [--probe-mark SCENE]
 //                 [--probe-stop-at-mark] [--probe-finish] [--probe-digest] [--probe-trace N]
-//                 [--probe-units N] -- game options...
+//                 [--probe-units N] [--probe-alloc-until-result] -- game options...
 //
 //   --probe-window FROM TO  frames [FROM, TO) are measured: wall time per frame, allocations,
 //                           and (under callgrind, started with --collect-atstart=no) the
@@ -16,6 +16,11 @@
 //                           check that a change keeps runs identical
 //   --probe-trace N         the N most frequent call stacks of our allocations in the window
 //   --probe-units N         N extra planes per side in the Dogfight, that never die (growth)
+//   --probe-alloc-until-result
+//                           allocations are counted only up to the last frame before a
+//                           mission's result (the window's end if there is none): the frame
+//                           that decides it, its messages and the results screen are no
+//                           steady play
 //
 // At the end it writes one JSON object to FILE (or stderr).
 #include "CountingAllocator.h"
@@ -23,6 +28,7 @@
 #include "app/App.h"
 #include "engine/backends/Platform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
@@ -49,6 +55,7 @@ struct ProbeOptions {
     bool digest = false;
     int trace = 0;
     int units = 0;
+    bool allocUntilResult = false;
 };
 
 double Now() {
@@ -88,6 +95,7 @@ public:
             cpuAt_ = CpuSeconds();
             probe::SetTracing(o_.trace > 0);
         }
+        if (frame >= o_.from && frame < o_.to && !allocStopped_) beforeFrame_ = probe::Counts();
         start_ = Now();
     }
 
@@ -105,11 +113,21 @@ public:
                 sums_.meshUploads += c.meshUploads;
             }
         }
+        // A mission's result (its time is reported from the frame that decides it) ends the
+        // counting of allocations: this frame's are not counted.
+        if (o_.allocUntilResult && frame >= o_.from && frame < o_.to && !allocStopped_ &&
+            engine::RunReport::fields().contains("missionTime")) {
+            probe::SetTracing(false);
+            allocStopped_ = true;
+            allocFrames_ = frame - o_.from;
+            window_ = Minus(beforeFrame_, at_);
+        }
         if (frame + 1 == o_.to) {
             probe::SetTracing(false);
-            const probe::AllocCounts c = probe::Counts();
-            window_ = {c.ours - at_.ours, c.cMainThread - at_.cMainThread,
-                       c.cOtherThreads - at_.cOtherThreads, c.oursBytes - at_.oursBytes};
+            if (!allocStopped_) {
+                window_ = Minus(probe::Counts(), at_);
+                allocFrames_ = o_.to - o_.from;
+            }
             cpuWindow_ = CpuSeconds() - cpuAt_;
             windowDone_ = true;
             CALLGRIND_TOGGLE_COLLECT;
@@ -158,6 +176,7 @@ public:
             j["stateChangesPerFrame"] = sums_.stateChanges / n;
             j["uniformWritesPerFrame"] = sums_.uniformWrites / n;
             j["meshUploadsPerFrame"] = sums_.meshUploads / n;
+            j["allocFrames"] = allocFrames_; // the frames the allocations were counted over
             j["allocsOurs"] = window_.ours;
             j["allocBytesOurs"] = window_.oursBytes;
             j["allocsCMainThread"] = window_.cMainThread;
@@ -201,6 +220,11 @@ public:
     }
 
 private:
+    static probe::AllocCounts Minus(const probe::AllocCounts& a, const probe::AllocCounts& b) {
+        return {a.ours - b.ours, a.cMainThread - b.cMainThread, a.cOtherThreads - b.cOtherThreads,
+                a.oursBytes - b.oursBytes};
+    }
+
     void Digest(engine::Runtime& rt) {
         uint64_t h = digest_ ? digest_ : 1469598103934665603ull;
         rt.ForEachInHierarchyOrder([&](engine::GameObject& o) {
@@ -227,7 +251,9 @@ private:
     std::string sceneBefore_;
     double start_ = 0;
     std::vector<double> times_;
-    probe::AllocCounts at_{}, window_{};
+    probe::AllocCounts at_{}, window_{}, beforeFrame_{};
+    bool allocStopped_ = false;
+    long allocFrames_ = 0;
     double cpuAt_ = 0, cpuWindow_ = 0; // seconds of user + system time
     struct {
         double drawCalls = 0, clears = 0, stateChanges = 0, uniformWrites = 0, meshUploads = 0;
@@ -281,6 +307,8 @@ int main(int argc, char** argv) {
         } else if (a == "--probe-trace") {
             number(n);
             po.trace = static_cast<int>(n);
+        } else if (a == "--probe-alloc-until-result") {
+            po.allocUntilResult = true;
         } else if (a == "--probe-units") {
             number(n);
             po.units = static_cast<int>(n);

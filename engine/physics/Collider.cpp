@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cassert>
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,11 @@ SKY_REFLECT(Collider) {
 }
 
 Collider::Collider() : colliderId_(g_nextColliderId++) {}
+
+void Collider::TakeNewId() {
+    assert(!world_ && "a registered collider keeps its id: the overlap set keys on it");
+    colliderId_ = g_nextColliderId++;
+}
 
 Collider::~Collider() {
     // Normally unregistered by OnDisable already; the world clears world_ if it goes first.

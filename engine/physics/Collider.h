@@ -33,6 +33,10 @@ public:
     Vec3 ClosestPointOnBounds(Vec3 p) const { return bounds().ClosestPoint(p); }
     // Increases with creation, copies included; the contact order is by these ids.
     uint64_t colliderId() const { return colliderId_; }
+    // Gives the collider the next id, as if it were made now. For a copy made ahead of time and
+    // kept out of the scene until wanted (a pool's spare): taken, it must sort after everything
+    // made before that moment, exactly as a copy made then would. Only while not registered.
+    void TakeNewId();
     int layer() const;
 
     // The shape in world space at the current pose (for the world's tests).

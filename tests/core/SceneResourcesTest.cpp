@@ -3,8 +3,10 @@
 #include "core/SceneResources.h"
 
 #include "core/BufferingElements.h"
+#include "core/SpareCopies.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/RunReport.h"
+#include "engine/physics/SphereCollider.h"
 #include "support/RuntimeFixture.h"
 
 #include <string>
@@ -148,6 +150,91 @@ TEST_F(SceneResourcesTest, QueuedObjectDestroyedElsewhereIsSkipped) {
     SceneResources::Push(b);
     rt.Destroy(a);
     EXPECT_EQ(SceneResources::Pop(*shell, {}, none), b); // a is going: not handed out
+}
+
+// --- spares: copies made at load, kept out of the scene until a queue runs empty -----------------
+
+std::vector<std::string> RootNames(engine::Runtime& rt) {
+    std::vector<std::string> names;
+    for (GameObject* r : rt.activeScene().roots)
+        names.push_back(r->name());
+    return names;
+}
+
+TEST_F(SceneResourcesTest, SparesWaitOutsideTheSceneUncountedAndRunNothing) {
+    engine::RunReport::Clear();
+    const std::vector<std::string> before = RootNames(rt);
+    ASSERT_EQ(SceneResources::AddSpares(*shell, 2), 2);
+    EXPECT_EQ(pool->sparesLeft(*shell), 2u);
+    EXPECT_EQ(RootNames(rt), before); // not in the scene's hierarchy
+    EXPECT_EQ(pool->copiesMade["Shell"], 0);
+    EXPECT_FALSE(engine::RunReport::fields().contains("largestPool"));
+    bool seen = false;
+    rt.ForEachInHierarchyOrder([&](GameObject& o) { return !(seen = o.name() == "Shell"); });
+    EXPECT_FALSE(seen);
+    Frames(2);
+    EXPECT_TRUE(g_log.empty());
+    engine::RunReport::Clear();
+}
+
+TEST_F(SceneResourcesTest, ASpareIsTakenOnlyWhenTheQueueIsEmptyAndJoinsTheRootsLast) {
+    engine::RunReport::Clear();
+    GameObject* queued = SceneResources::Pop(*shell, {}, none);
+    SceneResources::Push(queued);
+    SceneResources::AddSpares(*shell, 1);
+    EXPECT_EQ(SceneResources::Pop(*shell, {}, none), queued); // the queue first
+    Make("MadeMeanwhile");
+    GameObject* spare = SceneResources::Pop(*shell, {0, 2, 5}, none);
+    EXPECT_EQ(pool->sparesLeft(*shell), 0u);
+    EXPECT_EQ(spare->name(), "Shell");
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_EQ(rt.activeScene().roots.back(), spare);
+    EXPECT_EQ(pool->copiesMade["Shell"], 2); // counted when taken, as a new copy would be
+    EXPECT_EQ(engine::RunReport::fields()["largestPool"],
+              nlohmann::json({{"name", "Shell"}, {"copies", 2}}));
+    EXPECT_TRUE(g_log.empty());
+    spare->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"created", "enabled@5.000000"}));
+    // Spent: the next pop with an empty queue makes a copy.
+    GameObject* fresh = SceneResources::Pop(*shell, {}, none);
+    EXPECT_NE(fresh, spare);
+    EXPECT_EQ(pool->copiesMade["Shell"], 3);
+    engine::RunReport::Clear();
+}
+
+// Contacts are ordered by collider ids, which follow creation: a spare taken must order after a
+// collider made while it waited, as a copy made at that moment would.
+TEST_F(SceneResourcesTest, ATakenSparesCollidersOrderAfterThoseMadeWhileItWaited) {
+    GameObject* child = rt.CreateObject("Fuse");
+    child->AddComponent<engine::SphereCollider>();
+    child->transform().SetParent(&shell->transform(), false);
+    shell->AddComponent<engine::SphereCollider>();
+    SceneResources::AddSpares(*shell, 1);
+    auto* meanwhile = Make("Meanwhile")->AddComponent<engine::SphereCollider>();
+    GameObject* spare = SceneResources::Pop(*shell, {}, none);
+    auto* root = spare->GetComponent<engine::SphereCollider>();
+    auto* fuse =
+        spare->transform().children().at(0)->gameObject().GetComponent<engine::SphereCollider>();
+    EXPECT_GT(root->colliderId(), meanwhile->colliderId());
+    // The copy's own order is kept: components in hierarchy order.
+    EXPECT_GT(fuse->colliderId(), root->colliderId());
+}
+
+TEST_F(SceneResourcesTest, SparesAreOnlyForTemplatesAndGoWithTheirPool) {
+    GameObject* sceneObject = Make("Crate");
+    EXPECT_EQ(SceneResources::AddSpares(*sceneObject, 3), 0);
+    auto* spares = Make("Spares")->AddComponent<SpareCopies>();
+    spares->elements = {shell, nullptr, sceneObject};
+    spares->count = 2;
+    Frames(1);
+    EXPECT_EQ(pool->sparesLeft(*shell), 2u);
+    EXPECT_EQ(pool->sparesLeft(*sceneObject), 0u);
+    const size_t templates = rt.templateStore().roots.size();
+    rt.Destroy(&pool->gameObject());
+    Frames(1);
+    EXPECT_EQ(rt.templateStore().roots.size(), templates - 2);
+    // Without a pool there is nothing to keep them for.
+    EXPECT_EQ(SceneResources::AddSpares(*shell, 1), 0);
 }
 
 } // namespace

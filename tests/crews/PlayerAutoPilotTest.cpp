@@ -524,6 +524,37 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
     }
 }
 
+// The last target of a strike ends the mission: it waits while anything else on the field is
+// worth points, and no bomb is let go on it meanwhile, not even on the way.
+TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoints) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    const Vec3 TARGET{0, -4.5f, 20};
+    Enemy(Armor::Type::Structure, TARGET);
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level at cruise height, a drop (2.08) short of each: over the target, over the tank.
+    const Vec3 OVER_TARGET{0, 0.5f, 17.92f}, OVER_TANK{0, 0.5f, 37.92f};
+    const struct {
+        const char* name;
+        bool last;
+        Vec3 at;
+        bool bomb;
+    } cases[] = {
+        {"one of several: bombed", false, OVER_TARGET, true},
+        {"the last, a tank left: spared", true, OVER_TARGET, false},
+        {"the last, a tank left: the tank is bombed", true, OVER_TANK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, c.last};
+        EXPECT_EQ(pilot->Decide(c.at, FORWARD, UP, 3).bomb, c.bomb);
+    }
+    tank->gameObject().SetActive(false);
+    EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "nothing else: it falls";
+}
+
 // A strike on a target under two guns' fire waits short of their reach while a fighter that is
 // a match for the plane is up, so the fighter is met away from the flak; a weak fighter, a
 // target one gun covers, an empty sky or a big gun shelling something of ours (no time to

@@ -79,7 +79,8 @@ TEST_F(ObjectivesTest, DestroyMissionWithoutTargetsIsADataErrorAndNeverCompletes
 }
 
 // The autopilot is asked to bomb the westmost target left, told how far its hit volume reaches
-// along the field: a long building takes a stick of bombs, a target with no volume none.
+// along the field (a long building takes a stick of bombs, a target with no volume none) and
+// whether it is the last one standing.
 TEST_F(ObjectivesTest, DestroyMissionAsksForTheWestmostTargetWithItsReach) {
     auto* m = NewObjective<DestroyMission>();
     engine::GameObject* o = Make("Power station");
@@ -96,12 +97,14 @@ TEST_F(ObjectivesTest, DestroyMissionAsksForTheWestmostTargetWithItsReach) {
     EXPECT_EQ(g.kind, AutoPilotGoal::Kind::Bomb);
     EXPECT_EQ(g.point.z, 30);
     EXPECT_NEAR(g.radius, 1.9f, 1e-4f);
+    EXPECT_FALSE(g.last) << "two stand";
     box->setEnabled(false); // a wreck's volume is off
     EXPECT_EQ(m->CurrentGoal().radius, 0);
     station->setEnabled(false); // destroyed: the next one east
     g = m->CurrentGoal();
     EXPECT_EQ(g.point.z, 50);
     EXPECT_EQ(g.radius, 0) << "no hit volume to reach";
+    EXPECT_TRUE(g.last) << "its fall ends the mission";
 }
 
 TEST_F(ObjectivesTest, SurvivalCompletesWhenEverySpawnerHasFinished) {

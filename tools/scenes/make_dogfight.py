@@ -13,6 +13,7 @@ Edit this script and run it again rather than editing the JSON by hand:
 Numbers are scene values: world units, seconds, degrees. The play plane is x = 0; the main
 camera looks along -x, so +z is screen right and +y up.
 """
+import glob
 import os
 import sys
 
@@ -60,7 +61,27 @@ def layers():
         {"type": "LayerCollisionSettings", "ignore": [{"a": PROJECTILE, "b": PROJECTILE}]}]}
 
 
-def stage(length, points, buffered, player_start_z, look):
+def template_ref(name):
+    """The reference to a template of any folder, by its name."""
+    if name in units.PATHS:
+        return units.ref(name)
+    found = sorted(glob.glob(os.path.join(RES, "templates", "*", f"{name}.json")))
+    if len(found) != 1:
+        raise SystemExit(f"template {name!r}: {len(found)} files of that name")
+    return "res:" + os.path.relpath(found[0], RES)[:-len(".json")].replace(os.sep, "/")
+
+
+def spares(groups):
+    """Spare copies for the pool, made at load and taken only when a queue runs empty in play, so
+    a fight makes no copy mid-play: groups of (count, [template names]). The counts are the
+    most each template's pool made in play over seeds 1-6 of the autopilot's runs, with room
+    to spare. They sit on the buffering object: an object of their own would be one more in
+    the scene's hierarchy."""
+    return [{"type": "SpareCopies", "count": count,
+             "elements": [template_ref(n) for n in sorted(names)]} for count, names in groups]
+
+
+def stage(length, points, buffered, player_start_z, look, spare_groups=()):
     """What every test scene of a fight shares: the pool, the cameras and the HUD, the playing
     field of `length` with its ground through `points`, dressed as `look` says (a
     dressing.Look), the two sides and the player, whose kills are scored by the frags
@@ -72,7 +93,8 @@ def stage(length, points, buffered, player_start_z, look):
         sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Buffering", "components": [
-            {"type": "BufferingElements", "count": 20, "elements": buffered}]},
+            {"type": "BufferingElements", "count": 20, "elements": buffered},
+            *spares(spare_groups)]},
         {"name": "MainCamera", "tag": "MainCamera", "position": [20, 0, player_start_z],
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
@@ -142,7 +164,14 @@ def scene():
     east_sky = [{"name": f"East{k}", "position": [0, round(1 + 0.9 * k, 2), L / 2 - 4 - 2 * k],
                  "rotation": [0, 180, 0]} for k in range(6)]
     buffered = [units.ref("Bullet_Kestrel"), units.ref("Bullet_Wasp"), units.ref("Bullet_Hawk")]
-    objects = stage(L, profile(), buffered, player_start_z, look())
+    spare_groups = [
+        (16, ["Tracer"]),
+        (8, ["Spark"]),
+        (3, ["Bomb_Kestrel", "Enemy_Wasp", "Explosion2", "MarkEnemy", "Wreck_Enemy_Wasp"]),
+        (2, ["Cloud_Big", "Cloud_Small", "Cloud_Wide", "Enemy_Hawk", "Enemy_Tank",
+             "Friend_Wingman", "HudMessage", "MarkFriend", "Wreck_Enemy_Hawk"]),
+    ]
+    objects = stage(L, profile(), buffered, player_start_z, look(), spare_groups)
     spawners = "/Scenario/Spawners/"
     return {"objects": objects + [
         units.place("Struct_Barracks", L / 2 - 18, name="Barracks"),

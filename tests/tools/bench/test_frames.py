@@ -41,6 +41,14 @@ class AllocationVerdictTest(unittest.TestCase):
                       lines[1])
         self.assertTrue(all("FAIL" in line and "want 0" in line for line in lines))
 
+    def test_a_row_counted_up_to_a_result_names_the_frames_it_counted(self):
+        results = {"entries": {
+            "Dogfight": {"allocHeadless": {"ours": 150 / 284, "c": 0.0, "frames": 284}},
+        }}
+        lines = frames.allocation_failures(results)
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("(150 in frames 600-884)", lines[0])
+
 
 if __name__ == "__main__":
     unittest.main()
