@@ -670,6 +670,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         const float z =
             outward ? (passedNear > 0 ? farEnd : nearEnd) : (passedFar > 0 ? nearEnd : farEnd);
         aim = {{0, std::max(cruiseHeight, Ground(z) + 2), z}, false};
+    } else if (goal.kind == Kind::FlyTo && !s.carrying && enemyPlane && MatchAloft(s) &&
+               Length(enemyPlane->position() - goal.point) < PICKUP_CLEAR) {
+        // Every hit taken with a box on the rope wears it: a fighter that is a match, about
+        // where the box waits, is fought before the box is picked up.
+        aim = fight(*enemyPlane);
     } else if (goal.kind == Kind::FlyTo) {
         if (!OverTheGuns(s, goal.point, aim)) aim = Approach(s, goal.point);
     } else if (goal.kind == Kind::Shoot) {
@@ -926,6 +931,7 @@ void PlayerAutoPilot::FixedUpdate() {
         s.speed = m->speed;
     }
     s.armor = plane->armor.health;
+    s.carrying = launcher && launcher->blocked();
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
         cleanUp_ += dt;

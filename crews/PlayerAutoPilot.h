@@ -24,6 +24,8 @@
 //            fighter up that is a match for the plane: it waits short of the guns' reach and
 //            fights the fighter there, never chasing it over them, and flies its turns about
 //            through once begun; not while a big gun of theirs shells something of ours
+//   pick-up  a box waiting (FlyTo, nothing on the rope) with a fighter that is a match about it:
+//            the fighter first, as every hit taken with the box on the rope wears it
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
@@ -98,11 +100,12 @@ public:
         engine::Vec3 forward{0, 0, 1};
         engine::Vec3 up{0, 1, 0};
         int bombs = 1;
-        float health = 1;     // share of the armor left
-        bool gunReady = true; // false while the gun cools down
-        float turnRadius = 3; // of a full pitch command
-        float speed = 6;      // along the nose, units per second
-        float armor = 30;     // its full health
+        float health = 1;      // share of the armor left
+        bool gunReady = true;  // false while the gun cools down
+        float turnRadius = 3;  // of a full pitch command
+        float speed = 6;       // along the nose, units per second
+        float armor = 30;      // its full health
+        bool carrying = false; // a box on its rope (the bomb bay is blocked meanwhile)
     };
 
     // What the autopilot would press this step; pure, for tests.
@@ -175,6 +178,7 @@ public:
     static constexpr float HOLD_LEG = 20;          // flying legs this long
     static constexpr float MATCH_ARMOR = 0.33f;    // of the plane's health, a match's least
     static constexpr int HOLD_GUNS = 2;            // guns over a target that make it wait
+    static constexpr float PICKUP_CLEAR = 40;      // a match this near a box is fought first
 
     // The bomb's fall: units per second down and along the nose (a player bomb's, until a plane
     // with a launcher says otherwise).

@@ -713,6 +713,40 @@ TEST_F(PlayerAutoPilotTest, WonInTheAirAVehicleIsBombedWhileThePlanesAreFar) {
     }
 }
 
+// Every hit taken with a box on the rope wears the box: a fighter that is a match for the plane,
+// about where a box waits to be picked up, is fought before the pick-up; one far off, a weak
+// one, or a box already carried leave the plane on its way to the point.
+TEST_F(PlayerAutoPilotTest, AMatchingFighterNearABoxIsFoughtBeforeThePickUp) {
+    rt.CreateObject("Warehouse")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::FlyTo, {0, -4, -100}, 1.2f};
+    const struct {
+        const char* name;
+        float z, health; // the fighter's, flying east at 4 over the field
+        bool carrying;
+        int pitch; // up to the fighter (-1, heading west on its back), or down to the box
+    } cases[] = {
+        {"a match by the box", -85, 24, false, -1},
+        {"a match by the box, the box carried", -85, 24, true, 1},
+        {"a weak fighter by the box", -85, 10, false, 1},
+        {"a match far from the box", -20, 24, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& fighter = Plane({0, 4, c.z}, FORWARD, 6.6f, 2.6f);
+        fighter.armor.health = c.health;
+        PlayerAutoPilot::Situation s;
+        s.position = {0, 0.5f, -70};
+        s.forward = {0, 0, -1};
+        s.up = {0, -1, 0};
+        s.turnRadius = 3;
+        s.speed = 6.2f;
+        s.armor = 46;
+        s.carrying = c.carrying;
+        EXPECT_EQ(pilot->Decide(s).pitch, c.pitch);
+        fighter.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
     EXPECT_EQ(p.pitch, 0);
