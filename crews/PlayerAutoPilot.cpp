@@ -565,7 +565,10 @@ bool PlayerAutoPilot::BombsAVehicle(const Situation& s, const Target& ground) co
 }
 
 bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const {
-    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME)
+    // Never while a big gun of theirs shells ours: each shell it lobs costs more than the rest
+    // of the field pays.
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME ||
+        Shelling())
         return false;
     return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
 }

@@ -525,7 +525,8 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
 }
 
 // The last target of a strike ends the mission: it waits while anything else on the field is
-// worth points, and no bomb is let go on it meanwhile, not even on the way.
+// worth points, and no bomb is let go on it meanwhile, not even on the way; but not while a big
+// gun of theirs shells ours.
 TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoints) {
     auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
     const Vec3 TARGET{0, -4.5f, 20};
@@ -551,6 +552,16 @@ TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoint
         mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, c.last};
         EXPECT_EQ(pilot->Decide(c.at, FORWARD, UP, 3).bomb, c.bomb);
     }
+    // A big gun of theirs shelling ours: no time for the points.
+    Target& house = *rt.CreateObject("House")->AddComponent<StandingTarget>();
+    auto* bigGun = rt.CreateObject("BigGun")->AddComponent<BigCannon>();
+    bigGun->armor.health = 130;
+    bigGun->setPosition({0, -4, 80});
+    theirs->AddUnit(*bigGun);
+    EXPECT_FALSE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "a big gun with no target";
+    bigGun->targets.emplace_back(&house);
+    EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "shelling ours: it falls";
+    bigGun->gameObject().SetActive(false);
     tank->gameObject().SetActive(false);
     EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "nothing else: it falls";
 }
