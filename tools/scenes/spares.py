@@ -3,17 +3,21 @@ scene, taken only when a pool's queue runs empty in play, so that a fight makes 
 mid-play.
 
 Every template of the pooled folders that a scene names, closed over what those templates name
-in turn (a unit's wreck, a wreck's explosion), gets its folder's count. The player's planes are
-followed for what they fire but get none (one is flown at a time, made by its spawner), and a
-template the scene's buffering already holds at `enough` copies or more gets none either."""
+in turn (a unit's wreck, a wreck's explosion), gets its folder's count. The player's planes,
+structures and scenery are followed for what they name but get none (FOLLOWED), and a template
+the scene's buffering already holds at `enough` copies or more gets none either."""
 
 import json
 import os
 
 import units
 
-COUNTS = {"Effects": 4, "UI": 3, "Projectiles": 6, "Units": 2, "Props": 2, "World": 3}
-MORE = {"Tracer": 12, "Spark": 8}  # every shot that hits or misses leaves one
+COUNTS = {"Effects": 4, "UI": 3, "Projectiles": 6, "Units": 2, "Props": 2, "World": 10}
+MORE = {"Tracer": 12, "Spark": 8,  # every shot that hits or misses leaves one
+        "MarkEnemy": 6}  # one over every enemy on the screen's edge
+# Followed for what their templates name, but given no spares: placed, not pooled (structures,
+# scenery), or one at a time (the player's planes).
+FOLLOWED = ("Planes", "Structures", "Scenery")
 
 
 def commented_json(path):
@@ -38,6 +42,25 @@ def refs_in(data, folder):
     return found
 
 
+def named_in(data, folder):
+    """The templates of `folder` a scene or template names: by reference ("res:templates/...")
+    or as the template of an instance placed in it ("templates/...")."""
+    found = refs_in(data, folder)
+
+    def walk(v):
+        if isinstance(v, dict):
+            t = v.get("template")
+            if isinstance(t, str) and t.startswith(f"templates/{folder}/"):
+                found.add(t[len(f"templates/{folder}/"):])
+            for x in v.values():
+                walk(x)
+        elif isinstance(v, list):
+            for x in v:
+                walk(x)
+    walk(data)
+    return found
+
+
 def groups(roots, buffered, enough):
     """[(count, [template refs])], largest count first, for the scene data in `roots`;
     `buffered` maps a template's name to the copies its buffering makes."""
@@ -45,8 +68,8 @@ def groups(roots, buffered, enough):
     todo = list(roots)
     while todo:
         here = todo.pop()
-        for folder in (*COUNTS, "Planes"):
-            for name in sorted(refs_in(here, folder)):
+        for folder in (*COUNTS, *FOLLOWED):
+            for name in sorted(named_in(here, folder)):
                 if name in found:
                     continue
                 found[name] = folder
@@ -54,7 +77,7 @@ def groups(roots, buffered, enough):
                     os.path.join(units.RES, "templates", folder, name + ".json")))
     by_count = {}
     for name, folder in found.items():
-        if folder == "Planes" or buffered.get(name, 0) >= enough:
+        if folder in FOLLOWED or buffered.get(name, 0) >= enough:
             continue
         by_count.setdefault(MORE.get(name, COUNTS[folder]), []).append(
             f"res:templates/{folder}/{name}")
