@@ -110,9 +110,6 @@ engine::GameObject* SceneResources::MakeCopy(const engine::GameObject& original,
         copy = engine::Runtime::Current().Instantiate(original, position, rotation, nullptr,
                                                       /*inactive=*/true);
         copy->setName(original.name()); // the queue key
-        if (getenv("SKY_POOLLOG"))
-            fprintf(stderr, "MAKE %ld %s\n",
-                    (long)(engine::Runtime::Current().clock().realtime * 60 + 0.5),
     }
     if (pool) {
         const int made = ++pool->copiesMade[original.name()];
