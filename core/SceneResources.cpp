@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 
-
 SKY_REFLECT(SceneResources) {}
 
 namespace {
