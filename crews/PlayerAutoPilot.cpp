@@ -557,8 +557,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::BombsAVehicle(const Situation& s, const Target& ground) const {
+    // A truck or a tank drives on and off the field: it is worth its points now, while the
+    // planes come to the plane anyway.
+    return s.bombs > 0 && dynamic_cast<const Unit*>(&ground) &&
+           ground.armor.type == Armor::Type::Vehicles;
+}
+
 bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const {
-    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME)
+    // Never while a big gun of theirs shells ours: each shell it lobs costs more than the rest
+    // of the field pays.
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME ||
+        Shelling())
         return false;
     return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
 }
@@ -635,7 +645,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // from it to repair or to bomb would only show it the tail.
     const Target* threat = Threat(s);
     const bool canRepair = (home || crate) && !threat;
-    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+    // Sparing the last target for points, it stays sound: a smaller hurt sends it to repair.
+    const float hurt = spared ? SPARE_HEALTH : HURT_HEALTH;
+    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < hurt))) {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
@@ -676,7 +688,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
-    } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
+    } else if (enemyPlane &&
+               (!ground || (goal.kind == Kind::Fight && !BombsAVehicle(s, *ground)))) {
         aim = fight(*enemyPlane);
     } else if (ground) {
         // Foot soldiers fall to a burst of the gun; vehicles and buildings need bombs, thrown
@@ -929,8 +942,27 @@ void PlayerAutoPilot::FixedUpdate() {
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
         cleanUp_ += dt;
-        // Hurt on the way, it ends the mission rather than go on for the points.
-        if (s.health < SPARE_HEALTH) cleanUp_ = CLEAN_UP_TIME;
+        // Badly hurt in a fight, it ends the mission rather than go on for the points; hurt by
+        // the guns, it repairs and goes on.
+        const Target* near = NearestPlane(s.position);
+        if (s.health < REPAIR_HEALTH && near && Length(near->position() - s.position) < CLOSE)
+            cleanUp_ = CLEAN_UP_TIME;
+    }
+    if (std::getenv("SKYREEL_TRACE")) { // TEMP TRACE
+        static int n = 0;
+        if (++n % 15 == 0) {
+            const AutoPilotGoal::Goal g = Goal();
+            const Target* np = NearestPlane(s.position);
+            const Target* gt = GroundTarget(s.position, SparesLast(s, g) ? &g.point : nullptr);
+            std::fprintf(stderr,
+                         "t=%.1f pos=(%.1f,%.1f) fz=%.2f hp=%.2f b=%d goal=%d last=%d spare=%d "
+                         "clean=%.0f plane=%.1f ground=%s@%.1f threat=%d\n",
+                         n / 60.0, s.position.z, s.position.y, s.forward.z, s.health, s.bombs,
+                         (int)g.kind, g.last, SparesLast(s, g), cleanUp_,
+                         np ? Length(np->position() - s.position) : -1.0f,
+                         gt ? gt->gameObject().name().c_str() : "-", gt ? gt->position().z : 0.f,
+                         Threat(s) != nullptr);
+        }
     }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)

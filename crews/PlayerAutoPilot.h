@@ -29,7 +29,8 @@
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
-//            at most CLEAN_UP_TIME and only while the plane stays sound (SPARE_HEALTH)
+//            at most CLEAN_UP_TIME, repairing sooner meanwhile (SPARE_HEALTH) and no longer
+//            once badly hurt (REPAIR_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
@@ -169,8 +170,8 @@ public:
     static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
     static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
-                                                   // before the last target of a strike,
-    static constexpr float SPARE_HEALTH = 0.8f;    // and only while this sound
+                                                   // before the last target of a strike;
+    static constexpr float SPARE_HEALTH = 0.8f;    // meanwhile it repairs below this
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
@@ -228,9 +229,12 @@ private:
     bool BombsSomething(const Situation& s, bool unitsOnly,
                         const engine::Vec3* spared = nullptr) const;
     // Whether the last target of a strike is left standing for now: its fall ends the mission,
-    // and the rest of the field (planes, ground units, guns) is worth points while the plane is
-    // sound and the clean-up has not yet taken CLEAN_UP_TIME.
+    // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
+    // has taken CLEAN_UP_TIME or the plane was badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether ground target `ground` is a vehicle it has a bomb for: in a mission won in the
+    // air, bombed while no enemy plane is close.
+    bool BombsAVehicle(const Situation& s, const Target& ground) const;
     // With loopThrough, a turn about once begun is not undone as the room for it changes.
     int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up

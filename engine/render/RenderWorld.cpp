@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -263,6 +264,63 @@ bool RenderWorld::SeenByLastRendering(const Renderer& r) const {
 
 // --- rendering ------------------------------------------------------------------------------
 
+void RenderWorld::FrontToBack(const Mat4& view) {
+    const size_t n = opaque_.size();
+    // The placing below weighs every pair; past this many draws it would cost more than the
+    // fill it saves, and the hierarchy order is as right.
+    constexpr size_t MOST = 256;
+    if (n < 2 || n > MOST) return;
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    for (Candidate& c : opaque_) {
+        const Aabb* b = c.mesh ? &c.mesh->bounds() : nullptr;
+        if (!b || b->empty()) {
+            c.nearDepth = INF; // draws nothing: anywhere will do
+            c.farDepth = -INF;
+            continue;
+        }
+        const Mat4 toView = view * c.renderer->drawMatrix();
+        float lo = INF, hi = -INF;
+        for (int i = 0; i < 8; ++i) {
+            const float z =
+                (toView * Vec4((i & 1) ? b->max.x : b->min.x, (i & 2) ? b->max.y : b->min.y,
+                               (i & 4) ? b->max.z : b->min.z, 1.0f))
+                    .z;
+            lo = std::min(lo, z);
+            hi = std::max(hi, z);
+        }
+        if (!(lo <= hi)) { // not a number: it keeps its place among all the others
+            c.nearDepth = -INF;
+            c.farDepth = INF;
+            continue;
+        }
+        // Wide enough for the rounding of the driver's own transform and of a depth buffer.
+        const float margin = 1e-3f * std::max({1.0f, std::abs(lo), std::abs(hi)});
+        c.nearDepth = lo - margin;
+        c.farDepth = hi + margin;
+    }
+    auto overlap = [](const Candidate& a, const Candidate& b) {
+        return a.nearDepth <= b.farDepth && b.nearDepth <= a.farDepth;
+    };
+    // Each draw waits for the earlier ones whose span meets its own; of those free to go, the
+    // nearest goes first (ties in hierarchy order).
+    waitingOn_.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < i; ++j)
+            waitingOn_[i] += overlap(opaque_[i], opaque_[j]) ? 1 : 0;
+    scratch_.clear();
+    for (size_t placed = 0; placed < n; ++placed) {
+        size_t best = n;
+        for (size_t i = 0; i < n; ++i)
+            if (waitingOn_[i] == 0 && (best == n || opaque_[i].nearDepth < opaque_[best].nearDepth))
+                best = i;
+        scratch_.push_back(opaque_[best]);
+        waitingOn_[best] = -1;
+        for (size_t k = best + 1; k < n; ++k)
+            if (waitingOn_[k] > 0 && overlap(opaque_[k], opaque_[best])) --waitingOn_[k];
+    }
+    opaque_.swap(scratch_);
+}
+
 void RenderWorld::Render(RenderDevice& device) {
     ++renderCount_;
     showsPicture_ = device.showsPicture();
@@ -334,6 +392,7 @@ void RenderWorld::RenderCamera(Camera& cam, RenderDevice& device) {
         if (!covered && c.mesh && cam.clearFlags == CameraClearFlags::Color)
             covered = CoversView(*c.renderer, *c.mesh, viewProj);
     }
+    FrontToBack(view);
     switch (cam.clearFlags) {
     case CameraClearFlags::Color:
         if (covered)

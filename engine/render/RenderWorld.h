@@ -6,8 +6,9 @@
 //   2. culling: running renderer, layer in the mask, world bounds meeting the view volume
 //      (touching counts)
 //   3. OnPreRender; clear as the camera says
-//   4. opaque renderers, then transparent ones by the distance of their bounds' centre along
-//      the camera's forward, farthest first, equal distances (within 1e-5) in hierarchy order
+//   4. opaque renderers, nearest first where that cannot change the picture (see
+//      FrontToBack), then transparent ones by the distance of their bounds' centre along the
+//      camera's forward, farthest first, equal distances (within 1e-5) in hierarchy order
 //   5. OnPostRender
 //
 // Winding: front faces run clockwise on screen. A renderer whose matrix has a negative
@@ -73,6 +74,8 @@ private:
         Renderer* renderer;
         float distance;
         const Mesh* mesh = nullptr; // prepared before the clear (opaque ones)
+        // The prepared mesh's span along the camera's forward (opaque ones): nearest, farthest.
+        float nearDepth = 0.0f, farDepth = 0.0f;
     };
     struct CameraCull {
         Mat4 viewProj;
@@ -86,6 +89,11 @@ private:
     // Whether an opaque renderer's mesh, drawn with this view and projection, is sure to write
     // every pixel of the camera's picture.
     static bool CoversView(const Renderer& r, const Mesh& mesh, const Mat4& viewProj);
+    // Puts the opaque candidates (in hierarchy order, their meshes prepared) nearest first, so
+    // that depth testing rejects what is hidden before it is shaded. Only draws whose depth
+    // spans are apart change places: an opaque pixel shows the nearest fragment, and only
+    // fragments at one depth depend on the order, so the picture stays exactly the same.
+    void FrontToBack(const Mat4& view);
     // Where the latest rendering is: its number and the cameras that have culled in it so far
     // (one past the latest rendering when none runs).
     uint64_t CullPoint() const;
@@ -101,6 +109,7 @@ private:
     bool rendering_ = false;
 
     std::vector<Candidate> opaque_, transparent_, scratch_;
+    std::vector<int> waitingOn_; // of FrontToBack: earlier overlapping draws not placed yet
     std::vector<CameraCull> lastCameras_; // the cameras that culled in the latest rendering
     std::vector<Renderer*> moved_;        // scratch of OnSubtreeMoved
 };

@@ -144,6 +144,47 @@ TEST_F(RenderWorldTest, OpaqueFirstThenTransparentFarthestFirst) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Wall", "FarGlass", "MidGlass", "NearGlass"}));
 }
 
+// Opaque draws go nearest first, so that hidden pixels fail the depth test before they are
+// shaded, but only where no pixel can tell: two draws whose depth spans meet keep their order,
+// since of two fragments at one depth the later one shows.
+TEST_F(RenderWorldTest, OpaqueDrawsNearestFirstOnlyWhereTheirDepthsAreApart) {
+    // Along the side camera's forward (-x) a smaller x is farther. Each draw spans x0..x1.
+    struct Draw {
+        const char* name;
+        float x0, x1;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Draw> draws; // in hierarchy order
+        std::vector<std::string> order;
+    } cases[] = {
+        {"apart: nearest first",
+         {{"Far", -5, -5}, {"Mid", 0, 0}, {"Near", 5, 5}},
+         {"Near", "Mid", "Far"}},
+        {"a nearer draw that meets an earlier one's span waits for it",
+         {{"Deep", -1, 0}, {"Across", -0.5f, 1}, {"Front", 3, 3}},
+         {"Front", "Deep", "Across"}},
+        {"one depth: hierarchy order", {{"First", 0, 0}, {"Second", 0, 0}}, {"First", "Second"}},
+        {"the wait passes along a chain",
+         {{"A", -4, -2}, {"B", -3, 0}, {"C", -1, 2}, {"D", 6, 6}},
+         {"D", "A", "B", "C"}},
+    };
+    SideCamera();
+    for (const Case& c : cases) {
+        std::vector<GameObject*> made;
+        for (const Draw& d : c.draws) {
+            auto mesh = std::make_shared<Mesh>();
+            mesh->SetVertices({{d.x0, -1, -1}, {d.x1, 1, -1}, {d.x1, 1, 1}, {d.x0, -1, 1}});
+            mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+            made.push_back(&Quad(d.name, {0, 0, 0}, false, nullptr, mesh)->gameObject());
+        }
+        Frame();
+        EXPECT_EQ(Drawn(), c.order) << c.what;
+        for (GameObject* o : made)
+            rt.DestroyImmediate(o);
+    }
+}
+
 TEST_F(RenderWorldTest, EqualDistancesDrawInHierarchyOrderSoAChildIsOnTop) {
     MakeCamera("UICamera", {0, 0, -10}, {0, 0, 0});
     struct Case {
