@@ -948,22 +948,6 @@ void PlayerAutoPilot::FixedUpdate() {
         if (s.health < REPAIR_HEALTH && near && Length(near->position() - s.position) < CLOSE)
             cleanUp_ = CLEAN_UP_TIME;
     }
-    if (std::getenv("SKYREEL_TRACE")) { // TEMP TRACE
-        static int n = 0;
-        if (++n % 15 == 0) {
-            const AutoPilotGoal::Goal g = Goal();
-            const Target* np = NearestPlane(s.position);
-            const Target* gt = GroundTarget(s.position, SparesLast(s, g) ? &g.point : nullptr);
-            std::fprintf(stderr,
-                         "t=%.1f pos=(%.1f,%.1f) fz=%.2f hp=%.2f b=%d goal=%d last=%d spare=%d "
-                         "clean=%.0f plane=%.1f ground=%s@%.1f threat=%d\n",
-                         n / 60.0, s.position.z, s.position.y, s.forward.z, s.health, s.bombs,
-                         (int)g.kind, g.last, SparesLast(s, g), cleanUp_,
-                         np ? Length(np->position() - s.position) : -1.0f,
-                         gt ? gt->gameObject().name().c_str() : "-", gt ? gt->position().z : 0.f,
-                         Threat(s) != nullptr);
-        }
-    }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
         buttons->fireButton.Press();
