@@ -615,7 +615,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
         return {{0, std::max(cruiseHeight, h.y + HOME_HEIGHT), h.z}, false};
     };
+    bool dogfight = false; // the aim is a chase of an enemy plane
     const auto fight = [&](const Target& t) -> Aim {
+        dogfight = true;
         Vec3 lead = LeadPoint(t, s.position);
         // Never into a bomber's gun: one met head on is passed wide (and chased from behind,
         // where it has no gun); the dodge keeps it off a fighter's propeller.
@@ -742,9 +744,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Vec3 shellAim{0};
     const bool hunting = onTheWay && ShellToShoot(s, shellAim);
     if (hunting) aim = {shellAim, true};
-    // Near a fighter that is a match, a turn about half flown and undone is the chance it
-    // waits for.
-    p.pitch = Steer(s, aim.point, aim.precise, holdOff);
+    // Near a fighter that is a match (holding off the guns for it, or chasing one over a
+    // defended point), a turn about half flown and undone is the chance it waits for: rocked
+    // halfway round, the plane shows it its tail for longer.
+    p.pitch = Steer(s, aim.point, aim.precise,
+                    holdOff || (dogfight && goal.kind == Kind::Defend && MatchAloft(s)));
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
@@ -967,22 +971,6 @@ void PlayerAutoPilot::FixedUpdate() {
         const Target* near = NearestPlane(s.position);
         if (s.health < REPAIR_HEALTH && near && Length(near->position() - s.position) < CLOSE)
             cleanUp_ = CLEAN_UP_TIME;
-    }
-    if (std::getenv("SKYREEL_TRACE")) { // TEMP TRACE
-        static int n = 0;
-        if (++n % 15 == 0) {
-            const AutoPilotGoal::Goal g = Goal();
-            const Target* np = NearestPlane(s.position);
-            const Target* gt = GroundTarget(s.position, SparesLast(s, g) ? &g.point : nullptr);
-            std::fprintf(stderr,
-                         "t=%.1f pos=(%.1f,%.1f) fz=%.2f hp=%.2f b=%d goal=%d last=%d spare=%d "
-                         "clean=%.0f plane=%.1f ground=%s@%.1f threat=%d\n",
-                         n / 60.0, s.position.z, s.position.y, s.forward.z, s.health, s.bombs,
-                         (int)g.kind, g.last, SparesLast(s, g), cleanUp_,
-                         np ? Length(np->position() - s.position) : -1.0f,
-                         gt ? gt->gameObject().name().c_str() : "-", gt ? gt->position().z : 0.f,
-                         Threat(s) != nullptr);
-        }
     }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)
