@@ -557,8 +557,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::BombsAVehicle(const Situation& s, const Target& ground) const {
+    // A truck or a tank drives on and off the field: it is worth its points now, while the
+    // planes come to the plane anyway.
+    return s.bombs > 0 && dynamic_cast<const Unit*>(&ground) &&
+           ground.armor.type == Armor::Type::Vehicles;
+}
+
 bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const {
-    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME)
+    // Never while a big gun of theirs shells ours: each shell it lobs costs more than the rest
+    // of the field pays.
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME ||
+        Shelling())
         return false;
     return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
 }
@@ -605,7 +615,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
         return {{0, std::max(cruiseHeight, h.y + HOME_HEIGHT), h.z}, false};
     };
+    bool dogfight = false; // the aim is a chase of an enemy plane
     const auto fight = [&](const Target& t) -> Aim {
+        dogfight = true;
         Vec3 lead = LeadPoint(t, s.position);
         // Never into a bomber's gun: one met head on is passed wide (and chased from behind,
         // where it has no gun); the dodge keeps it off a fighter's propeller.
@@ -633,7 +645,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // from it to repair or to bomb would only show it the tail.
     const Target* threat = Threat(s);
     const bool canRepair = (home || crate) && !threat;
-    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < HURT_HEALTH))) {
+    // Sparing the last target for points, it stays sound: a smaller hurt sends it to repair.
+    const float hurt = spared ? SPARE_HEALTH : HURT_HEALTH;
+    if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < hurt))) {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
@@ -674,7 +688,8 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     } else if (goal.kind == Kind::Bomb) {
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
-    } else if (enemyPlane && (!ground || goal.kind == Kind::Fight)) {
+    } else if (enemyPlane &&
+               (!ground || (goal.kind == Kind::Fight && !BombsAVehicle(s, *ground)))) {
         aim = fight(*enemyPlane);
     } else if (ground) {
         // Foot soldiers fall to a burst of the gun; vehicles and buildings need bombs, thrown
@@ -723,9 +738,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Vec3 shellAim{0};
     const bool hunting = onTheWay && ShellToShoot(s, shellAim);
     if (hunting) aim = {shellAim, true};
-    // Near a fighter that is a match, a turn about half flown and undone is the chance it
-    // waits for.
-    p.pitch = Steer(s, aim.point, aim.precise, holdOff);
+    // Near a fighter that is a match (holding off the guns for it, or chasing one over a
+    // defended point), a turn about half flown and undone is the chance it waits for: rocked
+    // halfway round, the plane shows it its tail for longer.
+    p.pitch = Steer(s, aim.point, aim.precise,
+                    holdOff || (dogfight && goal.kind == Kind::Defend && MatchAloft(s)));
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;
@@ -925,8 +942,11 @@ void PlayerAutoPilot::FixedUpdate() {
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
         cleanUp_ += dt;
-        // Hurt on the way, it ends the mission rather than go on for the points.
-        if (s.health < SPARE_HEALTH) cleanUp_ = CLEAN_UP_TIME;
+        // Badly hurt in a fight, it ends the mission rather than go on for the points; hurt by
+        // the guns, it repairs and goes on.
+        const Target* near = NearestPlane(s.position);
+        if (s.health < REPAIR_HEALTH && near && Length(near->position() - s.position) < CLOSE)
+            cleanUp_ = CLEAN_UP_TIME;
     }
     Hold(p.pitch > 0 ? &buttons->upButton : p.pitch < 0 ? &buttons->downButton : nullptr);
     if (p.fire)

@@ -29,14 +29,17 @@
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
-//            at most CLEAN_UP_TIME and only while the plane stays sound (SPARE_HEALTH)
+//            at most CLEAN_UP_TIME, repairing sooner meanwhile (SPARE_HEALTH) and no longer
+//            once badly hurt (REPAIR_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
 //   airship  its engines are fought as planes; the bare hull is bombed from above
 //   cruise   level at cruise height toward the middle of the field
 // Steering presses climb or dive until the nose is within AIM_CONE of the aim point; a turn
-// about goes over the top unless the sky above is too short for the loop. Whatever it chases, a
+// about goes over the top unless the sky above is too short for the loop (holding off the guns,
+// or defending against a fighter that is a match, the way is chosen only as the nose leaves the
+// level, and a loop begun is flown through). Whatever it chases, a
 // dive that would not pull out above the ground, or flight below SAFE_HEIGHT over the ground
 // ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's
@@ -167,8 +170,8 @@ public:
     static constexpr float STICK_SHARE = 0.3f;     // of the burst's reach counted on a strike
     static constexpr float LIMP_HEALTH = 0.3f;     // below it, a repair trip crosses guns high
     static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
-                                                   // before the last target of a strike,
-    static constexpr float SPARE_HEALTH = 0.8f;    // and only while this sound
+                                                   // before the last target of a strike;
+    static constexpr float SPARE_HEALTH = 0.8f;    // meanwhile it repairs below this
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
@@ -226,9 +229,12 @@ private:
     bool BombsSomething(const Situation& s, bool unitsOnly,
                         const engine::Vec3* spared = nullptr) const;
     // Whether the last target of a strike is left standing for now: its fall ends the mission,
-    // and the rest of the field (planes, ground units, guns) is worth points while the plane is
-    // sound and the clean-up has not yet taken CLEAN_UP_TIME.
+    // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
+    // has taken CLEAN_UP_TIME or the plane was badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether ground target `ground` is a vehicle it has a bomb for: in a mission won in the
+    // air, bombed while no enemy plane is close.
+    bool BombsAVehicle(const Situation& s, const Target& ground) const;
     // With loopThrough, a turn about once begun is not undone as the room for it changes.
     int Steer(const Situation& s, engine::Vec3 aim, bool precise, bool loopThrough = false) const;
     int PullUp(const Situation& s) const; // the press that brings the nose up

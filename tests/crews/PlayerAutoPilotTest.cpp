@@ -525,7 +525,8 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
 }
 
 // The last target of a strike ends the mission: it waits while anything else on the field is
-// worth points, and no bomb is let go on it meanwhile, not even on the way.
+// worth points, and no bomb is let go on it meanwhile, not even on the way; but not while a big
+// gun of theirs shells ours.
 TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoints) {
     auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
     const Vec3 TARGET{0, -4.5f, 20};
@@ -551,6 +552,16 @@ TEST_F(PlayerAutoPilotTest, TheLastTargetOfAStrikeWaitsWhileTheFieldIsWorthPoint
         mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, c.last};
         EXPECT_EQ(pilot->Decide(c.at, FORWARD, UP, 3).bomb, c.bomb);
     }
+    // A big gun of theirs shelling ours: no time for the points.
+    Target& house = *rt.CreateObject("House")->AddComponent<StandingTarget>();
+    auto* bigGun = rt.CreateObject("BigGun")->AddComponent<BigCannon>();
+    bigGun->armor.health = 130;
+    bigGun->setPosition({0, -4, 80});
+    theirs->AddUnit(*bigGun);
+    EXPECT_FALSE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "a big gun with no target";
+    bigGun->targets.emplace_back(&house);
+    EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "shelling ours: it falls";
+    bigGun->gameObject().SetActive(false);
     tank->gameObject().SetActive(false);
     EXPECT_TRUE(pilot->Decide(OVER_TARGET, FORWARD, UP, 3).bomb) << "nothing else: it falls";
 }
@@ -651,6 +662,68 @@ TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnd
     }
 }
 
+// Out for the points while the last target waits, a plane a little hurt repairs first; with
+// the strike still to fly it would go on.
+TEST_F(PlayerAutoPilotTest, SparingTheLastTargetALittleHurtGoesToRepairFirst) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->transform().setPosition({0, -4, -60});
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    const Vec3 TARGET{0, -3.5f, 20};
+    Enemy(Armor::Type::Structure, TARGET);
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level at cruise height, both runs straight ahead; home behind.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 0};
+    s.bombs = 3;
+    s.health = 0.7f;
+    mission->goal = {AutoPilotGoal::Kind::Bomb, TARGET, 0, false};
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "on with the strike";
+    mission->goal.last = true;
+    EXPECT_NE(pilot->Decide(s).pitch, 0) << "about, for home";
+    s.health = 0.9f;
+    EXPECT_EQ(pilot->Decide(s).pitch, 0) << "sound: on to the tank";
+}
+
+// In a mission won in the air, a truck or a tank on the road is bombed while the enemy's planes
+// are still far off: it drives away, they come to the plane anyway. A building waits, and so
+// does everything without a bomb to throw.
+TEST_F(PlayerAutoPilotTest, WonInTheAirAVehicleIsBombedWhileThePlanesAreFar) {
+    rt.CreateObject("Patrol")->AddComponent<AirGoal>()->kind = AutoPilotGoal::Kind::Fight;
+    Enemy(Armor::Type::Aircraft, {0, 5, 40}); // beyond CLOSE, high ahead: chased, a climb
+    const auto ground = [&](bool unit, Armor::Type type) -> Target& {
+        Target* t = unit ? static_cast<Target*>(rt.CreateObject("U")->AddComponent<StandingUnit>())
+                         : rt.CreateObject("S")->AddComponent<StandingTarget>();
+        t->armor.type = type;
+        t->armor.health = 10;
+        t->setPosition({0, -4.5f, 40});
+        theirs->AddUnit(*t);
+        return *t;
+    };
+    const Vec3 CRUISE{0, 0.5f, 0};
+    const struct {
+        const char* name;
+        bool unit;
+        Armor::Type type;
+        int bombs, pitch;
+    } cases[] = {
+        {"a truck, bombs aboard: level on to it", true, Armor::Type::Vehicles, 3, 0},
+        {"a truck, no bombs: up after the plane", true, Armor::Type::Vehicles, 0, 1},
+        {"a building: up after the plane", false, Armor::Type::Structure, 3, 1},
+        {"foot soldiers: up after the plane", true, Armor::Type::Infantry, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Target& t = ground(c.unit, c.type);
+        EXPECT_EQ(pilot->Decide(CRUISE, FORWARD, UP, c.bombs).pitch, c.pitch);
+        t.gameObject().SetActive(false);
+    }
+}
+
 // Every hit taken with a box on the rope wears the box: a fighter that is a match for the plane,
 // about where a box waits to be picked up, is fought before the pick-up; one far off, a weak
 // one, or a box already carried leave the plane on its way to the point.
@@ -680,6 +753,38 @@ TEST_F(PlayerAutoPilotTest, AMatchingFighterNearABoxIsFoughtBeforeThePickUp) {
         s.speed = 6.2f;
         s.armor = 46;
         s.carrying = c.carrying;
+        EXPECT_EQ(pilot->Decide(s).pitch, c.pitch);
+        fighter.gameObject().SetActive(false);
+    }
+}
+
+// Defending against a fighter that is a match, a turn about once the nose is well up is flown
+// through over the top; otherwise, with no room above for the loop and room below, it is turned
+// under, even halfway up, which rocks the nose while the fighter sits behind.
+TEST_F(PlayerAutoPilotTest, DefendingAgainstAMatchATurnAboutBegunIsFlownThrough) {
+    auto* mission = rt.CreateObject("Defence")->AddComponent<AirGoal>();
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 1.5f, 0};
+    s.forward = {0, 0.6f, 0.8f}; // climbing steeply, heading east
+    s.up = {0, 0.8f, -0.6f};
+    s.turnRadius = 3;
+    s.speed = 6.2f;
+    s.armor = 46;
+    const struct {
+        const char* name;
+        bool defending;
+        float health; // the fighter's, behind and a little below
+        int pitch;
+    } cases[] = {
+        {"defending against a match: on over the top", true, 24, 1},
+        {"no mission: under", false, 24, -1},
+        {"defending against a weak fighter: under", true, 10, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->kind = c.defending ? AutoPilotGoal::Kind::Defend : AutoPilotGoal::Kind::None;
+        Airplane& fighter = Plane({0, 1, -5}, FORWARD, 6.6f, 2.6f);
+        fighter.armor.health = c.health;
         EXPECT_EQ(pilot->Decide(s).pitch, c.pitch);
         fighter.gameObject().SetActive(false);
     }
