@@ -31,6 +31,14 @@ void SceneResources::OnDestroy() {
     spares_.clear();
 }
 
+void SceneResources::PrepareAhead(engine::GameObject& copy) {
+    copy.VisitSubtree(true, [](const engine::GameObject& o) {
+        for (const auto& c : o.components())
+            c->PrepareAhead();
+        return true;
+    });
+}
+
 SceneResources::Spares* SceneResources::SparesOf(const engine::GameObject& original) {
     for (Spares& s : spares_)
         if (s.original == original.id()) return &s;
@@ -48,6 +56,7 @@ int SceneResources::AddSpares(const engine::GameObject& original, int count) {
         engine::GameObject* copy = rt.Instantiate(original, {}, {}, nullptr, /*inactive=*/true);
         copy->setName(original.name());
         rt.MoveRoot(copy, rt.templateStore());
+        PrepareAhead(*copy);
         spares->copies.emplace_back(copy);
     }
     // Taken and given back, the spares need room in their queue and a count: both made now, so
@@ -143,6 +152,7 @@ engine::GameObject* SceneResources::Buffer(const engine::GameObject& original,
                                            engine::Vec3 position, engine::Quat rotation) {
     if (!current()) return nullptr;
     engine::GameObject* copy = MakeCopy(original, position, rotation);
+    PrepareAhead(*copy); // made before play needs it, like a spare
     Push(copy);
     return copy;
 }

@@ -47,7 +47,8 @@ public:
     // To the back of its name's queue. With no pool in the scene the object is destroyed, as
     // nothing could ever take it again.
     static void Push(engine::GameObject* object);
-    // A new inactive copy, queued at once. With no pool there is nothing to fill: returns none.
+    // A new inactive copy, queued at once and prepared (Component::PrepareAhead), as it is made
+    // ahead of play. With no pool there is nothing to fill: returns none.
     static engine::GameObject* Buffer(const engine::GameObject& original, engine::Vec3 position,
                                       engine::Quat rotation);
 
@@ -73,6 +74,8 @@ private:
     };
     Spares* SparesOf(const engine::GameObject& original);
     engine::GameObject* TakeSpare(const engine::GameObject& original);
+    // What the copy's first wake-up would make, made now (Component::PrepareAhead).
+    static void PrepareAhead(engine::GameObject& copy);
     std::vector<Spares> spares_;
 
     static engine::GameObject* MakeCopy(const engine::GameObject& original, engine::Vec3 position,

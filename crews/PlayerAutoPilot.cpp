@@ -628,7 +628,9 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
             return {{0, h.y + 0.3f, h.z + (s.forward.z < 0 ? -LEAD : LEAD)}, true};
         return {{0, std::max(cruiseHeight, h.y + HOME_HEIGHT), h.z}, false};
     };
+    bool dogfight = false; // the aim is a chase of an enemy plane
     const auto fight = [&](const Target& t) -> Aim {
+        dogfight = true;
         Vec3 lead = LeadPoint(t, s.position);
         // Never into a bomber's gun: one met head on is passed wide (and chased from behind,
         // where it has no gun); the dodge keeps it off a fighter's propeller.
@@ -749,9 +751,11 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     Vec3 shellAim{0};
     const bool hunting = onTheWay && ShellToShoot(s, shellAim);
     if (hunting) aim = {shellAim, true};
-    // Near a fighter that is a match, a turn about half flown and undone is the chance it
-    // waits for.
-    p.pitch = Steer(s, aim.point, aim.precise, holdOff);
+    // Near a fighter that is a match (holding off the guns for it, or chasing one over a
+    // defended point), a turn about half flown and undone is the chance it waits for: rocked
+    // halfway round, the plane shows it its tail for longer.
+    p.pitch = Steer(s, aim.point, aim.precise,
+                    holdOff || (dogfight && goal.kind == Kind::Defend && MatchAloft(s)));
     if (!TooLow(s)) {
         if (int away = Dodge(s); away != 0) p.pitch = away;
         if (int away = MineDodge(s); away != 0) p.pitch = away;

@@ -38,7 +38,9 @@
 //   airship  its engines are fought as planes; the bare hull is bombed from above
 //   cruise   level at cruise height toward the middle of the field
 // Steering presses climb or dive until the nose is within AIM_CONE of the aim point; a turn
-// about goes over the top unless the sky above is too short for the loop. Whatever it chases, a
+// about goes over the top unless the sky above is too short for the loop (holding off the guns,
+// or defending against a fighter that is a match, the way is chosen only as the nose leaves the
+// level, and a loop begun is flown through). Whatever it chases, a
 // dive that would not pull out above the ground, or flight below SAFE_HEIGHT over the ground
 // ahead, is turned back up first. Bombs go where they will land on the target: they fall at their
 // gravity and drift along the nose at their speed from the height over it. Away from a strike's

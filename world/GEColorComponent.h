@@ -25,6 +25,7 @@ public:
     // The shared material, made on first use; none when no marked piece has a renderer.
     engine::Material* materialCache();
 
+    void PrepareAhead() override { materialCache(); }
     void ResetComponent() override;
     int UpdateComponent(float deltaTime) override;
 

@@ -18,6 +18,7 @@ public:
 
     const std::vector<engine::Ref<GELifetimeParticle>>& particlesCache();
 
+    void PrepareAhead() override { particlesCache(); }
     void ResetComponent() override;
     int UpdateComponent(float deltaTime) override;
 

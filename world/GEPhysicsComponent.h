@@ -24,6 +24,7 @@ public:
     // The pieces among the descendants (hidden ones included), collected on first use.
     const std::vector<engine::Ref<GEPhysicsParticle>>& particlesCache();
 
+    void PrepareAhead() override { particlesCache(); }
     void ResetComponent() override;
     int UpdateComponent(float deltaTime) override;
 

@@ -10,11 +10,27 @@ SKY_REFLECT(Sprite) {
 }
 
 void Sprite::Awake() {
-    mesh = MeshBuilder::CreatePlane(size, 0, 0, 1, 1);
-    colors = mesh->colors();
-    vertices = mesh->vertices();
-    uv = mesh->uv();
+    if (prepared_.mesh && prepared_.size == size) {
+        mesh = std::move(prepared_.mesh);
+        colors = std::move(prepared_.colors);
+        vertices = std::move(prepared_.vertices);
+        uv = std::move(prepared_.uv);
+    } else {
+        mesh = MeshBuilder::CreatePlane(size, 0, 0, 1, 1);
+        colors = mesh->colors();
+        vertices = mesh->vertices();
+        uv = mesh->uv();
+    }
+    prepared_ = {};
     if (auto* filter = GetComponent<engine::MeshFilter>()) filter->setSharedMesh(mesh);
+}
+
+void Sprite::PrepareAhead() {
+    prepared_.mesh = MeshBuilder::CreatePlane(size, 0, 0, 1, 1);
+    prepared_.size = size;
+    prepared_.colors = prepared_.mesh->colors();
+    prepared_.vertices = prepared_.mesh->vertices();
+    prepared_.uv = prepared_.mesh->uv();
 }
 
 engine::Renderer* Sprite::meshRendererCache() {

@@ -41,8 +41,18 @@ public:
 
     // Builds the quad of `size` over the whole texture and gives it to the object's mesh holder.
     void Awake() override;
+    // Builds that quad ahead of time; Awake takes it if `size` is still the same then.
+    void PrepareAhead() override;
 
 private:
+    struct Prepared {
+        std::shared_ptr<engine::Mesh> mesh;
+        engine::Vec2 size{};
+        std::vector<engine::Color> colors;
+        std::vector<engine::Vec3> vertices;
+        std::vector<engine::Vec2> uv;
+    };
+    Prepared prepared_;
     engine::Ref<engine::Renderer> renderer_;
     bool rendererLooked_ = false;
 };

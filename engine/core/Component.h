@@ -36,6 +36,13 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Makes ahead of time what the component's first wake-up would otherwise make (a cache, a
+    // mesh, room in a list), for a copy made before it is needed: a pool's spare, made at load,
+    // so that play allocates nothing when it is taken and woken. Runs nothing else (no
+    // callback, event or sound) and changes nothing a run reports or shows: the component then
+    // behaves exactly as one that was never prepared.
+    virtual void PrepareAhead() {}
+
 private:
     friend class GameObject;
     friend class Runtime;

@@ -31,6 +31,16 @@ public:
 
 SKY_REFLECT(PoolProbe) {}
 
+// Counts what it was asked to make ahead of time.
+class PrepareProbe : public engine::Behaviour {
+    SKY_COMPONENT(PrepareProbe, engine::Behaviour)
+public:
+    int prepared = 0;
+    void PrepareAhead() override { ++prepared; }
+};
+
+SKY_REFLECT(PrepareProbe) {}
+
 class SceneResourcesTest : public RuntimeFixture {
 protected:
     void SetUp() override {
@@ -235,6 +245,27 @@ TEST_F(SceneResourcesTest, SparesAreOnlyForTemplatesAndGoWithTheirPool) {
     EXPECT_EQ(rt.templateStore().roots.size(), templates - 2);
     // Without a pool there is nothing to keep them for.
     EXPECT_EQ(SceneResources::AddSpares(*shell, 1), 0);
+}
+
+TEST_F(SceneResourcesTest, CopiesMadeAheadOfPlayArePreparedAndThoseMadeInPlayAreNot) {
+    GameObject* part = rt.CreateTemplateObject("Part");
+    part->AddComponent<PrepareProbe>();
+    part->transform().SetParent(&shell->transform(), false);
+    auto prepared = [](GameObject* copy) {
+        return copy->transform()
+            .children()
+            .at(0)
+            ->gameObject()
+            .GetComponent<PrepareProbe>()
+            ->prepared;
+    };
+    GameObject* buffered = SceneResources::Buffer(*shell, {}, none);
+    SceneResources::AddSpares(*shell, 1);
+    EXPECT_EQ(prepared(buffered), 1);                              // children too
+    EXPECT_EQ(prepared(SceneResources::Pop(*shell, {}, none)), 1); // the buffered one
+    EXPECT_EQ(prepared(SceneResources::Pop(*shell, {}, none)), 1); // the spare
+    EXPECT_EQ(prepared(SceneResources::Pop(*shell, {}, none)), 0); // made now: wakes as always
+    EXPECT_TRUE(g_log.empty());
 }
 
 } // namespace

@@ -791,6 +791,38 @@ TEST_F(PlayerAutoPilotTest, AMatchingFighterNearABoxIsFoughtBeforeThePickUp) {
     }
 }
 
+// Defending against a fighter that is a match, a turn about once the nose is well up is flown
+// through over the top; otherwise, with no room above for the loop and room below, it is turned
+// under, even halfway up, which rocks the nose while the fighter sits behind.
+TEST_F(PlayerAutoPilotTest, DefendingAgainstAMatchATurnAboutBegunIsFlownThrough) {
+    auto* mission = rt.CreateObject("Defence")->AddComponent<AirGoal>();
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 1.5f, 0};
+    s.forward = {0, 0.6f, 0.8f}; // climbing steeply, heading east
+    s.up = {0, 0.8f, -0.6f};
+    s.turnRadius = 3;
+    s.speed = 6.2f;
+    s.armor = 46;
+    const struct {
+        const char* name;
+        bool defending;
+        float health; // the fighter's, behind and a little below
+        int pitch;
+    } cases[] = {
+        {"defending against a match: on over the top", true, 24, 1},
+        {"no mission: under", false, 24, -1},
+        {"defending against a weak fighter: under", true, 10, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->kind = c.defending ? AutoPilotGoal::Kind::Defend : AutoPilotGoal::Kind::None;
+        Airplane& fighter = Plane({0, 1, -5}, FORWARD, 6.6f, 2.6f);
+        fighter.armor.health = c.health;
+        EXPECT_EQ(pilot->Decide(s).pitch, c.pitch);
+        fighter.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(PlayerAutoPilotTest, NoEnemiesFliesStraightAndHoldsFire) {
     PlayerAutoPilot::Presses p = pilot->Decide(AT, FORWARD, UP);
     EXPECT_EQ(p.pitch, 0);

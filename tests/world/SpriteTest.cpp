@@ -72,6 +72,29 @@ TEST_F(SpriteTest, TwoSpritesNeverShareAQuad) {
     EXPECT_EQ(b->mesh->colors()[0], Color(1, 1, 1, 1));
 }
 
+// A pool's spare builds its quad at load; woken, it is the same quad a sprite never prepared would
+// have, or a new one when its size was changed in between.
+TEST_F(SpriteTest, AQuadPreparedAheadIsTakenOnlyWhileTheSizeIsTheSame) {
+    Sprite* same = MakeSprite({2, 1});
+    same->PrepareAhead();
+    EXPECT_EQ(same->mesh, nullptr); // nothing shows before the wake-up
+    Sprite* resized = MakeSprite({2, 1});
+    resized->PrepareAhead();
+    resized->size = {4, 2};
+    same->gameObject().SetActive(true);
+    resized->gameObject().SetActive(true);
+    for (Sprite* s : {same, resized}) {
+        ASSERT_NE(s->mesh, nullptr);
+        EXPECT_EQ(s->GetComponent<engine::MeshFilter>()->sharedMesh(), s->mesh);
+        EXPECT_EQ(s->vertices, s->mesh->vertices());
+        EXPECT_EQ(s->colors, s->mesh->colors());
+        EXPECT_EQ(s->uv, s->mesh->uv());
+    }
+    EXPECT_EQ(same->mesh->vertices()[2], Vec3(1, 0.5f, 0));
+    EXPECT_EQ(resized->mesh->vertices()[2], Vec3(2, 1, 0));
+    EXPECT_NE(same->mesh, resized->mesh);
+}
+
 TEST_F(SpriteTest, AFlashSheetCountsItsFramesFromTheTopLeft) {
     Sprite* s = MakeSprite();
     auto* flash = Animate<SpiteFlashAnimation>(s);

@@ -185,7 +185,8 @@ def scene():
 def main():
     units.build()
     dressing.write_shared()
-    make_dogfight.write("data/scenes/Battlefield.json", scene(), header=HEADER)
+    make_dogfight.write("data/scenes/Battlefield.json", make_dogfight.with_spares(scene()),
+                        header=HEADER)
 
 
 if __name__ == "__main__":

@@ -13,13 +13,13 @@ Edit this script and run it again rather than editing the JSON by hand:
 Numbers are scene values: world units, seconds, degrees. The play plane is x = 0; the main
 camera looks along -x, so +z is screen right and +y up.
 """
-import glob
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressing  # noqa: E402
 import mission_ui  # noqa: E402
+import spares  # noqa: E402
 import units  # noqa: E402
 from sound import player_listener, sound_manager  # noqa: E402
 from units import GROUND_Y, hexcolor, write  # noqa: E402
@@ -38,7 +38,7 @@ def main():
     units.write_all()
     dressing.write_shared()
     mission_ui.write_shared()
-    write("data/scenes/Dogfight.json", scene(), header=HEADER)
+    write("data/scenes/Dogfight.json", with_spares(scene()), header=HEADER)
 
 
 # --- the scene ------------------------------------------------------------------------------
@@ -61,27 +61,18 @@ def layers():
         {"type": "LayerCollisionSettings", "ignore": [{"a": PROJECTILE, "b": PROJECTILE}]}]}
 
 
-def template_ref(name):
-    """The reference to a template of any folder, by its name."""
-    if name in units.PATHS:
-        return units.ref(name)
-    found = sorted(glob.glob(os.path.join(RES, "templates", "*", f"{name}.json")))
-    if len(found) != 1:
-        raise SystemExit(f"template {name!r}: {len(found)} files of that name")
-    return "res:" + os.path.relpath(found[0], RES)[:-len(".json")].replace(os.sep, "/")
+def with_spares(scene):
+    """The scene with spares for its pool (tools/scenes/spares.py) on its buffering object: the
+    templates it names, but not the bullets its buffering holds."""
+    holder = next(o for o in scene["objects"] if o.get("name") == "Buffering")
+    spares.add_to(holder, [scene], BUFFERED)
+    return scene
 
 
-def spares(groups):
-    """Spare copies for the pool, made at load and taken only when a queue runs empty in play, so
-    a fight makes no copy mid-play: groups of (count, [template names]). The counts are the
-    most each template's pool made in play over seeds 1-6 of the autopilot's runs, with room
-    to spare. They sit on the buffering object: an object of their own would be one more in
-    the scene's hierarchy."""
-    return [{"type": "SpareCopies", "count": count,
-             "elements": [template_ref(n) for n in sorted(names)]} for count, names in groups]
+BUFFERED = 20  # copies of each bullet the stage buffers
 
 
-def stage(length, points, buffered, player_start_z, look, spare_groups=()):
+def stage(length, points, buffered, player_start_z, look):
     """What every test scene of a fight shares: the pool, the cameras and the HUD, the playing
     field of `length` with its ground through `points`, dressed as `look` says (a
     dressing.Look), the two sides and the player, whose kills are scored by the frags
@@ -93,8 +84,7 @@ def stage(length, points, buffered, player_start_z, look, spare_groups=()):
         sound_manager(),
         {"name": "Frags", "components": [{"type": "FragsController"}]},
         {"name": "Buffering", "components": [
-            {"type": "BufferingElements", "count": 20, "elements": buffered},
-            *spares(spare_groups)]},
+            {"type": "BufferingElements", "count": BUFFERED, "elements": buffered}]},
         {"name": "MainCamera", "tag": "MainCamera", "position": [20, 0, player_start_z],
          "rotation": [0, 270, 0], "components": [
              {"type": "Camera", "orthographic": True, "orthographicSize": 7.5,
@@ -164,14 +154,7 @@ def scene():
     east_sky = [{"name": f"East{k}", "position": [0, round(1 + 0.9 * k, 2), L / 2 - 4 - 2 * k],
                  "rotation": [0, 180, 0]} for k in range(6)]
     buffered = [units.ref("Bullet_Kestrel"), units.ref("Bullet_Wasp"), units.ref("Bullet_Hawk")]
-    spare_groups = [
-        (16, ["Tracer"]),
-        (8, ["Spark"]),
-        (3, ["Bomb_Kestrel", "Enemy_Wasp", "Explosion2", "MarkEnemy", "Wreck_Enemy_Wasp"]),
-        (2, ["Cloud_Big", "Cloud_Small", "Cloud_Wide", "Enemy_Hawk", "Enemy_Tank",
-             "Friend_Wingman", "HudMessage", "MarkFriend", "Wreck_Enemy_Hawk"]),
-    ]
-    objects = stage(L, profile(), buffered, player_start_z, look(), spare_groups)
+    objects = stage(L, profile(), buffered, player_start_z, look())
     spawners = "/Scenario/Spawners/"
     return {"objects": objects + [
         units.place("Struct_Barracks", L / 2 - 18, name="Barracks"),
