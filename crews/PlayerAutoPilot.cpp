@@ -557,6 +557,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::HunterAloft(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* plane = dynamic_cast<const Airplane*>(ref.get());
+        if (plane && plane->isAlive() && !IsBomber(*plane) &&
+            plane->armor.health >= HUNTER_ARMOR * s.armor)
+            return true;
+    }
+    return false;
+}
+
 bool PlayerAutoPilot::BombsAVehicle(const Situation& s, const Target& ground) const {
     // A truck or a tank drives on and off the field: it is worth its points now, while the
     // planes come to the plane anyway.
@@ -570,6 +582,7 @@ bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& 
     if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME ||
         Shelling())
         return false;
+    if (HunterAloft(s)) return false;
     return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
 }
 
@@ -965,7 +978,9 @@ void PlayerAutoPilot::FixedUpdate() {
     s.carrying = launcher && launcher->blocked();
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
-        cleanUp_ += dt;
+        // The clock runs while it works, not on the trips to repair and rearm; those count at
+        // a third, so that trip after trip still ends it.
+        cleanUp_ += s.health >= SPARE_HEALTH && s.bombs > 0 ? dt : dt / 3;
         // Badly hurt in a fight, it ends the mission rather than go on for the points; hurt by
         // the guns, it repairs and goes on.
         const Target* near = NearestPlane(s.position);

@@ -33,8 +33,9 @@
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
-//            at most CLEAN_UP_TIME, repairing sooner meanwhile (SPARE_HEALTH) and no longer
-//            once badly hurt (REPAIR_HEALTH)
+//            at most CLEAN_UP_TIME of work (trips to repair count a third), repairing sooner
+//            meanwhile (SPARE_HEALTH); not while a tough fighter is up (HUNTER_ARMOR) or a big
+//            gun shells ours, and no longer once badly hurt in a fight (REPAIR_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
@@ -176,6 +177,8 @@ public:
     static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
                                                    // before the last target of a strike;
     static constexpr float SPARE_HEALTH = 0.8f;    // meanwhile it repairs below this
+    static constexpr float HUNTER_ARMOR = 0.4f;    // of its armor: a fighter this tough up
+                                                   // leaves no time for the clean-up
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float RUN_COMMIT = 10;        // a strike's target this near ahead
@@ -239,6 +242,9 @@ private:
     // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
     // has taken CLEAN_UP_TIME or the plane was badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether an enemy fighter is up that takes HUNTER_ARMOR of the plane's armor to bring
+    // down: no time to stay for the points.
+    bool HunterAloft(const Situation& s) const;
     // Whether ground target `ground` is a vehicle it has a bomb for: in a mission won in the
     // air, bombed while no enemy plane is close.
     bool BombsAVehicle(const Situation& s, const Target& ground) const;

@@ -701,6 +701,39 @@ TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnd
     }
 }
 
+// A fighter up that takes much of the plane's armor to bring down leaves no time to stay for
+// the points: the last target falls as soon as a bomb would reach it. A weak one is no reason.
+TEST_F(PlayerAutoPilotTest, AToughFighterUpLeavesNoTimeForTheRestOfTheField) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, 0, true};
+    Enemy(Armor::Type::Structure, {0, -4.5f, 20});
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level over the target a drop short of it, a plane of 30 armor; the fighter far behind.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 17.92f};
+    s.bombs = 3;
+    s.armor = 30;
+    const struct {
+        const char* name;
+        float health; // the fighter's
+        bool bomb;
+    } cases[] = {
+        {"a weak fighter (a third of the armor): spared", 10, false},
+        {"a tough one (0.4 of it): bombed", 12, true},
+        {"a tougher one: bombed", 24, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& fighter = Plane({0, 3, -40}, {0, 0, 1}, 6.6f, 2.6f);
+        fighter.armor.health = c.health;
+        EXPECT_EQ(pilot->Decide(s).bomb, c.bomb);
+        fighter.gameObject().SetActive(false);
+    }
+}
+
 // Out for the points while the last target waits, a plane a little hurt repairs first; with
 // the strike still to fly it would go on.
 TEST_F(PlayerAutoPilotTest, SparingTheLastTargetALittleHurtGoesToRepairFirst) {
