@@ -670,16 +670,16 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
         // Lined up on the gun that shells ours: the stick goes down before a fight it would lose.
         aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
         p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
+    } else if (hull && OverTheHull(s, *hull) && (!foe || Outclasses(s, *foe))) {
+        // Lined up on a bare hull: the bombs go down before a fight it would lose, or the
+        // hull's own go down on what it drifts over meanwhile.
+        aim = HullRun(s, *hull, p.bomb);
     } else if (threat && goal.kind == Kind::Fight && OutTurns(s, *threat)) {
         aim = ShakeOff(s);
     } else if (threat) {
         aim = fight(*threat);
     } else if (hull && s.bombs > 0) {
-        const Vec3 h = hull->position();
-        aim = BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
-        // Thrown where the hull will be when the bombs reach it.
-        const float fall = std::max(0.0f, s.position.y - h.y) / bombGravity;
-        p.bomb = BombLands(s, h + Velocity(*hull) * fall, 2 * BOMB_TOLERANCE);
+        aim = HullRun(s, *hull, p.bomb);
     } else if (enemyPlane && (planeClose || goal.kind == Kind::Defend)) {
         aim = fight(*enemyPlane);
     } else if (holdOff) {
@@ -796,6 +796,22 @@ bool PlayerAutoPilot::Outclasses(const Situation& s, const Target& t) {
     const auto* plane = dynamic_cast<const Airplane*>(&t);
     const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
     return m && (m->rotateRadius < s.turnRadius || m->speed > s.speed);
+}
+
+PlayerAutoPilot::Aim PlayerAutoPilot::HullRun(const Situation& s, const Airship& hull,
+                                              bool& bomb) const {
+    const Vec3 h = hull.position();
+    // Thrown where the hull will be when the bombs reach it.
+    const float fall = std::max(0.0f, s.position.y - h.y) / bombGravity;
+    bomb = BombLands(s, h + Velocity(hull) * fall, 2 * BOMB_TOLERANCE);
+    return BombingRun(s, h, std::min(CEILING, h.y + HULL_CLEARANCE));
+}
+
+bool PlayerAutoPilot::OverTheHull(const Situation& s, const Airship& hull) const {
+    // As on a strike's target: heading east with bombs, the hull just ahead or under the plane.
+    if (s.bombs <= 0 || s.forward.z < RUN_HEADING) return false;
+    const float ahead = hull.position().z - s.position.z;
+    return ahead > -2 * BOMB_TOLERANCE && ahead < HULL_COMMIT;
 }
 
 bool PlayerAutoPilot::OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const {

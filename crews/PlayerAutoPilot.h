@@ -16,7 +16,8 @@
 //   run      heading east with bombs, a strike's target less than RUN_COMMIT ahead while a
 //            big gun of theirs shells ours: the run is held and the stick let go, unless an
 //            enemy plane the plane can beat (one that neither turns tighter nor flies faster)
-//            is close: that one is fought first
+//            is close: that one is fought first; so is a run on a bare hull less than
+//            HULL_COMMIT ahead, shelling or not
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
 //            height the enemy's fighters keep to, while the field ahead leaves room, in a
 //            mission won in the air (a Fight goal: nothing on the ground is left to them)
@@ -183,7 +184,8 @@ public:
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
     static constexpr float RUN_COMMIT = 10;        // a strike's target this near ahead
     static constexpr float RUN_HEADING = 0.8f;     // (nose at least this much eastward)
-                                                   // is bombed before any fight
+                                                   // is bombed before any fight,
+    static constexpr float HULL_COMMIT = 15;       // and so is a bare hull this near ahead
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
                                                    // fought on this side of it
     static constexpr float HOLD_BACK = 8;          // and waited for this much further back,
@@ -264,6 +266,11 @@ private:
     // of it, till the last bomb that can reach it is gone) while a big gun shells ours: no
     // time for a fight then.
     bool OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // A bombing run on a bare hull, and whether a bomb let go now lands on it.
+    Aim HullRun(const Situation& s, const Airship& hull, bool& bomb) const;
+    // Whether the plane is on the last stretch of a run on a bare hull (HULL_COMMIT short of
+    // it, till it has passed it): the hull bombs what the side holds while a fight goes on.
+    bool OverTheHull(const Situation& s, const Airship& hull) const;
     // Whether plane `t` turns tighter or flies faster than the plane.
     static bool Outclasses(const Situation& s, const Target& t);
 

@@ -5,6 +5,7 @@
 
 #include "combat/AimShell.h"
 #include "combat/Airplane.h"
+#include "combat/Airship.h"
 #include "combat/Barrel.h"
 #include "combat/BigCannon.h"
 #include "combat/BombLauncher.h"
@@ -559,6 +560,33 @@ TEST_F(PlayerAutoPilotTest, ARunOnAStrikeTargetIsHeldAgainstAFighterItCannotBeat
         // The run's height is BOMB_HEIGHT over the target: level there, the run needs no press.
         mission->goal = {AutoPilotGoal::Kind::Bomb, {0, 0, c.ahead}, 0};
         EXPECT_EQ(pilot->Decide({0, 4, 0}, FORWARD, UP, c.bombs).pitch == 0, c.held);
+        e.gameObject().SetActive(false);
+    }
+}
+
+// A run on a bare hull is held the same way, with or without a big gun shelling: the hull's own
+// bombs fall on what it drifts over while the plane turns after a fighter it would not beat.
+TEST_F(PlayerAutoPilotTest, ARunOnABareHullIsHeldAgainstAFighterItCannotBeat) {
+    auto* hull = rt.CreateObject("Hull")->AddComponent<Airship>();
+    hull->armor.type = Armor::Type::Aircraft;
+    hull->armor.health = 100;
+    theirs->AddUnit(*hull);
+    const struct {
+        const char* name;
+        float ahead;
+        float speed, turnRadius; // the fighter's (the plane's: 6 and 3)
+        bool held;
+    } cases[] = {
+        {"hull 10 ahead, a tighter turner: the run is held", 10, 5, 2.6f, true},
+        {"hull 10 ahead, a slower, wider one: about after it", 10, 5, 3.4f, false},
+        {"hull 25 ahead: about after the fighter", 25, 5, 2.6f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The run's height is HULL_CLEARANCE over the hull: level there, it needs no press.
+        hull->setPosition({0, 2, c.ahead});
+        Airplane& e = Plane({0, 4.6f, -4}, FORWARD, c.speed, c.turnRadius);
+        EXPECT_EQ(pilot->Decide({0, 4.6f, 0}, FORWARD, UP, 3).pitch == 0, c.held);
         e.gameObject().SetActive(false);
     }
 }
