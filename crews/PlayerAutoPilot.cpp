@@ -557,6 +557,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(Vec3 position, Vec3 forward, Ve
     return Decide(s);
 }
 
+bool PlayerAutoPilot::HunterAloft(const Situation& s) const {
+    const Fraction* side = fraction.get();
+    if (!side) return false;
+    for (const auto& ref : side->enemies()) {
+        const auto* plane = dynamic_cast<const Airplane*>(ref.get());
+        if (plane && plane->isAlive() && !IsBomber(*plane) &&
+            plane->armor.health >= HUNTER_ARMOR * s.armor)
+            return true;
+    }
+    return false;
+}
+
 bool PlayerAutoPilot::BombsAVehicle(const Situation& s, const Target& ground) const {
     // A truck or a tank drives on and off the field: it is worth its points now, while the
     // planes come to the plane anyway.
@@ -570,6 +582,7 @@ bool PlayerAutoPilot::SparesLast(const Situation& s, const AutoPilotGoal::Goal& 
     if (goal.kind != AutoPilotGoal::Kind::Bomb || !goal.last || cleanUp_ >= CLEAN_UP_TIME ||
         Shelling())
         return false;
+    if (HunterAloft(s)) return false;
     return GroundTarget(s.position, &goal.point) || Turret(s.position) || NearestPlane(s.position);
 }
 
@@ -650,12 +663,18 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     const bool fieldFight = home && goal.kind == Kind::FlyTo && s.health < REPAIR_HEALTH &&
                             std::abs(home->position().z - s.position.z) < FIELD_FIGHT;
     const bool canRepair = (home || crate) && (!threat || fieldFight);
+    // The fighter a run would turn after.
+    const Target* foe = threat ? threat : planeClose ? enemyPlane : nullptr;
     // Sparing the last target for points, it stays sound: a smaller hurt sends it to repair.
     const float hurt = spared ? SPARE_HEALTH : HURT_HEALTH;
     if (canRepair && (s.health < REPAIR_HEALTH || (!planeClose && s.health < hurt))) {
         aim = repair();
     } else if (canRepair && !planeClose && s.bombs <= 0 && bombWork && goal.kind != Kind::FlyTo) {
         aim = repair();
+    } else if (OnTheRun(s, goal) && (!foe || Outclasses(s, *foe))) {
+        // Lined up on the gun that shells ours: the stick goes down before a fight it would lose.
+        aim = BombingRun(s, goal.point, goal.point.y + BOMB_HEIGHT);
+        p.bomb = BombLands(s, goal.point, StrikeTolerance(goal));
     } else if (threat && goal.kind == Kind::Fight && OutTurns(s, *threat)) {
         aim = ShakeOff(s);
     } else if (threat) {
@@ -775,6 +794,24 @@ const std::string* PlayerAutoPilot::EnemyTag() const {
 
 float PlayerAutoPilot::StrikeTolerance(const AutoPilotGoal::Goal& goal) const {
     return std::max(BOMB_TOLERANCE, goal.radius + bombSplash * STICK_SHARE);
+}
+
+bool PlayerAutoPilot::Outclasses(const Situation& s, const Target& t) {
+    // A turning fight with it is lost: it turns tighter, or it runs the plane down.
+    const auto* plane = dynamic_cast<const Airplane*>(&t);
+    const PlaneMovementExt* m = plane ? plane->movement.get() : nullptr;
+    return m && (m->rotateRadius < s.turnRadius || m->speed > s.speed);
+}
+
+bool PlayerAutoPilot::OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const {
+    // Heading east with bombs, the target just ahead or under the plane: a turn after a fighter
+    // now throws the run away (the bay opens only upright and near level), and the way back
+    // in is through the guns round the target again, while the big gun fires on.
+    if (goal.kind != AutoPilotGoal::Kind::Bomb || s.bombs <= 0 || s.forward.z < RUN_HEADING ||
+        !Shelling())
+        return false;
+    const float ahead = goal.point.z - s.position.z;
+    return ahead > -StrikeTolerance(goal) && ahead < RUN_COMMIT;
 }
 
 bool PlayerAutoPilot::OverTheGuns(const Situation& s, Vec3 point, Aim& aim) const {
@@ -946,7 +983,9 @@ void PlayerAutoPilot::FixedUpdate() {
     s.carrying = launcher && launcher->blocked();
     Presses p = Decide(s);
     if (SparesLast(s, Goal())) {
-        cleanUp_ += dt;
+        // The clock runs while it works, not on the trips to repair and rearm; those count at
+        // a third, so that trip after trip still ends it.
+        cleanUp_ += s.health >= SPARE_HEALTH && s.bombs > 0 ? dt : dt / 3;
         // Badly hurt in a fight, it ends the mission rather than go on for the points; hurt by
         // the guns, it repairs and goes on.
         const Target* near = NearestPlane(s.position);

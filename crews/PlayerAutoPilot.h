@@ -14,6 +14,10 @@
 //            within FIELD_FIGHT of a field of ours on a FlyTo goal: through the home field or a
 //            repair crate, over the guns on the high road when badly hurt (LIMP_HEALTH)
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
+//   run      heading east with bombs, a strike's target less than RUN_COMMIT ahead while a
+//            big gun of theirs shells ours: the run is held and the stick let go, unless an
+//            enemy plane the plane can beat (one that neither turns tighter nor flies faster)
+//            is close: that one is fought first
 //   shake    a fighter that turns tighter on its tail, nose on it: down low and on, under the
 //            height the enemy's fighters keep to, while the field ahead leaves room, in a
 //            mission won in the air (a Fight goal: nothing on the ground is left to them)
@@ -30,8 +34,9 @@
 //   goal     FlyTo: through the point, along the high road over a gun row on the way; Shoot:
 //            chase and fire; Bomb: a bombing run on it, a stick of bombs on a long target; the
 //            last target of a strike waits while the rest of the field is worth points, for
-//            at most CLEAN_UP_TIME, repairing sooner meanwhile (SPARE_HEALTH) and no longer
-//            once badly hurt (REPAIR_HEALTH)
+//            at most CLEAN_UP_TIME of work (trips to repair count a third), repairing sooner
+//            meanwhile (SPARE_HEALTH); not while a tough fighter is up (HUNTER_ARMOR) or a big
+//            gun shells ours, and no longer once badly hurt in a fight (REPAIR_HEALTH)
 //   ground   the next ground target (ground units before buildings, the nearest home first;
 //            a turret when it is all that is left): a bombing run, or a strafing dive without
 //            bombs where the gun does the work
@@ -175,8 +180,13 @@ public:
     static constexpr float CLEAN_UP_TIME = 120;    // seconds spent on the rest of the field
                                                    // before the last target of a strike;
     static constexpr float SPARE_HEALTH = 0.8f;    // meanwhile it repairs below this
+    static constexpr float HUNTER_ARMOR = 0.4f;    // of its armor: a fighter this tough up
+                                                   // leaves no time for the clean-up
     static constexpr float HIGH_ROAD = 6.2f;       // over a gun row: above a nest's reach (10)
     static constexpr float GUN_BEHIND = 6;         // a gun passed this far still shoots
+    static constexpr float RUN_COMMIT = 10;        // a strike's target this near ahead
+    static constexpr float RUN_HEADING = 0.8f;     // (nose at least this much eastward)
+                                                   // is bombed before any fight
     static constexpr float HOLD_MARGIN = 3;        // short of the guns' reach, fighters are
                                                    // fought on this side of it
     static constexpr float HOLD_BACK = 8;          // and waited for this much further back,
@@ -235,6 +245,9 @@ private:
     // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
     // has taken CLEAN_UP_TIME or the plane was badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether an enemy fighter is up that takes HUNTER_ARMOR of the plane's armor to bring
+    // down: no time to stay for the points.
+    bool HunterAloft(const Situation& s) const;
     // Whether ground target `ground` is a vehicle it has a bomb for: in a mission won in the
     // air, bombed while no enemy plane is close.
     bool BombsAVehicle(const Situation& s, const Target& ground) const;
@@ -250,6 +263,12 @@ private:
     // passes the group above or below (they turn after the plane one by one, from behind).
     bool GroupPass(const Situation& s, const Target& t, float& passY) const;
     bool TooLow(const Situation& s) const;
+    // Whether the plane is on the last stretch of a run on a strike's target (RUN_COMMIT short
+    // of it, till the last bomb that can reach it is gone) while a big gun shells ours: no
+    // time for a fight then.
+    bool OnTheRun(const Situation& s, const AutoPilotGoal::Goal& goal) const;
+    // Whether plane `t` turns tighter or flies faster than the plane.
+    static bool Outclasses(const Situation& s, const Target& t);
 
     // The hazards (HazardPicture): the enemy's tag, the mine on the nose's line, and the press
     // that keeps the plane off a mine, or 0.

@@ -56,6 +56,38 @@ int Wrap(long first, long last, int size, WrapMode wrap, int out[2][2]) {
     return 2;
 }
 
+// A bilinear sample as GL takes it: texel centres at (i + 0.5) / size, bottom row first,
+// wrapping or clamping as the texture does; channels 0..1.
+Vec4 Bilinear(const Texture& t, Vec2 uv) {
+    const int w = t.width(), h = t.height();
+    const float x = uv.x * static_cast<float>(w) - 0.5f, y = uv.y * static_cast<float>(h) - 0.5f;
+    const float fx0 = std::floor(x), fy0 = std::floor(y);
+    const float fx = x - fx0, fy = y - fy0;
+    const long x0 = static_cast<long>(fx0), y0 = static_cast<long>(fy0);
+    const std::vector<uint8_t>& px = t.pixels();
+    auto texel = [&](long i, long j) {
+        if (t.wrap == WrapMode::Repeat) {
+            i = ((i % w) + w) % w;
+            j = ((j % h) + h) % h;
+        } else {
+            i = std::clamp<long>(i, 0, w - 1);
+            j = std::clamp<long>(j, 0, h - 1);
+        }
+        const uint8_t* p = &px[(static_cast<size_t>(j) * w + static_cast<size_t>(i)) * 4];
+        return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    };
+    const Vec4 bottom = texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx;
+    const Vec4 top = texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx;
+    return bottom * (1 - fy) + top * fy;
+}
+
+// Points tested along each side of a block: about every two pixels at the block's size.
+constexpr int PROBES = 12;
+// The most a tested point may be off, in levels of the picture.
+constexpr float HALF_LEVEL = 0.5f / 255.0f;
+// Texture coordinates past this are too coarse in floats to sample on the CPU alike.
+constexpr float FAR_UV = 1e5f;
+
 } // namespace
 
 void OverlayCoverage::Lists::clear() {
@@ -189,23 +221,54 @@ bool OverlayCoverage::Split(const Mesh& quad, const Material& material) {
         cells_[cell] = show;
     }
 
-    // Each row's runs of cells alike become one quad.
+    // Cells alike become rectangles, as large as a greedy pass finds: the rasteriser shades
+    // a block of pixels that an edge crosses once for each side, so few and large quads cost
+    // least. Each rectangle grows along its row first, then down while the rows below match.
     mainOnlyLists_.clear();
     everythingLists_.clear();
-    for (int row = 0; row < rows_; ++row) {
-        int col = 0;
-        while (col < columns_) {
-            const Show show = cells_[static_cast<size_t>(row) * columns_ + col];
-            int end = col;
-            while (end + 1 < columns_ &&
-                   cells_[static_cast<size_t>(row) * columns_ + end + 1] == show)
-                ++end;
-            if (show == Show::MainOnly) Emit(mainOnlyLists_, row, col, end);
-            if (show == Show::Everything) Emit(everythingLists_, row, col, end);
-            col = end + 1;
-        }
+    mainInColoursLists_.clear();
+    taken_.assign(cells_.size(), 0);
+    auto at = [&](int row, int col) { return static_cast<size_t>(row) * columns_ + col; };
+    // Whole blocks of main-only cells whose texture interpolates well go into colours first.
+    if (UpdateSmoothBlocks(material)) {
+        const int blockColumns = (columns_ + BLOCK - 1) / BLOCK;
+        for (int br = 0; br * BLOCK < rows_; ++br)
+            for (int bc = 0; bc < blockColumns; ++bc) {
+                if (!smooth_.smooth[static_cast<size_t>(br) * blockColumns + bc]) continue;
+                const int r1 = std::min(rows_, (br + 1) * BLOCK),
+                          c1 = std::min(columns_, (bc + 1) * BLOCK);
+                bool whole = true;
+                for (int r = br * BLOCK; r < r1 && whole; ++r)
+                    for (int c = bc * BLOCK; c < c1 && whole; ++c)
+                        whole = cells_[at(r, c)] == Show::MainOnly;
+                if (!whole) continue;
+                for (int r = br * BLOCK; r < r1; ++r)
+                    for (int c = bc * BLOCK; c < c1; ++c)
+                        taken_[at(r, c)] = 1;
+                EmitColoured(*material.mainTexture, material, br, bc);
+            }
     }
+    for (int row = 0; row < rows_; ++row)
+        for (int col = 0; col < columns_; ++col) {
+            const Show show = cells_[at(row, col)];
+            if (show == Show::Nothing || taken_[at(row, col)]) continue;
+            int end = col;
+            while (end + 1 < columns_ && cells_[at(row, end + 1)] == show &&
+                   !taken_[at(row, end + 1)])
+                ++end;
+            int last = row;
+            for (bool grows = true; grows && last + 1 < rows_;) {
+                for (int c = col; c <= end && grows; ++c)
+                    grows = cells_[at(last + 1, c)] == show && !taken_[at(last + 1, c)];
+                if (grows) ++last;
+            }
+            for (int r = row; r <= last; ++r)
+                for (int c = col; c <= end; ++c)
+                    taken_[at(r, c)] = 1;
+            Emit(show == Show::MainOnly ? mainOnlyLists_ : everythingLists_, row, last, col, end);
+        }
     mainOnlyLists_.StoreIn(mainOnly_);
+    mainInColoursLists_.StoreIn(mainInColours_);
     everythingLists_.StoreIn(everything_);
     return true;
 }
@@ -285,11 +348,107 @@ OverlayCoverage::Classify(LayerCells& into, const Texture* texture, Vec2 scale, 
     return into;
 }
 
-void OverlayCoverage::Emit(Lists& into, int row, int first, int last) const {
+Vec4 OverlayCoverage::MainAt(const Texture& t, const Material& material, float s, float t2) const {
+    const Vec2 uv =
+        (uvCorner_ + s * uvS_ + t2 * uvT_) * material.mainTextureScale + material.mainTextureOffset;
+    const Vec4 tint = coloured_ ? Vec4(colour_.r, colour_.g, colour_.b, colour_.a) : Vec4(1.0f);
+    return Bilinear(t, uv) * tint;
+}
+
+bool OverlayCoverage::UpdateSmoothBlocks(const Material& material) {
+    const Texture* t = material.mainTexture.get();
+    if (!t || !t->valid() || t->filter != FilterMode::Bilinear) return false;
+    SmoothBlocks& b = smooth_;
+    const Color tint = coloured_ ? colour_ : Color{1, 1, 1, 1};
+    const bool same = b.texture == t && b.version == t->version() && b.wrap == t->wrap &&
+                      b.scale == material.mainTextureScale &&
+                      b.offset == material.mainTextureOffset && b.uvCorner == uvCorner_ &&
+                      b.uvS == uvS_ && b.uvT == uvT_ && b.colour == material.color &&
+                      b.tint == tint && b.columns == columns_ && b.rows == rows_;
+    if (!same) {
+        // Field by field, so that the block list keeps its storage.
+        b.texture = t;
+        b.version = t->version();
+        b.wrap = t->wrap;
+        b.scale = material.mainTextureScale;
+        b.offset = material.mainTextureOffset;
+        b.uvCorner = uvCorner_;
+        b.uvS = uvS_;
+        b.uvT = uvT_;
+        b.colour = material.color;
+        b.tint = tint;
+        b.columns = columns_;
+        b.rows = rows_;
+        b.stillSplits = 0;
+        return false; // a moving texture would be weighed again at every split
+    }
+    if (++b.stillSplits > 1) return true;
+
+    // How much of a texel's error reaches the picture: through the alpha it blends by, and
+    // through the colour, which is weighed by that alpha again.
+    const Color& m = material.color;
+    const float through =
+        std::max(1e-3f, std::abs(m.a * tint.a)) *
+        std::max({1.0f, std::abs(m.r * tint.r), std::abs(m.g * tint.g), std::abs(m.b * tint.b)});
+    const float allowed = HALF_LEVEL / through;
+    const int blockColumns = (columns_ + BLOCK - 1) / BLOCK;
+    const int blockRows = (rows_ + BLOCK - 1) / BLOCK;
+    b.smooth.assign(static_cast<size_t>(blockColumns) * blockRows, 0);
+    for (int br = 0; br < blockRows; ++br)
+        for (int bc = 0; bc < blockColumns; ++bc) {
+            const float s0 = static_cast<float>(bc * BLOCK) / columns_;
+            const float s1 = static_cast<float>(std::min(columns_, (bc + 1) * BLOCK)) / columns_;
+            const float t0 = static_cast<float>(br * BLOCK) / rows_;
+            const float t1 = static_cast<float>(std::min(rows_, (br + 1) * BLOCK)) / rows_;
+            bool ok = true;
+            for (float s : {s0, s1})
+                for (float tt : {t0, t1}) {
+                    const Vec2 uv = (uvCorner_ + s * uvS_ + tt * uvT_) * material.mainTextureScale +
+                                    material.mainTextureOffset;
+                    ok = ok && std::abs(uv.x) < FAR_UV && std::abs(uv.y) < FAR_UV;
+                }
+            if (!ok) continue;
+            const Vec4 c00 = MainAt(*t, material, s0, t0), c10 = MainAt(*t, material, s1, t0);
+            const Vec4 c11 = MainAt(*t, material, s1, t1), c01 = MainAt(*t, material, s0, t1);
+            // Split along the diagonal from (s0, t0) to (s1, t1), as Emit's triangles are.
+            for (int j = 0; j <= PROBES && ok; ++j)
+                for (int i = 0; i <= PROBES && ok; ++i) {
+                    const float a = static_cast<float>(i) / PROBES;
+                    const float c = static_cast<float>(j) / PROBES;
+                    const Vec4 lerp = a >= c ? c00 + a * (c10 - c00) + c * (c11 - c10)
+                                             : c00 + c * (c01 - c00) + a * (c11 - c01);
+                    const Vec4 want = MainAt(*t, material, s0 + a * (s1 - s0), t0 + c * (t1 - t0));
+                    const Vec4 off = glm::abs(lerp - want);
+                    ok = std::max({off.x, off.y, off.z, off.w}) <= allowed;
+                }
+            b.smooth[static_cast<size_t>(br) * blockColumns + bc] = ok;
+        }
+    return true;
+}
+
+void OverlayCoverage::EmitColoured(const Texture& t, const Material& material, int row, int col) {
+    const int r1 = std::min(rows_, (row + 1) * BLOCK), c1 = std::min(columns_, (col + 1) * BLOCK);
+    Lists& into = mainInColoursLists_;
+    const int before = static_cast<int>(into.vertices.size());
+    Emit(into, row * BLOCK, r1 - 1, col * BLOCK, c1 - 1);
+    // Emit's corners, in its order: (s0, t0), (s1, t0), (s1, t1), (s0, t1).
+    const float s0 = static_cast<float>(col * BLOCK) / columns_;
+    const float s1 = static_cast<float>(c1) / columns_;
+    const float t0 = static_cast<float>(row * BLOCK) / rows_;
+    const float t1 = static_cast<float>(r1) / rows_;
+    const Vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+    into.colours.resize(into.vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Vec4 c = MainAt(t, material, st[i].x, st[i].y);
+        into.colours[static_cast<size_t>(before + i)] = Color{c.x, c.y, c.z, c.w};
+    }
+}
+
+void OverlayCoverage::Emit(Lists& into, int firstRow, int lastRow, int first, int last) const {
     const float s0 = static_cast<float>(first) / columns_;
     const float s1 = static_cast<float>(last + 1) / columns_;
-    const float t0 = static_cast<float>(row) / rows_;
-    const float t1 = static_cast<float>(row + 1) / rows_;
+    const float t0 = static_cast<float>(firstRow) / rows_;
+    const float t1 = static_cast<float>(lastRow + 1) / rows_;
     const int base = static_cast<int>(into.vertices.size());
     const Vec2 st[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}; // counter-clockwise in (s, t)
     for (const Vec2& p : st) {

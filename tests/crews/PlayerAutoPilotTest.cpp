@@ -524,6 +524,45 @@ TEST_F(PlayerAutoPilotTest, AStrikeOnALongTargetTakesAStickOfBombs) {
     }
 }
 
+// Lined up on a strike's target while a big gun of theirs shells ours, the plane holds the run
+// with a fighter on its tail that turns tighter or flies faster than it does (a turn after it
+// would tilt the bay shut, lose the fight and bring the plane back in through the guns).
+// Farther out, with no bomb left, with a fighter it can beat, or with no gun shelling, the
+// fighter comes first (about over the top).
+TEST_F(PlayerAutoPilotTest, ARunOnAStrikeTargetIsHeldAgainstAFighterItCannotBeat) {
+    auto* mission = rt.CreateObject("Strike")->AddComponent<FixedGoal>();
+    Target& house = *rt.CreateObject("House")->AddComponent<StandingTarget>();
+    auto* bigGun = rt.CreateObject("BigGun")->AddComponent<BigCannon>();
+    bigGun->armor.health = 130;
+    bigGun->setPosition({0, -4, 80});
+    theirs->AddUnit(*bigGun);
+    const struct {
+        const char* name;
+        float ahead;
+        int bombs;
+        float speed, turnRadius; // the fighter's (the plane's: 6 and 3)
+        bool shelling, held;
+    } cases[] = {
+        {"target 8 ahead, a tighter turner: the run is held", 8, 3, 5, 2.6f, true, true},
+        {"target 8 ahead, a faster one: held", 8, 3, 6.6f, 3.4f, true, true},
+        {"target right under the nose: held", 0.5f, 3, 6.6f, 2.6f, true, true},
+        {"target 8 ahead, a slower, wider one: about after it", 8, 3, 5, 3.4f, true, false},
+        {"target 30 ahead: about after the fighter", 30, 3, 6.6f, 2.6f, true, false},
+        {"target 8 ahead, no bombs: about after the fighter", 8, 0, 6.6f, 2.6f, true, false},
+        {"target 8 ahead, nothing shelled: about after it", 8, 3, 6.6f, 2.6f, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bigGun->targets.clear();
+        if (c.shelling) bigGun->targets.emplace_back(&house);
+        Airplane& e = Plane({0, 4, -4}, FORWARD, c.speed, c.turnRadius);
+        // The run's height is BOMB_HEIGHT over the target: level there, the run needs no press.
+        mission->goal = {AutoPilotGoal::Kind::Bomb, {0, 0, c.ahead}, 0};
+        EXPECT_EQ(pilot->Decide({0, 4, 0}, FORWARD, UP, c.bombs).pitch == 0, c.held);
+        e.gameObject().SetActive(false);
+    }
+}
+
 // The last target of a strike ends the mission: it waits while anything else on the field is
 // worth points, and no bomb is let go on it meanwhile, not even on the way; but not while a big
 // gun of theirs shells ours.
@@ -659,6 +698,39 @@ TEST_F(PlayerAutoPilotTest, WaitingShortOfTheGunsItFliesLegsAndTurnsPastTheirEnd
         s.speed = 6.2f;
         s.armor = 46;
         EXPECT_EQ(pilot->Decide(s).pitch != 0, c.turns);
+    }
+}
+
+// A fighter up that takes much of the plane's armor to bring down leaves no time to stay for
+// the points: the last target falls as soon as a bomb would reach it. A weak one is no reason.
+TEST_F(PlayerAutoPilotTest, AToughFighterUpLeavesNoTimeForTheRestOfTheField) {
+    rt.CreateObject("Strike")->AddComponent<FixedGoal>()->goal = {
+        AutoPilotGoal::Kind::Bomb, {0, -4.5f, 20}, 0, true};
+    Enemy(Armor::Type::Structure, {0, -4.5f, 20});
+    auto* tank = rt.CreateObject("Tank")->AddComponent<StandingUnit>();
+    tank->armor.type = Armor::Type::Vehicles;
+    tank->setPosition({0, -4.5f, 40});
+    theirs->AddUnit(*tank);
+    // Level over the target a drop short of it, a plane of 30 armor; the fighter far behind.
+    PlayerAutoPilot::Situation s;
+    s.position = {0, 0.5f, 17.92f};
+    s.bombs = 3;
+    s.armor = 30;
+    const struct {
+        const char* name;
+        float health; // the fighter's
+        bool bomb;
+    } cases[] = {
+        {"a weak fighter (a third of the armor): spared", 10, false},
+        {"a tough one (0.4 of it): bombed", 12, true},
+        {"a tougher one: bombed", 24, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Airplane& fighter = Plane({0, 3, -40}, {0, 0, 1}, 6.6f, 2.6f);
+        fighter.armor.health = c.health;
+        EXPECT_EQ(pilot->Decide(s).bomb, c.bomb);
+        fighter.gameObject().SetActive(false);
     }
 }
 

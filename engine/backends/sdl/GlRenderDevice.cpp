@@ -452,7 +452,7 @@ void GlRenderDevice::Impl::Submit(const DrawItem& item, const Mesh& mesh, Progra
     }
     Bound textures[1 + OVERLAY_SLOTS];
     int n = 0;
-    if (textured || m.shader == ShaderKind::Overlay)
+    if ((textured || m.shader == ShaderKind::Overlay) && p.tex[0] >= 0)
         textures[n++] = {m.mainTexture.get(), m.mainTextureScale, m.mainTextureOffset};
     for (int i = 0; i < slots && n > 0 && p.tex[n] >= 0; ++i) {
         const TextureSlot& s = m.slots()[static_cast<size_t>(i)];
@@ -613,9 +613,13 @@ void GlRenderDevice::Draw(const DrawItem& item) {
                           : 0;
     const bool textured = m.mainTexture && m.mainTexture->valid();
     if (m.shader == ShaderKind::Overlay && slots > 0 && impl_->coverage.Split(*item.mesh, m)) {
-        // Only where a layer can show: with the main texture alone where the slots are clear.
+        // Only where a layer can show: with the main texture alone where the slots are clear,
+        // and with no texture at all where the main texture went into the vertex colours.
+        const Mesh& inColours = impl_->coverage.mainInColours();
         const Mesh& mainOnly = impl_->coverage.mainOnly();
         const Mesh& everything = impl_->coverage.everything();
+        if (!inColours.triangles().empty())
+            impl_->Submit(item, inColours, impl_->unlit[0], counts_, lightDirection, lightAmbient);
         if (!mainOnly.triangles().empty())
             impl_->Submit(item, mainOnly, impl_->overlay[0], counts_, lightDirection, lightAmbient);
         if (!everything.triangles().empty())

@@ -144,6 +144,7 @@ TEST(OverlayCoverage, EveryPointALayerShowsAtIsCoveredByTheRightPart) {
         quad.SetUV(std::vector<Vec2>(uv));
         OverlayCoverage c;
         ASSERT_TRUE(c.Split(quad, m));
+        ASSERT_TRUE(c.Split(quad, m)); // the main layer has stood still: colours may be used
         const Texture* slots[2] = {m.slots()[0].texture.get(), m.slots()[1].texture.get()};
         int hidden = 0;
         // Sample points never on a cell's edge (96 × 54 cells), so each lies in one cell alone.
@@ -159,7 +160,7 @@ TEST(OverlayCoverage, EveryPointALayerShowsAtIsCoveredByTheRightPart) {
                 }
                 const bool mainShows = SampleAlpha(*m.mainTexture, at) > 0;
                 const int all = Covering(c.everything(), p);
-                const int mainOnly = Covering(c.mainOnly(), p);
+                const int mainOnly = Covering(c.mainOnly(), p) + Covering(c.mainInColours(), p);
                 if (slotShows)
                     ASSERT_EQ(all, 1) << "a slot shows at " << st.x << ", " << st.y;
                 else if (mainShows)
@@ -172,8 +173,9 @@ TEST(OverlayCoverage, EveryPointALayerShowsAtIsCoveredByTheRightPart) {
         ASSERT_GT(hidden, 0);
         // The parts never reach outside the quad, and together they leave the clear middle out.
         const float whole = 18.0f * 10.0f;
-        EXPECT_LE(Area(c.mainOnly()) + Area(c.everything()), whole * 1.0001f);
-        EXPECT_LT(Area(c.mainOnly()) + Area(c.everything()), whole * 0.9f);
+        const float drawn = Area(c.mainOnly()) + Area(c.mainInColours()) + Area(c.everything());
+        EXPECT_LE(drawn, whole * 1.0001f);
+        EXPECT_LT(drawn, whole * 0.9f);
         EXPECT_LT(Area(c.everything()), whole * 0.5f);
     }
 }
@@ -260,6 +262,124 @@ TEST(OverlayCoverage, PartsChangeOnlyWhenALayerMoves) {
     EXPECT_NE(c.everything().version(), before);
     // Half a period along u moves the dot's cells half the quad's width.
     EXPECT_NEAR(std::abs(c.everything().bounds().center().x - centreBefore.x), 4.0f, 0.3f);
+}
+
+// A vignette: clear in the middle, darkening smoothly toward the rim (as the film's).
+std::shared_ptr<Texture> Vignette(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
+            const float k = std::clamp((std::sqrt(u * u + v * v) - 0.5f) / 0.9f, 0.0f, 1.0f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = 60;
+            p[1] = 40;
+            p[2] = 25;
+            p[3] = static_cast<uint8_t>(std::lround(255 * k * k * (3 - 2 * k)));
+        }
+    return std::make_shared<Texture>(w, h, std::move(px));
+}
+
+// Where the main texture goes into vertex colours, interpolating them gives what sampling the
+// texture would, to within half a level of the picture once the material's alpha weighs it.
+TEST(OverlayCoverage, ASmoothStillMainTextureGoesIntoVertexColoursWithinHalfALevel) {
+    Material m;
+    m.shader = ShaderKind::Overlay;
+    m.blend = BlendMode::Transparent;
+    m.color = Color{1, 1, 1, 0.25f};
+    m.mainTexture = Vignette(128, 72);
+    m.SetTexture("_DustTex", Dots(64, 64, {{10, 10}, {40, 50}}));
+    Mesh quad = Quad({-9.0f, -5.0f}, {9.0f, 5.0f});
+    const Color tint{1, 0.9f, 0.8f, 1};
+    quad.SetColors(std::vector<Color>(4, tint));
+    OverlayCoverage c;
+    ASSERT_TRUE(c.Split(quad, m));
+    EXPECT_TRUE(c.mainInColours().triangles().empty()) << "weighed only once it stands still";
+    ASSERT_TRUE(c.Split(quad, m));
+    const Mesh& coloured = c.mainInColours();
+    ASSERT_FALSE(coloured.triangles().empty());
+    EXPECT_GT(Area(coloured), Area(c.mainOnly())) << "most of a smooth vignette goes untextured";
+    const auto& v = coloured.vertices();
+    const auto& t = coloured.triangles();
+    const auto& col = coloured.colors();
+    ASSERT_EQ(col.size(), v.size());
+    const float want = Cross(quad.vertices()[0], quad.vertices()[1], quad.vertices()[2]);
+    float worst = 0;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vec3 a = v[t[i]], b = v[t[i + 1]], d = v[t[i + 2]];
+        const float area = Cross(a, b, d);
+        EXPECT_GT(area * want, 0) << "keeps the quad's winding";
+        // Points across the triangle, by their barycentric weights.
+        for (int j = 1; j < 8; ++j)
+            for (int k = 1; j + k < 8; ++k) {
+                const float wb = j / 8.0f, wd = k / 8.0f, wa = 1 - wb - wd;
+                const Vec3 p = a * wa + b * wb + d * wd;
+                const Color ca = col[t[i]], cb = col[t[i + 1]], cd = col[t[i + 2]];
+                const float alpha = ca.a * wa + cb.a * wb + cd.a * wd;
+                const float red = ca.r * wa + cb.r * wb + cd.r * wd;
+                const Vec2 uv((p.x + 9.0f) / 18.0f, (p.y + 5.0f) / 10.0f);
+                const Color texel = [&] {
+                    // The texture's own bilinear sample, by the helper above per channel.
+                    const float x = uv.x * 128 - 0.5f, y = uv.y * 72 - 0.5f;
+                    const long x0 = static_cast<long>(std::floor(x));
+                    const long y0 = static_cast<long>(std::floor(y));
+                    const float fx = x - x0, fy = y - y0;
+                    auto at = [&](long i2, long j2) {
+                        return m.mainTexture->GetPixel(static_cast<int>((i2 % 128 + 128) % 128),
+                                                       static_cast<int>((j2 % 72 + 72) % 72));
+                    };
+                    Color out{0, 0, 0, 0};
+                    const Color q[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1),
+                                        at(x0 + 1, y0 + 1)};
+                    const float w4[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy,
+                                         fx * fy};
+                    for (int n = 0; n < 4; ++n) {
+                        out.r += q[n].r * w4[n];
+                        out.a += q[n].a * w4[n];
+                    }
+                    return out;
+                }();
+                worst = std::max(
+                    {worst, std::abs(alpha - texel.a * tint.a), std::abs(red - texel.r * tint.r)});
+            }
+    }
+    // Weighed by the material's alpha, under half a level of 255.
+    EXPECT_LE(worst * 0.25f, 0.5f / 255 + 1e-6f);
+}
+
+TEST(OverlayCoverage, SharpPointSampledOrMovingMainTexturesKeepTheirFetch) {
+    Material m;
+    m.shader = ShaderKind::Overlay;
+    m.blend = BlendMode::Transparent;
+    m.SetTexture("_DustTex", Dots(64, 64, {{10, 10}}));
+    std::vector<uint8_t> checker(16 * 16 * 4);
+    for (int i = 0; i < 16 * 16; ++i)
+        checker[static_cast<size_t>(i) * 4 + 3] = ((i % 16) + (i / 16)) % 2 ? 255 : 40;
+    auto sharp = std::make_shared<Texture>(16, 16, std::move(checker));
+    auto point = Vignette(128, 72);
+    point->filter = FilterMode::Point;
+    auto moving = Vignette(128, 72);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        bool moves;
+    } cases[] = {
+        {"texels too coarse for the blocks", sharp, false},
+        {"point sampled", point, false},
+        {"offset moved at every split", moving, true},
+    };
+    const Mesh quad = Quad({-9.0f, -5.0f}, {9.0f, 5.0f});
+    for (const Case& k : cases) {
+        m.mainTexture = k.texture;
+        OverlayCoverage c;
+        for (int i = 0; i < 4; ++i) {
+            if (k.moves) m.mainTextureOffset = Vec2(0.01f * static_cast<float>(i), 0);
+            ASSERT_TRUE(c.Split(quad, m)) << k.name;
+        }
+        EXPECT_TRUE(c.mainInColours().triangles().empty()) << k.name;
+        EXPECT_FALSE(c.mainOnly().triangles().empty()) << k.name;
+        m.mainTextureOffset = Vec2(0.0f);
+    }
 }
 
 } // namespace
