@@ -58,6 +58,8 @@ protected:
     // on: taken there, not inside the activation that calls this, so the projectile's subtree
     // never changes while it is being enabled.
     void AttachTrail(Trail* prefab);
+    // Room for the trail it will carry as a child.
+    void PrepareAhead() override { goTransform().ReserveChildren(1); }
     void ReleaseTrail();
     // Ground height under a point; y = 0 when the level has no landscape, so that falling
     // projectiles still land instead of flying on for ever.

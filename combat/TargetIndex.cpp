@@ -38,6 +38,17 @@ void TargetIndex::Refresh(const std::vector<engine::Ref<Target>>& units) const {
         cellSize_ = static_cast<float>(span / (MAX_CELLS - 1)) * 1.001f;
     cells_ = any ? std::min(MAX_CELLS, static_cast<int>(span / cellSize_) + 1) : 0;
 
+    // Room for the most cells there can be, and for twice the list (64 at least): a field that
+    // fills in play then seldom makes these grow, a steady one never.
+    if (start_.capacity() < static_cast<size_t>(MAX_CELLS) + 1) {
+        start_.reserve(static_cast<size_t>(MAX_CELLS) + 1);
+        fill_.reserve(static_cast<size_t>(MAX_CELLS) + 1);
+    }
+    if (cellOf_.capacity() < units.size()) {
+        const size_t room = std::max<size_t>(2 * units.size(), 64);
+        cellOf_.reserve(room);
+        items_.reserve(room);
+    }
     start_.assign(static_cast<size_t>(cells_) + 1, 0);
     cellOf_.resize(units.size());
     for (size_t i = 0; i < units.size(); ++i) {

@@ -94,15 +94,20 @@ void UnitCensus::CountAlive() {
     for (const engine::Ref<Target>& ref : watched_)
         if (const Target* t = ref.get(); t && t->isAlive()) ++count(t->gameObject().tag());
     std::erase_if(alive_, [](const auto& entry) { return entry.second < 0; });
-    // Written only when it changed: the report's object is rebuilt (and allocates) then only.
+    // The counts are written in place while the report holds the same tags; the object is
+    // rebuilt (and allocates) only when a tag comes or goes.
     nlohmann::json& f = engine::RunReport::fields();
     auto held = f.find("alive");
-    bool same = held != f.end() && held->is_object() && held->size() == alive_.size();
-    for (size_t i = 0; same && i < alive_.size(); ++i) {
+    bool sameTags = held != f.end() && held->is_object() && held->size() == alive_.size();
+    for (size_t i = 0; sameTags && i < alive_.size(); ++i) {
         auto it = held->find(alive_[i].first);
-        same = it != held->end() && it->is_number_integer() && *it == alive_[i].second;
+        sameTags = it != held->end() && it->is_number_integer();
     }
-    if (same) return;
+    if (sameTags) {
+        for (const auto& [tag, n] : alive_)
+            if (auto it = held->find(tag); *it != n) *it = n;
+        return;
+    }
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [tag, n] : alive_)
         out[tag] = n;

@@ -72,6 +72,8 @@ public:
     size_t childCount() const { return children_.size(); }
     Transform* GetChild(size_t i) const { return children_[i]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for n more children, so attaching them later allocates nothing.
+    void ReserveChildren(size_t n) { children_.reserve(children_.size() + n); }
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform* ancestor) const; // true for itself too
     // First direct child with this name, or a "/"-separated path of names.

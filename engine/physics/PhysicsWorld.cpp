@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -245,9 +246,12 @@ void PhysicsWorld::Deliver() {
         if (live) deliver(p.slotHi, p.hi, p.epochHi, p.slotLo, p.lo, p.epochLo);
         if (live) overlaps_.push_back(p);
     }
-    // Both halves are sorted; the set stays sorted for the next test's merge.
-    std::inplace_merge(overlaps_.begin(), overlaps_.begin() + static_cast<ptrdiff_t>(kept),
-                       overlaps_.end());
+    // Both halves are sorted; the set stays sorted for the next test's merge. Merged into the
+    // scratch list, not in place: std::inplace_merge takes a buffer from the heap every time.
+    const auto middle = overlaps_.begin() + static_cast<ptrdiff_t>(kept);
+    next_.clear();
+    std::merge(overlaps_.begin(), middle, middle, overlaps_.end(), std::back_inserter(next_));
+    overlaps_.swap(next_);
 }
 
 void PhysicsWorld::Step() {

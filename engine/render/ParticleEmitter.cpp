@@ -34,15 +34,18 @@ float ParticleEmitter::Random01() {
     return static_cast<float>(rng_ >> 8) / 16777215.0f;
 }
 
+void ParticleEmitter::Reserve() {
+    if (particles_.capacity() != 0) return;
+    // Room at once for what a steady stream keeps alive (rate × lifetime) and a burst beside
+    // it, so the list does not grow by doublings in play; pooled emitters keep it.
+    const float steady = std::max(0.0f, emissionRate) * std::max(0.0f, lifetime);
+    const int guess = static_cast<int>(std::min(steady * 1.25f + 16.0f, 4096.0f));
+    particles_.reserve(static_cast<size_t>(std::clamp(guess, 1, std::max(1, maxParticles))));
+}
+
 void ParticleEmitter::Spawn(float age) {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
-    if (particles_.capacity() == 0) {
-        // Room at once for what a steady stream keeps alive (rate × lifetime) and a burst
-        // beside it, so the list does not grow by doublings in play; pooled emitters keep it.
-        const float steady = std::max(0.0f, emissionRate) * std::max(0.0f, lifetime);
-        const int guess = static_cast<int>(std::min(steady * 1.25f + 16.0f, 4096.0f));
-        particles_.reserve(static_cast<size_t>(std::clamp(guess, 1, std::max(1, maxParticles))));
-    }
+    Reserve();
     const Transform& t = transform();
     // Uniform over the spherical cap of half-angle `spread` around forward.
     const float cosMax = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));

@@ -35,6 +35,8 @@ class ParticleEmitter : public Renderer {
     // n particles at once, playing or not.
     void Emit(int n);
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // The room its first particle would make (Reserve), made now.
+    void PrepareAhead() override { Reserve(); }
     Vec3 particlePosition(int i) const { return particles_.at(static_cast<size_t>(i)).position; }
     // Advances the particles by dt scaled seconds (the frame update does this by itself).
     void Simulate(float dt);
@@ -52,6 +54,7 @@ private:
         float life;
     };
     void Spawn(float age);
+    void Reserve();
     float Random01();
 
     std::vector<Particle> particles_;

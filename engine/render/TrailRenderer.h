@@ -3,6 +3,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TrailRenderer : public Renderer {
         hasLast_ = false;
     }
     int positionCount() const { return static_cast<int>(points_.size()); }
+    // Room for the points of a whole `time` at one a frame at 60 frames a second.
+    void PrepareAhead() override {
+        points_.reserve(static_cast<size_t>(std::max(0.0f, time) * 60.0f) + 2);
+    }
     Vec3 GetPosition(int i) const { return points_.at(static_cast<size_t>(i)).position; }
 
     void LateUpdate() override;
