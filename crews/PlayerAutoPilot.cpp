@@ -657,7 +657,12 @@ PlayerAutoPilot::Presses PlayerAutoPilot::Decide(const Situation& s) const {
     // A threat: an enemy fighter close by, or one behind with its nose on the plane; fleeing
     // from it to repair or to bomb would only show it the tail.
     const Target* threat = Threat(s);
-    const bool canRepair = (home || crate) && !threat;
+    // Except near a field of ours on a flight to a point (a box to fetch or carry: the boxes
+    // need a plane that lives): badly hurt there, the pass through it mends the whole plane for
+    // the price of a few hits from behind, and the fight goes on from there.
+    const bool fieldFight = home && goal.kind == Kind::FlyTo && s.health < REPAIR_HEALTH &&
+                            std::abs(home->position().z - s.position.z) < FIELD_FIGHT;
+    const bool canRepair = (home || crate) && (!threat || fieldFight);
     // The fighter a run would turn after.
     const Target* foe = threat ? threat : planeClose ? enemyPlane : nullptr;
     // Sparing the last target for points, it stays sound: a smaller hurt sends it to repair.

@@ -10,8 +10,9 @@
 // indexed by the mission number), as the hangar would.
 //
 // Per physics step, with a plane, the first that applies:
-//   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close: through the home field
-//            or a repair crate, over the guns on the high road when badly hurt (LIMP_HEALTH)
+//   repair   hurt (health below REPAIR_HEALTH) with no enemy plane close, or so hurt in a fight
+//            within FIELD_FIGHT of a field of ours on a FlyTo goal: through the home field or a
+//            repair crate, over the guns on the high road when badly hurt (LIMP_HEALTH)
 //   rearm    out of bombs with bombing left to do and no enemy plane close: the same
 //   run      heading east with bombs, a strike's target less than RUN_COMMIT ahead while a
 //            big gun of theirs shells ours: the run is held and the stick let go, unless an
@@ -154,6 +155,8 @@ public:
     static constexpr float TAIL_RANGE = 10;        // or this close behind, its nose on the plane
     static constexpr float REPAIR_HEALTH = 0.45f;  // off to repair, whoever is about
     static constexpr float HURT_HEALTH = 0.65f;    // off to repair when no enemy is close
+    static constexpr float FIELD_FIGHT = 40;       // a fight this near a field of ours along
+                                                   // the field breaks off to repair there
     static constexpr float RUN_IN = 14;            // a run starts this far west of its target
     static constexpr float GLIDE = 0.3f;           // steepest descent (drop per unit along z)
                                                    // toward a point flown through

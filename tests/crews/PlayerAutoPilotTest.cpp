@@ -830,6 +830,40 @@ TEST_F(PlayerAutoPilotTest, AMatchingFighterNearABoxIsFoughtBeforeThePickUp) {
     }
 }
 
+// A fighter on the tail keeps the plane in the fight, with one exception: badly hurt near a
+// field of ours while a point waits to be flown to (a box to fetch or carry, which needs a plane
+// that lives), it breaks off through the field, where one pass mends it.
+TEST_F(PlayerAutoPilotTest, BadlyHurtNearAFieldOnTheWayToAPointItBreaksOffToRepair) {
+    engine::GameObject* h = rt.CreateObject("Home");
+    h->setTag("Friend");
+    h->AddComponent<PlayerSupport>()->range = 3.5f;
+    auto* mission = rt.CreateObject("Cargo")->AddComponent<FixedGoal>();
+    // Heading west, level at 0: the field ahead is reached level (pitch 0); the fighter 6
+    // behind it is turned on over the top (pitch 1).
+    Plane({0, 0, -34}, {0, 0, -1}, 6.6f, 2.6f);
+    const struct {
+        const char* name;
+        AutoPilotGoal::Kind goal;
+        float health, home;
+        int pitch;
+    } cases[] = {
+        {"badly hurt, the field 20 ahead: through it", AutoPilotGoal::Kind::FlyTo, 0.3f, -60, 0},
+        {"merely hurt: the fight goes on", AutoPilotGoal::Kind::FlyTo, 0.5f, -60, 1},
+        {"the field 60 ahead: the fight goes on", AutoPilotGoal::Kind::FlyTo, 0.3f, -100, 1},
+        {"no point to fly to: the fight goes on", AutoPilotGoal::Kind::None, 0.3f, -60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        h->transform().setPosition({0, -4, c.home});
+        mission->goal = {c.goal, {0, -3.4f, 60}, 1};
+        PlayerAutoPilot::Situation s;
+        s.position = {0, 0, -40};
+        s.forward = {0, 0, -1};
+        s.health = c.health;
+        EXPECT_EQ(pilot->Decide(s).pitch, c.pitch);
+    }
+}
+
 // Defending against a fighter that is a match, a turn about once the nose is well up is flown
 // through over the top; otherwise, with no room above for the loop and room below, it is turned
 // under, even halfway up, which rocks the nose while the fighter sits behind.
