@@ -109,6 +109,11 @@ void PlayerAutoPilot::PickPlane() const {
         plane = AffordablePlane(plane, Player::medalCount(), prices);
     }
     Player::setPlaneType(plane);
+    // The campaign script shows which plane each mission was flown in.
+    if (list && plane < list->count())
+        engine::RunReport::Set("plane", list->airplaneList[static_cast<size_t>(plane)].name);
+    else
+        engine::RunReport::Set("plane", plane);
 }
 
 void PlayerAutoPilot::Init(Target* airplane) {

@@ -14,7 +14,7 @@ play without an error.
 
 Per mission and seed: the number, won/lost, the score, the medals it earned (0-3), the medals the
 game counts after it (missions and achievements, the hangar's purse), the game time
-of the mission, the wall time of the run and the run's largest object pool (the most copies the
+of the mission, the wall time of the run, the plane flown and the run's largest object pool (the most copies the
 scene's pool made of one template). After each seed: the medal total the game counts against
 what the missions' records allow (the sum of each record's medals). Then a summary; the exit
 code is 1 when a playable mission was lost on any seed (other than those --allow-lost names),
@@ -101,7 +101,7 @@ def main():
     credits = len(make_missions.TABLE)
 
     print(f"{'mission':<26} {'seed':>4} {'result':>6} {'score':>6} {'medals':>6} "
-          f"{'total':>5} {'game s':>7} {'limit s':>7} {'wall s':>7}  largest pool")
+          f"{'total':>5} {'game s':>7} {'limit s':>7} {'wall s':>7} {'plane':<10} largest pool")
     lost, total_wall, total_game = [], 0.0, 0.0
     failures, largest = [], (0, "", 0, 0)  # copies, template, mission, seed
     with tempfile.TemporaryDirectory(prefix="skyreel-campaign-") as tmp:
@@ -139,7 +139,8 @@ def main():
                 result = "won" if won else "lost"
                 note = f"  {report['error']}" if "error" in report else ""
                 print(f"{number:>2} {title:<23} {seed:>4} {result:>6} {report.get('score', 0):>6} "
-                      f"{medals:>6} {report.get('medals', '-'):>5} {game_s:>7.1f} {limit:>7} {wall:>7.2f}  "
+                      f"{medals:>6} {report.get('medals', '-'):>5} {game_s:>7.1f} {limit:>7} {wall:>7.2f} "
+                      f"{str(report.get('plane', '-')):<10} "
                       f"{pool.get('name', '-')} {copies}{note}", flush=True)
             achievements = completed_achievements(save)
             allow = sum(records.values()) + achievements
