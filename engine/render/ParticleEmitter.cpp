@@ -132,7 +132,7 @@ const Mesh* ParticleEmitter::PrepareMesh(const CameraView& view) {
     mesh_.SetUV(uv);
     mesh_.SetColors(col);
     // The same count of particles makes the same triangles: kept, not copied again.
-    if (tri != mesh_.triangles()) mesh_.SetTriangles(tri);
+    if (tri != mesh_.triangles()) mesh_.AssignTriangles(tri); // into the storage held
     return &mesh_;
 }
 

@@ -55,7 +55,7 @@ void BuildRibbon(const std::vector<Vec3>& pts, const std::vector<float>& widths,
     out.SetUV(uv);
     out.SetColors(col);
     // A ribbon of the same length seen the same way makes the same triangles: kept as they are.
-    if (tri != out.triangles()) out.SetTriangles(tri);
+    if (tri != out.triangles()) out.AssignTriangles(tri); // into the storage held
 }
 
 } // namespace engine
