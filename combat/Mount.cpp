@@ -57,7 +57,8 @@ float Mount::GroundHeight(engine::Vec3 point) const {
 
 void Mount::AreaExplosion(float radius, bool closestPoints) {
     engine::Vec3 at = position();
-    // A copy: hits below deactivate and pool colliders while the list is walked.
+    // The query's own list: hits below deactivate and pool colliders, and may set off other
+    // blasts whose queries get lists of their own, while this one is walked.
     for (engine::Collider* collider : engine::Physics::OverlapSphere(at, radius, HITABLE_MASK)) {
         if (IsOwnSide(*collider)) continue;
         Hitable* hitable = collider->gameObject().GetComponent<Hitable>();

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
+OverlapHits Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
     return Runtime::Current().Service<PhysicsWorld>().OverlapSphere(center, radius, layerMask);
 }
 

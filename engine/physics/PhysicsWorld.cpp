@@ -280,9 +280,9 @@ void PhysicsWorld::Step() {
 
 // --- queries --------------------------------------------------------------------------------
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
-                                                   uint32_t layerMask) const {
-    std::vector<Collider*> out;
+OverlapHits PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) const {
+    OverlapHits hits(spareHits_);
+    OverlapHits::List& out = hits.list();
     physics::ColliderShape shape;
     const float reach = radius + physics::kTouchSlop;
     for (const Slot& s : slots_) {
@@ -294,7 +294,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) {
         return a->colliderId() < b->colliderId();
     });
-    return out;
+    return hits;
 }
 
 } // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/OverlapHits.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,8 +47,9 @@ public:
     void Step();
 
     // Present colliders on a layer in the mask (triggers included) whose shape comes within
-    // radius of center, touching included; by ascending collider id.
-    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask) const;
+    // radius of center, touching included; by ascending collider id. The list is lent from
+    // this world's spares (see OverlapHits), so nested queries each get their own.
+    OverlapHits OverlapSphere(Vec3 center, float radius, uint32_t layerMask) const;
 
     // The layer-pair table: every pair may touch until told otherwise. Symmetric.
     void IgnoreLayerCollision(int a, int b, bool ignore);
@@ -101,10 +103,11 @@ private:
     std::vector<float> sizes_; // scratch for the cell size
     float gridMinZ_ = 0, gridMinY_ = 0, cellSize_ = 1;
     int gridZ_ = 1, gridY_ = 1;
-    std::vector<Pair> overlaps_; // sorted
-    std::vector<Pair> found_;    // scratch: this test's pairs
-    std::vector<Pair> entries_;  // scratch: this test's new pairs
-    std::vector<Pair> next_;     // scratch: the next overlap set
+    std::vector<Pair> overlaps_;                       // sorted
+    std::vector<Pair> found_;                          // scratch: this test's pairs
+    std::vector<Pair> entries_;                        // scratch: this test's new pairs
+    std::vector<Pair> next_;                           // scratch: the next overlap set
+    mutable std::vector<OverlapHits::List> spareHits_; // lists of ended overlap queries
     uint32_t touchMask_[32];
     bool stepping_ = false;
 };

@@ -144,6 +144,32 @@ TEST_F(PhysicsTest, OverlapSphereSeesTheCurrentPoseWithoutAStep) {
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 1, kHittable)), Log{});
 }
 
+// A blast found while another blast's hits are walked: each query keeps its own list, and
+// the lists of ended queries serve later ones.
+TEST_F(PhysicsTest, NestedOverlapSpheresKeepTheirOwnLists) {
+    Sphere(Object("A", {0, 0, 0}), 0.5f);
+    Sphere(Object("B", {0, 0, 1.5f}), 0.5f);
+    Sphere(Object("C", {0, 0, 8}), 0.5f);
+    Step();
+    Log outer, inner;
+    for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 1.2f, kHittable)) {
+        outer.push_back(c->gameObject().name());
+        for (Collider* d : Physics::OverlapSphere({0, 0, 8}, 1, kHittable))
+            inner.push_back(d->gameObject().name());
+    }
+    EXPECT_EQ(outer, (Log{"A", "B"}));
+    EXPECT_EQ(inner, (Log{"C", "C"}));
+    OverlapHits first = Physics::OverlapSphere({0, 0, 1.5f}, 0.6f, kHittable);
+    {
+        OverlapHits second = Physics::OverlapSphere({0, 0, 8}, 0.6f, kHittable);
+        OverlapHits moved = std::move(second);
+        EXPECT_EQ(Names(moved), Log{"C"});
+    }
+    EXPECT_EQ(Names(first), Log{"B"});
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 0.6f, kHittable)), Log{"A"});
+    EXPECT_EQ(Names(first), Log{"B"});
+}
+
 struct ClosestCase {
     const char* name;
     std::function<Collider*(PhysicsTest&)> build;
