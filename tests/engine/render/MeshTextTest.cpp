@@ -60,8 +60,8 @@ TEST(MeshTextTest, PlainFilesAreReadDirectlyWithTheTreesValues) {
             "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]]})",
         "// made by hand\n{\"vertices\": [[0, 0, 0]]} /* done */\n",
         "{/**/\"vertices\"://\r[[0,/* x */ 0, 0]]}// no newline",
-        R"({"vertices":[[0.1,0.2,0.3],[123456789012345,-123456789012345,0.30000000000000004],)"
-        R"([1,2,3]],"triangles":[0,1,2]})",
+        (R"({"vertices":[[0.1,0.2,0.3],[123456789012345,-123456789012345,0.30000000000000004],)"
+         R"([1,2,3]],"triangles":[0,1,2]})"),
     };
     for (const char* text : cases)
         ExpectSame(text, true);
