@@ -16,4 +16,11 @@ namespace engine {
 // The mesh a file's JSON describes, or null with `error` naming the field at fault.
 std::shared_ptr<Mesh> MeshFromJson(const nlohmann::json& j, std::string& error);
 
+// The same from a file's text. A plain file (the four lists of numbers, comments allowed) is read
+// straight into the mesh without building a JSON tree; anything else, and any file the checks
+// refuse, goes through ParseJson and MeshFromJson, so the result and every message are the same
+// as theirs. `quick`, when given, tells whether the direct reader took the text.
+std::shared_ptr<Mesh> MeshFromText(const std::string& text, std::string& error,
+                                   bool* quick = nullptr);
+
 } // namespace engine
