@@ -243,9 +243,9 @@ private:
     // whatever the plane is after; never on the one standing at `spared`.
     bool BombsSomething(const Situation& s, bool unitsOnly,
                         const engine::Vec3* spared = nullptr) const;
-    // Whether the last target of a strike is left standing for now: its fall ends the mission,
-    // and the rest of the field (planes, ground units, guns) is worth points until the clean-up
-    // has taken CLEAN_UP_TIME or the plane was badly hurt.
+    // Whether the last target of a strike is spared while the rest of the field (planes, ground
+    // units, guns) is worth points: its fall ends the mission. The clean-up ends after
+    // CLEAN_UP_TIME, or when the plane is badly hurt.
     bool SparesLast(const Situation& s, const AutoPilotGoal::Goal& goal) const;
     // Whether an enemy fighter is up that takes HUNTER_ARMOR of the plane's armor to bring
     // down: no time to stay for the points.
